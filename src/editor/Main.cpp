@@ -1,0 +1,323 @@
+#include "Main.h"
+
+#include "colour/ColorRules.h"
+#include "colour/SafetySnap.h"
+#include "platform/Line.h"
+#include "platform/PictureBox.h"
+#include "platform/Slider.h"
+#include "platform/Twips.h"
+#include "platform/UiFont.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+// The slider moved first, then the two that follow it.
+struct Followers
+{
+    int first;
+    int second;
+};
+constexpr std::array<Followers, 3> sliderFollowers{{{2, 1}, {0, 2}, {0, 1}}};
+// For each decimal field, the companion fields that take its text while the sliders are locked.
+constexpr std::array<Followers, 3> fieldCompanions{{{2, 1}, {2, 0}, {1, 0}}};
+
+constexpr colour::ColorValue white = 0xFFFFFF;
+
+template <typename W> W* place(W* widget, const char* name, QRect geometry)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QLabel* label(QWidget* parent, int index, const QString& text, QRect geometry)
+{
+    auto* l = place(new QLabel(text, parent), "", geometry);
+    l->setObjectName(QStringLiteral("Label%1").arg(index));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+} // namespace
+
+Main::Main(Dialogs& dialogs, WindowRegistry& registry, ProgramFolder folder, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint),
+      m_registry(registry), m_folder(std::move(folder)), m_dialog(dialogs, this)
+{
+    setObjectName(QStringLiteral("Main"));
+    setWindowTitle(QStringLiteral("Huebench"));
+    setFont(uiFont());
+    m_registry.add(this);
+    buildLayout();
+    buildMenus();
+    connectEvents();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    load();
+}
+
+void Main::buildLayout()
+{
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("Client"));
+    m_client->setFixedSize(twips(7215), twips(3915));
+    setCentralWidget(m_client);
+    QWidget* c = m_client;
+
+    m_toolbar = place(new QToolBar(c), "Toolbar1", twipsRect(0, 0, 7215, 390));
+    m_toolbar->setMovable(false);
+    m_safetyList = place(new QListWidget(c), "SafetyList", twipsRect(1920, 2520, 975, 255));
+    m_safetyList->setSortingEnabled(true);
+    m_safetyList->hide();
+
+    m_frame = place(new QGroupBox(QStringLiteral("Web page preview"), c), "Frame", twipsRect(4800, 600, 2295, 2895));
+    m_default =
+        place(new QPushButton(QStringLiteral("&Default colors"), m_frame), "Default", twipsRect(480, 2280, 1335, 375));
+    static constexpr std::array swatchNames{"BGColor", "TextColor", "LinkColor", "VLinkColor", "ALinkColor"};
+    for (int i = 0; i < 5; ++i) {
+        m_swatch[i] = place(new PictureBox(m_frame), swatchNames[i], twipsRect(1560, 360 + 360 * i, 495, 285));
+        m_swatch[i]->setBackColor(white);
+    }
+    label(m_frame, 10, QStringLiteral("Background color:"), twipsRect(120, 375, 1335, 255));
+    label(m_frame, 11, QStringLiteral("Text color:"), twipsRect(480, 735, 975, 255));
+    label(m_frame, 12, QStringLiteral("Link color:"), twipsRect(480, 1095, 975, 255));
+    label(m_frame, 13, QStringLiteral("Visited link color:"), twipsRect(120, 1455, 1335, 255));
+    label(m_frame, 14, QStringLiteral("Active link color:"), twipsRect(120, 1815, 1335, 255));
+
+    m_statusBar = place(new QStatusBar(c), "StatusBar", twipsRect(0, 3630, 7215, 285));
+    m_statusBar->setSizeGripEnabled(false);
+
+    label(c, 0, QStringLiteral("Red:"), twipsRect(240, 720, 375, 255));
+    label(c, 1, QStringLiteral("Green:"), twipsRect(120, 1320, 495, 255));
+    label(c, 2, QStringLiteral("Blue:"), twipsRect(240, 1920, 375, 255));
+    label(c, 3, QStringLiteral("Hex:"), twipsRect(240, 2520, 375, 255));
+
+    static constexpr std::array valueNames{"RedValue", "GreenValue", "BlueValue"};
+    static constexpr std::array slideNames{"RedSlide", "GreenSlide", "BlueSlide"};
+    for (int i = 0; i < 3; ++i) {
+        m_value[i] =
+            place(new QLineEdit(QStringLiteral("0"), c), valueNames[i], twipsRect(720, 705 + 600 * i, 615, 285));
+        m_value[i]->setMaxLength(3);
+        m_slide[i] = place(new Slider(c), slideNames[i], twipsRect(1560, 675 + 600 * i, 3015, 495));
+        m_slide[i]->setSingleStep(colour::freeSteps.smallChange);
+        m_slide[i]->setPageStep(colour::freeSteps.largeChange);
+        m_slide[i]->setTickInterval(colour::freeSteps.tickFrequency);
+    }
+    m_hexValue = place(new QLineEdit(QStringLiteral("000000"), c), "HexValue", twipsRect(720, 2505, 855, 285));
+    m_hexValue->setMaxLength(6);
+
+    m_colorBox = place(new PictureBox(c), "ColorBox", twipsRect(3000, 2520, 1575, 975));
+    m_independent =
+        place(new QCheckBox(QStringLiteral("Independent sliders"), c), "Independent", twipsRect(240, 3000, 1705, 255));
+    m_independent->setChecked(true);
+    m_safety = place(new QCheckBox(QStringLiteral("Only allow safety palette colors"), c), "Safety",
+                     twipsRect(240, 3240, 2535, 255));
+    // The captions fill their boxes; a narrower gap after the tick box keeps them whole.
+    for (QCheckBox* box : {m_independent, m_safety})
+        box->setStyleSheet(QStringLiteral("QCheckBox { spacing: 3px; }"));
+
+    m_line1 = new Line(0x808080, 0, 400, 6480, c);
+    m_line1->setObjectName(QStringLiteral("Line1"));
+    m_line2 = new Line(white, 0, 420, 6480, c);
+    m_line2->setObjectName(QStringLiteral("Line2"));
+
+    // Row by row down the colour editor, then the check boxes, then the page colours.
+    QWidget* order[] = {m_value[Red], m_slide[Red], m_value[Green], m_slide[Green], m_value[Blue], m_slide[Blue],
+                        m_hexValue,   m_colorBox,   m_independent,  m_safety,       m_swatch[0],   m_swatch[1],
+                        m_swatch[2],  m_swatch[3],  m_swatch[4],    m_default};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
+void Main::buildMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("MFile"));
+    QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+    exit->setObjectName(QStringLiteral("MExit"));
+
+    QMenu* colors = menuBar()->addMenu(QStringLiteral("&Colors"));
+    colors->setObjectName(QStringLiteral("MColors"));
+    QAction* choose = colors->addAction(QStringLiteral("&Select Color..."), this, &Main::selectColor);
+    choose->setObjectName(QStringLiteral("MChoose"));
+}
+
+void Main::connectEvents()
+{
+    for (int i = 0; i < 3; ++i) {
+        const auto channel = static_cast<Channel>(i);
+        connect(m_slide[i], &Slider::changed, this, [this, channel] { sliderChange(channel); });
+        connect(m_slide[i], &Slider::scrolled, this, [this, channel] { sliderScroll(channel); });
+        connect(m_value[i], &QLineEdit::returnPressed, this, [this, channel] { decimalEntry(channel); });
+    }
+    connect(m_hexValue, &QLineEdit::returnPressed, this, &Main::toRGB);
+    connect(m_safety, &QCheckBox::toggled, this, &Main::safetyModeSwitch);
+}
+
+void Main::load()
+{
+    setDefaultPageColors();
+    loadColorList();
+    refreshListButtonImage();
+
+    const QRect screen = this->screen()->availableGeometry();
+    move(screen.center() - QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
+}
+
+// The page colours, the colour list and the toolbar picture are filled in as those commands are added.
+void Main::setDefaultPageColors() {}
+void Main::loadColorList() {}
+void Main::refreshListButtonImage() {}
+
+void Main::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (!isActiveWindow()) {
+        m_lastDeactivation = m_registry.classify(QApplication::activeWindow());
+        return;
+    }
+    // Only a return from another of the program's own windows counts, not one from a dialog or another
+    // application.
+    if (!m_activatedBefore || m_lastDeactivation == WindowRegistry::Activated::ProgramWindow) {
+        m_activatedBefore = true;
+        activate();
+    }
+}
+
+void Main::activate()
+{
+    m_colorBox->setFocus();
+    const int outerWidth = pixelsToTwips(frameGeometry().width());
+    m_line1->setX2(outerWidth);
+    m_line2->setX2(outerWidth);
+}
+
+void Main::closeEvent(QCloseEvent* event)
+{
+    for (QWidget* window : m_registry.windows()) {
+        if (window != this)
+            window->close();
+    }
+    event->accept();
+}
+
+void Main::updateColor()
+{
+    const auto value = [this](Channel c) { return m_slide[c]->value(); };
+    m_colorBox->setBackColor(colour::composeColor(value(Red), value(Green), value(Blue)));
+    m_hexValue->setText(colour::hexText({value(Red), value(Green), value(Blue)}));
+    for (int i = 0; i < 3; ++i)
+        m_value[i]->setText(colour::decimalText(value(static_cast<Channel>(i))));
+}
+
+void Main::sliderChange(Channel channel)
+{
+    if (m_safety->isChecked() && m_linkingSliders == 0)
+        safetySnap(channel);
+    if (!m_independent->isChecked() && m_linkingSliders == 0)
+        linkFollowers(channel);
+    updateColor();
+}
+
+void Main::sliderScroll(Channel channel)
+{
+    if (!m_independent->isChecked() && m_linkingSliders == 0)
+        linkFollowers(channel);
+    updateColor();
+}
+
+void Main::linkFollowers(Channel channel)
+{
+    const Followers followers = sliderFollowers[channel];
+    m_linkingSliders = 1;
+    m_slide[followers.first]->setValue(m_slide[channel]->value());
+    m_slide[followers.second]->setValue(m_slide[channel]->value());
+    m_linkingSliders = 0;
+}
+
+void Main::safetySnap(Channel channel)
+{
+    // The sorted list puts the nearest candidate first, the smaller one on a tie.
+    m_safetyList->clear();
+    for (const QString& key : colour::snapKeys(m_slide[channel]->value()))
+        m_safetyList->addItem(key);
+    m_slide[channel]->setValue(colour::snapKeyCandidate(m_safetyList->item(0)->text()));
+}
+
+void Main::safetyModeSwitch()
+{
+    const colour::SliderSteps steps = m_safety->isChecked() ? colour::safetySteps : colour::freeSteps;
+    for (Slider* slide : m_slide) {
+        slide->setSingleStep(steps.smallChange);
+        slide->setPageStep(steps.largeChange);
+        slide->setTickInterval(steps.tickFrequency);
+    }
+    for (int i = 0; i < 3; ++i)
+        sliderChange(static_cast<Channel>(i));
+}
+
+void Main::decimalEntry(Channel channel)
+{
+    QLineEdit* field = m_value[channel];
+    double number = colour::leadingNumberParse(field->text());
+    field->setText(QString::number(number, 'g', 15));
+    if (number < 0) {
+        number = 0;
+        field->setText(QStringLiteral("0"));
+    } else if (number > 255) {
+        number = 255;
+        field->setText(QStringLiteral("255"));
+    }
+    if (!m_independent->isChecked()) {
+        const Followers companions = fieldCompanions[channel];
+        m_value[companions.first]->setText(field->text());
+        m_value[companions.second]->setText(field->text());
+    }
+    m_slide[channel]->setValue(static_cast<int>(colour::halfEvenRounding(number)));
+    updateColor();
+}
+
+void Main::toRGB()
+{
+    const colour::Components c = colour::pairComponents(colour::hexTextSplit(m_hexValue->text()));
+    m_slide[Red]->setValue(c.red);
+    m_slide[Green]->setValue(c.green);
+    m_slide[Blue]->setValue(c.blue);
+}
+
+void Main::fromDialog()
+{
+    const colour::Components c = colour::paddedHexComponents(m_dialog.color);
+    m_slide[Red]->setValue(c.red);
+    m_slide[Green]->setValue(c.green);
+    m_slide[Blue]->setValue(c.blue);
+}
+
+void Main::selectColor()
+{
+    m_independent->setChecked(true);
+    m_safety->setChecked(false);
+    m_dialog.dialogTitle = QStringLiteral("Color");
+    m_dialog.cancelError = false;
+    m_dialog.flags = 3;
+    m_dialog.color = m_colorBox->backColor();
+    if (!m_dialog.showColor())
+        return;
+    fromDialog();
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/CommonDialog.h"
+#include "platform/ProgramFolder.h"
+#include "platform/WindowRegistry.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QStatusBar;
+class QToolBar;
+class Line;
+class PictureBox;
+class Slider;
+
+// The colour editor, the program's start-up window. The current colour is the values of the three sliders;
+// ColorBox, HexValue and the decimal fields show it after each updateColor(). Closing it ends the program.
+class Main : public QMainWindow
+{
+    Q_OBJECT
+public:
+    Main(Dialogs& dialogs, WindowRegistry& registry, ProgramFolder folder, QWidget* parent = nullptr);
+
+    // Repaints ColorBox and rewrites HexValue and the three decimal fields from the sliders.
+    void updateColor();
+    // Sets the sliders from the text of HexValue, red then green then blue.
+    void toRGB();
+    // Sets the sliders from the colour held by the common dialog, red then green then blue.
+    void fromDialog();
+
+    // 1 while a handler moves the other two sliders to follow one slider, else 0.
+    qint16 linkingSliders() const { return m_linkingSliders; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    enum Channel { Red, Green, Blue };
+
+    void buildLayout();
+    void buildMenus();
+    void connectEvents();
+
+    void load();
+    void activate();
+    void setDefaultPageColors();
+    void loadColorList();
+    void refreshListButtonImage();
+
+    void sliderChange(Channel channel);
+    void sliderScroll(Channel channel);
+    void linkFollowers(Channel channel);
+    void safetySnap(Channel channel);
+    void safetyModeSwitch();
+    void decimalEntry(Channel channel);
+    void selectColor();
+
+    WindowRegistry& m_registry;
+    ProgramFolder m_folder;
+    CommonDialog m_dialog;
+    qint16 m_linkingSliders = 0;
+    bool m_activatedBefore = false;
+    WindowRegistry::Activated m_lastDeactivation = WindowRegistry::Activated::OtherApplication;
+
+    QWidget* m_client = nullptr;
+    QToolBar* m_toolbar = nullptr;
+    QStatusBar* m_statusBar = nullptr;
+    QListWidget* m_safetyList = nullptr;
+    QLineEdit* m_hexValue = nullptr;
+    std::array<Slider*, 3> m_slide{};
+    std::array<QLineEdit*, 3> m_value{};
+    QCheckBox* m_independent = nullptr;
+    QCheckBox* m_safety = nullptr;
+    PictureBox* m_colorBox = nullptr;
+    QGroupBox* m_frame = nullptr;
+    QPushButton* m_default = nullptr;
+    std::array<PictureBox*, 5> m_swatch{};
+    Line* m_line1 = nullptr;
+    Line* m_line2 = nullptr;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "colour/ColorRules.h"
+
+#include <QFrame>
+
+// A sunken box filled with one colour, able to take the focus.
+class PictureBox : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    colour::ColorValue backColor() const { return m_backColor; }
+    void setBackColor(colour::ColorValue value);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    colour::ColorValue m_backColor = 0;
+};
+
+// The QColor of a colour value (red in the low byte).
+QColor toQColor(colour::ColorValue value);
+// The colour value of a QColor.
+colour::ColorValue fromQColor(const QColor& color);

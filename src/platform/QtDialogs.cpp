@@ -1,0 +1,75 @@
+#include "QtDialogs.h"
+
+#include "HelpViewer.h"
+#include "PictureBox.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+
+namespace {
+
+constexpr int colorStartFromInitial = 1;
+constexpr int fileConfirmReplace = 2;
+
+std::optional<QString> runFileDialog(const Dialogs::FileRequest& request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(request.parent, request.title);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // The filter's own descriptions are what the user sees; the pattern lists Qt needs are kept out of sight.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    if (mode == QFileDialog::AcceptSave && !(request.flags & fileConfirmReplace))
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList filters = qtNameFilters(request.filter);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+QStringList qtNameFilters(const QString& filter)
+{
+    QStringList result;
+    const QStringList items = filter.split(u'|');
+    for (qsizetype i = 0; i + 1 < items.size(); i += 2) {
+        QStringList patterns = items[i + 1].split(u';', Qt::SkipEmptyParts);
+        for (QString& pattern : patterns)
+            pattern = pattern.trimmed();
+        patterns.removeAll(QString());
+        // Qt takes the last bracketed group as the patterns, so this group wins even when the description
+        // carries brackets of its own.
+        result << items[i] + QStringLiteral(" (") + patterns.join(u' ') + u')';
+    }
+    return result;
+}
+
+std::optional<QString> QtDialogs::openFile(const FileRequest& request)
+{
+    return runFileDialog(request, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> QtDialogs::saveFile(const FileRequest& request)
+{
+    return runFileDialog(request, QFileDialog::AcceptSave);
+}
+
+std::optional<colour::ColorValue> QtDialogs::chooseColor(const ColorRequest& request)
+{
+    // Qt's own dialog always shows the custom colours, so "open fully" needs nothing more.
+    QColorDialog dialog(request.parent);
+    dialog.setWindowTitle(request.title);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (request.flags & colorStartFromInitial)
+        dialog.setCurrentColor(toQColor(request.initial));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return fromQColor(dialog.selectedColor());
+}
+
+void QtDialogs::showHelp(const HelpRequest& request)
+{
+    HelpViewer::show(request.helpFile, request.command);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Dialogs.h"
+
+#include <QStringList>
+
+// The program's dialogs: Qt's colour and file dialogs.
+class QtDialogs : public Dialogs
+{
+public:
+    std::optional<QString> openFile(const FileRequest& request) override;
+    std::optional<QString> saveFile(const FileRequest& request) override;
+    std::optional<colour::ColorValue> chooseColor(const ColorRequest& request) override;
+    void showHelp(const HelpRequest& request) override;
+};
+
+// A "|"-separated filter text ("Text (*.txt)|*.txt; *.text|All Files (*.*)|*.*") as Qt name filters, one per
+// pair. Each keeps its description as the text shown and ends in its own pattern list, which Qt reads.
+QStringList qtNameFilters(const QString& filter);

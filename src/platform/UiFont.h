@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QFont>
+
+// The font of the program's windows: the layouts are measured for a narrow 11-pixel sans-serif face.
+inline QFont uiFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica"),
+                      QStringLiteral("DejaVu Sans Condensed")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}

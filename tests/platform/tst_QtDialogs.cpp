@@ -1,0 +1,136 @@
+#include "platform/QtDialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Runs the action on the modal dialog of type D as soon as it is shown.
+template <typename D> void whenShown(std::function<void(D*)> action)
+{
+    QTimer::singleShot(10, [action] {
+        if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget()))
+            action(dialog);
+        else
+            whenShown<D>(action);
+    });
+}
+
+} // namespace
+
+class tst_QtDialogs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void nameFilters_data();
+    void nameFilters();
+    void colorDialogStartsAtTheGivenColor();
+    void colorDialogCancel();
+    void saveDialogAsksBeforeReplacingOnlyWithFlag2_data();
+    void saveDialogAsksBeforeReplacingOnlyWithFlag2();
+    void openDialogGivesTheChosenPath();
+};
+
+void tst_QtDialogs::nameFilters_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("one pair") << "HTML Documents|*.htm; *.html" << QStringList{"HTML Documents (*.htm *.html)"};
+    QTest::newRow("two pairs") << "Bitmaps (*.bmp)|*.bmp|All Files (*.*)|*.*"
+                               << QStringList{"Bitmaps (*.bmp) (*.bmp)", "All Files (*.*) (*.*)"};
+    QTest::newRow("empty") << "" << QStringList{};
+    QTest::newRow("description without patterns") << "Lonely" << QStringList{};
+    QTest::newRow("stray separators") << "Text|*.txt;;  ; *.text" << QStringList{"Text (*.txt *.text)"};
+}
+
+void tst_QtDialogs::nameFilters()
+{
+    QFETCH(QString, filter);
+    QFETCH(QStringList, expected);
+    QCOMPARE(qtNameFilters(filter), expected);
+}
+
+void tst_QtDialogs::colorDialogStartsAtTheGivenColor()
+{
+    QtDialogs dialogs;
+    QColor shownAtStart;
+    QString title;
+    whenShown<QColorDialog>([&](QColorDialog* d) {
+        shownAtStart = d->currentColor();
+        title = d->windowTitle();
+        d->setCurrentColor(QColor(1, 2, 3));
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    const auto chosen = dialogs.chooseColor({nullptr, QStringLiteral("Color"), 3, 0x123456});
+    QCOMPARE(title, QStringLiteral("Color"));
+    QCOMPARE(shownAtStart, QColor(0x56, 0x34, 0x12));
+    QCOMPARE(chosen, std::optional<colour::ColorValue>(0x030201));
+}
+
+void tst_QtDialogs::colorDialogCancel()
+{
+    QtDialogs dialogs;
+    whenShown<QColorDialog>([](QColorDialog* d) { d->reject(); });
+    QCOMPARE(dialogs.chooseColor({nullptr, QStringLiteral("Color"), 3, 0x123456}), std::nullopt);
+}
+
+void tst_QtDialogs::saveDialogAsksBeforeReplacingOnlyWithFlag2_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<bool>("confirms");
+    QTest::newRow("0x200006") << 0x200006 << true;
+    QTest::newRow("0") << 0 << false;
+}
+
+void tst_QtDialogs::saveDialogAsksBeforeReplacingOnlyWithFlag2()
+{
+    QFETCH(int, flags);
+    QFETCH(bool, confirms);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("page.htm"));
+    QtDialogs dialogs;
+    bool confirmOption = false;
+    QStringList filters;
+    whenShown<QFileDialog>([&](QFileDialog* d) {
+        confirmOption = !d->testOption(QFileDialog::DontConfirmOverwrite);
+        filters = d->nameFilters();
+        d->selectFile(target);
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    const auto chosen =
+        dialogs.saveFile({nullptr, QStringLiteral("Save As"), QStringLiteral("HTML Documents|*.htm; *.html"), flags});
+    QCOMPARE(confirmOption, confirms);
+    QCOMPARE(filters, QStringList{"HTML Documents (*.htm *.html)"});
+    QCOMPARE(chosen, std::optional<QString>(target));
+}
+
+void tst_QtDialogs::openDialogGivesTheChosenPath()
+{
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("sky.bmp"));
+    QFile file(picture);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QtDialogs dialogs;
+    QString title;
+    whenShown<QFileDialog>([&](QFileDialog* d) {
+        title = d->windowTitle();
+        d->selectFile(picture);
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    const auto chosen = dialogs.openFile({nullptr, QStringLiteral("Open Picture"), QStringLiteral("Bitmaps|*.bmp"), 4});
+    QCOMPARE(title, QStringLiteral("Open Picture"));
+    QCOMPARE(chosen, std::optional<QString>(picture));
+
+    whenShown<QFileDialog>([](QFileDialog* d) { d->reject(); });
+    QCOMPARE(dialogs.openFile({nullptr, QStringLiteral("Open Picture"), {}, 4}), std::nullopt);
+}
+
+QTEST_MAIN(tst_QtDialogs)
+#include "tst_QtDialogs.moc"

@@ -1,0 +1,56 @@
+#include "FakeDialogs.h"
+
+#include <QTest>
+
+void FakeDialogs::answerFile(Kind kind, std::optional<QString> path)
+{
+    m_answers.push_back({kind, path ? QVariant(*path) : QVariant()});
+}
+
+void FakeDialogs::answerColor(std::optional<colour::ColorValue> color)
+{
+    m_answers.push_back({Kind::Color, color ? QVariant::fromValue(*color) : QVariant()});
+}
+
+QVariant FakeDialogs::take(Kind kind)
+{
+    if (m_answers.empty()) {
+        QTest::qFail("a dialog was shown that the test did not expect", __FILE__, __LINE__);
+        return {};
+    }
+    const Answer answer = m_answers.front();
+    m_answers.pop_front();
+    if (answer.kind != kind)
+        QTest::qFail("a dialog of another kind was shown than the test expected", __FILE__, __LINE__);
+    return answer.value;
+}
+
+std::optional<QString> FakeDialogs::openFile(const FileRequest& request)
+{
+    m_questions << Question{
+        .kind = Kind::OpenFile, .title = request.title, .filter = request.filter, .flags = request.flags};
+    const QVariant v = take(Kind::OpenFile);
+    return v.isValid() ? std::optional(v.toString()) : std::nullopt;
+}
+
+std::optional<QString> FakeDialogs::saveFile(const FileRequest& request)
+{
+    m_questions << Question{
+        .kind = Kind::SaveFile, .title = request.title, .filter = request.filter, .flags = request.flags};
+    const QVariant v = take(Kind::SaveFile);
+    return v.isValid() ? std::optional(v.toString()) : std::nullopt;
+}
+
+std::optional<colour::ColorValue> FakeDialogs::chooseColor(const ColorRequest& request)
+{
+    m_questions << Question{
+        .kind = Kind::Color, .title = request.title, .flags = request.flags, .initialColor = request.initial};
+    const QVariant v = take(Kind::Color);
+    return v.isValid() ? std::optional(v.value<colour::ColorValue>()) : std::nullopt;
+}
+
+void FakeDialogs::showHelp(const HelpRequest& request)
+{
+    m_questions << Question{.kind = Kind::Help, .helpFile = request.helpFile, .helpCommand = request.command};
+    take(Kind::Help);
+}

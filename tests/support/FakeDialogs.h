@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+#include <QList>
+#include <QVariant>
+
+#include <deque>
+
+// Dialogs for tests: answers come from a script queued in advance, every question is recorded, and a question
+// with no answer left (or an answer of the wrong kind) fails the running test.
+class FakeDialogs : public Dialogs
+{
+public:
+    enum class Kind { OpenFile, SaveFile, Color, Help };
+
+    struct Question
+    {
+        Kind kind;
+        QString title = {};
+        QString filter = {};
+        int flags = 0;
+        colour::ColorValue initialColor = 0;
+        QString helpFile = {};
+        int helpCommand = 0;
+    };
+
+    // An answer for the next question of that kind; std::nullopt is a cancel.
+    void answerFile(Kind kind, std::optional<QString> path);
+    void answerColor(std::optional<colour::ColorValue> color);
+    // The next question is the help viewer, which has nothing to answer.
+    void expectHelp() { m_answers.push_back({Kind::Help, {}}); }
+
+    std::optional<QString> openFile(const FileRequest& request) override;
+    std::optional<QString> saveFile(const FileRequest& request) override;
+    std::optional<colour::ColorValue> chooseColor(const ColorRequest& request) override;
+    void showHelp(const HelpRequest& request) override;
+
+    const QList<Question>& questions() const { return m_questions; }
+    bool allAnswered() const { return m_answers.empty(); }
+
+private:
+    struct Answer
+    {
+        Kind kind;
+        QVariant value; // invalid for a cancel
+    };
+    QVariant take(Kind kind);
+
+    std::deque<Answer> m_answers;
+    QList<Question> m_questions;
+};
