@@ -1,0 +1,131 @@
+// The colour editor's hot paths and its start-up, each beside a reference measured in the same run:
+// - a slider change through the whole handling chain (snap, linking, display refresh);
+// - start-up to the first painted Main against a bare QMainWindow with a menu bar: the whole process, from
+//   exec to exit after the first paint, and the window alone inside a running program.
+// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include "editor/Main.h"
+#include "platform/QtDialogs.h"
+#include "platform/Slider.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMenuBar>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+namespace {
+
+// Counts paint events of one widget.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+void showUntilPainted(QMainWindow& window)
+{
+    PaintWatch watch(window.centralWidget());
+    window.show();
+    while (!watch.painted)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+struct EditorFixture
+{
+    QtDialogs dialogs;
+    WindowRegistry registry;
+    QTemporaryDir folder;
+    Main main{dialogs, registry, ProgramFolder(folder.path())};
+    Slider* red = main.findChild<Slider*>(QStringLiteral("RedSlide"));
+};
+
+void BM_SliderChange(benchmark::State& state)
+{
+    EditorFixture e;
+    const bool safetyAndLock = state.range(0) != 0;
+    e.main.findChild<QCheckBox*>(QStringLiteral("Independent"))->setChecked(!safetyAndLock);
+    e.main.findChild<QCheckBox*>(QStringLiteral("Safety"))->setChecked(safetyAndLock);
+    int value = 0;
+    for (auto _ : state) {
+        // Values apart enough that every set moves the slider, and, with safety on, snaps it.
+        value = (value + 77) % 256;
+        e.red->setValue(value);
+    }
+    state.SetLabel(safetyAndLock ? "safety on, lock on" : "safety off, lock off");
+}
+BENCHMARK(BM_SliderChange)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_StartupMain(benchmark::State& state)
+{
+    QtDialogs dialogs;
+    QTemporaryDir folder;
+    for (auto _ : state) {
+        WindowRegistry registry;
+        Main main(dialogs, registry, ProgramFolder(folder.path()));
+        showUntilPainted(main);
+    }
+}
+BENCHMARK(BM_StartupMain)->Unit(benchmark::kMillisecond);
+
+void BM_StartupBareWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QMainWindow window;
+        QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
+        file->addAction(QStringLiteral("E&xit"), &window, &QWidget::close);
+        window.menuBar()->addMenu(QStringLiteral("&Colors"))->addAction(QStringLiteral("&Select Color..."));
+        window.setCentralWidget(new QWidget);
+        window.centralWidget()->setFixedSize(481, 261);
+        showUntilPainted(window);
+    }
+}
+BENCHMARK(BM_StartupBareWindow)->Unit(benchmark::kMillisecond);
+
+void BM_ProcessStartup(benchmark::State& state, const char* which)
+{
+    const QByteArray probe = (QCoreApplication::applicationDirPath() + QStringLiteral("/startup_probe")).toLocal8Bit();
+    char* argv[] = {const_cast<char*>(probe.constData()), const_cast<char*>(which), nullptr};
+    for (auto _ : state) {
+        pid_t pid = 0;
+        if (posix_spawn(&pid, probe.constData(), nullptr, nullptr, argv, environ) != 0) {
+            state.SkipWithError("cannot start startup_probe");
+            return;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("startup_probe failed");
+            return;
+        }
+    }
+}
+BENCHMARK_CAPTURE(BM_ProcessStartup, main, "main")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ProcessStartup, bare, "bare")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,50 @@
+// Starts like the program does and quits as soon as the window has painted once:
+//   startup_probe main   the program's Main window
+//   startup_probe bare   a bare QMainWindow with a menu bar, the reference
+#include "editor/Main.h"
+#include "platform/QtDialogs.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+class QuitOnFirstPaint : public QObject
+{
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return false;
+    }
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+    QApplication app(argc, argv);
+    QtDialogs dialogs;
+    WindowRegistry registry;
+    std::unique_ptr<QMainWindow> window;
+    if (bare) {
+        window = std::make_unique<QMainWindow>();
+        QMenu* file = window->menuBar()->addMenu(QStringLiteral("&File"));
+        file->addAction(QStringLiteral("E&xit"), window.get(), &QWidget::close);
+        window->menuBar()->addMenu(QStringLiteral("&Colors"))->addAction(QStringLiteral("&Select Color..."));
+        window->setCentralWidget(new QWidget);
+        window->centralWidget()->setFixedSize(481, 261);
+    } else {
+        window = std::make_unique<Main>(dialogs, registry, ProgramFolder::ofExecutable());
+    }
+    QuitOnFirstPaint quit;
+    window->centralWidget()->installEventFilter(&quit);
+    window->show();
+    return app.exec();
+}
