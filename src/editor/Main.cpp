@@ -57,7 +57,7 @@ Main::Main(Dialogs& dialogs, WindowRegistry& registry, ProgramFolder folder, QWi
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint),
-      m_registry(registry), m_folder(std::move(folder)), m_dialog(dialogs, this)
+      m_dialogs(dialogs), m_registry(registry), m_folder(std::move(folder)), m_dialog(dialogs, this)
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Huebench"));
@@ -295,18 +295,41 @@ void Main::decimalEntry(Channel channel)
 
 void Main::toRGB()
 {
-    const colour::Components c = colour::pairComponents(colour::hexTextSplit(m_hexValue->text()));
-    m_slide[Red]->setValue(c.red);
-    m_slide[Green]->setValue(c.green);
-    m_slide[Blue]->setValue(c.blue);
+    setSliders(colour::pairComponents(colour::hexTextSplit(m_hexValue->text())));
 }
 
 void Main::fromDialog()
 {
-    const colour::Components c = colour::paddedHexComponents(m_dialog.color);
-    m_slide[Red]->setValue(c.red);
-    m_slide[Green]->setValue(c.green);
-    m_slide[Blue]->setValue(c.blue);
+    setSliders(colour::paddedHexComponents(m_dialog.color));
+}
+
+void Main::setSliders(colour::Components components)
+{
+    m_slide[Red]->setValue(components.red);
+    m_slide[Green]->setValue(components.green);
+    m_slide[Blue]->setValue(components.blue);
+}
+
+void Main::bringInColor(colour::Components components)
+{
+    m_independent->setChecked(true);
+    m_safety->setChecked(false);
+    setSliders(components);
+}
+
+colour::ColorValue Main::currentColor() const
+{
+    return m_colorBox->backColor();
+}
+
+QString Main::hexValueText() const
+{
+    return m_hexValue->text();
+}
+
+void Main::showStatusText(const QString& text)
+{
+    m_statusBar->showMessage(text);
 }
 
 void Main::selectColor()
@@ -316,7 +339,7 @@ void Main::selectColor()
     m_dialog.dialogTitle = QStringLiteral("Color");
     m_dialog.cancelError = false;
     m_dialog.flags = 3;
-    m_dialog.color = m_colorBox->backColor();
+    m_dialog.color = currentColor();
     if (!m_dialog.showColor())
         return;
     fromDialog();

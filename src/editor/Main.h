@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ColorEditor.h"
 #include "platform/CommonDialog.h"
 #include "platform/ProgramFolder.h"
 #include "platform/WindowRegistry.h"
@@ -22,7 +23,7 @@ class Slider;
 
 // The colour editor, the program's start-up window. The current colour is the values of the three sliders;
 // ColorBox, HexValue and the decimal fields show it after each updateColor(). Closing it ends the program.
-class Main : public QMainWindow
+class Main : public QMainWindow, public ColorEditor
 {
     Q_OBJECT
 public:
@@ -34,6 +35,17 @@ public:
     void toRGB();
     // Sets the sliders from the colour held by the common dialog, red then green then blue.
     void fromDialog();
+    // Sets the red, green and blue sliders in that order.
+    void setSliders(colour::Components components);
+
+    void bringInColor(colour::Components components) override;
+    colour::ColorValue currentColor() const override;
+    QString hexValueText() const override;
+    void showStatusText(const QString& text) override;
+    void refreshListButtonImage() override;
+    WindowRegistry& windowRegistry() override { return m_registry; }
+    const ProgramFolder& programFolder() const override { return m_folder; }
+    Dialogs& dialogs() override { return m_dialogs; }
 
     // 1 while a handler moves the other two sliders to follow one slider, else 0.
     qint16 linkingSliders() const { return m_linkingSliders; }
@@ -53,7 +65,6 @@ private:
     void activate();
     void setDefaultPageColors();
     void loadColorList();
-    void refreshListButtonImage();
 
     void sliderChange(Channel channel);
     void sliderScroll(Channel channel);
@@ -63,6 +74,7 @@ private:
     void decimalEntry(Channel channel);
     void selectColor();
 
+    Dialogs& m_dialogs;
     WindowRegistry& m_registry;
     ProgramFolder m_folder;
     CommonDialog m_dialog;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "colour/ColorRules.h"
+
+#include <QString>
+
+class Dialogs;
+class ProgramFolder;
+class WindowRegistry;
+
+// What the program's other windows need of the colour editor. The editor window implements it; the other
+// windows never see the editor's widgets.
+class ColorEditor
+{
+public:
+    virtual ~ColorEditor() = default;
+
+    // Brings a colour in exactly: checks "Independent sliders", unchecks the safety palette (running its switch
+    // when it was checked), then sets the red, green and blue sliders in that order. Components are 0-255.
+    virtual void bringInColor(colour::Components components) = 0;
+    // The current colour as the colour box shows it.
+    virtual colour::ColorValue currentColor() const = 0;
+    // The hex field's text as it stands (what the user typed, when not yet confirmed).
+    virtual QString hexValueText() const = 0;
+    // Puts one line of text in the editor's status bar.
+    virtual void showStatusText(const QString& text) = 0;
+    // Sets the picture of the toolbar's Modify List button from its enabled state.
+    virtual void refreshListButtonImage() = 0;
+
+    virtual WindowRegistry& windowRegistry() = 0;
+    virtual const ProgramFolder& programFolder() const = 0;
+    virtual Dialogs& dialogs() = 0;
+};
