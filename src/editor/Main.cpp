@@ -2,6 +2,8 @@
 
 #include "colour/ColorRules.h"
 #include "colour/SafetySnap.h"
+#include "page/HTMLForm.h"
+#include "page/PreviewFile.h"
 #include "platform/Line.h"
 #include "platform/PictureBox.h"
 #include "platform/Slider.h"
@@ -36,6 +38,9 @@ constexpr std::array<Followers, 3> fieldCompanions{{{2, 1}, {2, 0}, {1, 0}}};
 
 constexpr colour::ColorValue white = 0xFFFFFF;
 
+// One of the nine pictures of the toolbar, numbered from 1.
+QIcon toolbarPicture(int number) { return QIcon(QStringLiteral(":/icons/toolbar%1.svg").arg(number)); }
+
 template <typename W> W* place(W* widget, const char* name, QRect geometry)
 {
     widget->setObjectName(QString::fromLatin1(name));
@@ -65,6 +70,8 @@ Main::Main(Dialogs& dialogs, WindowRegistry& registry, ProgramFolder folder, QWi
     m_registry.add(this);
     buildLayout();
     buildMenus();
+    buildToolbar();
+    addHints();
     connectEvents();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     load();
@@ -145,15 +152,112 @@ void Main::buildLayout()
 
 void Main::buildMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("MFile"));
-    QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
-    exit->setObjectName(QStringLiteral("MExit"));
+    const auto menu = [this](const char* name, const QString& caption) {
+        QMenu* m = menuBar()->addMenu(caption);
+        m->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+    const auto entry = [](QMenu* m, const char* name, const QString& caption, QKeySequence shortcut = {}) {
+        QAction* a = m->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(shortcut);
+        return a;
+    };
+    const auto separator = [](QMenu* m, const char* name) { m->addSeparator()->setObjectName(QString::fromLatin1(name)); };
 
-    QMenu* colors = menuBar()->addMenu(QStringLiteral("&Colors"));
-    colors->setObjectName(QStringLiteral("MColors"));
-    QAction* choose = colors->addAction(QStringLiteral("&Select Color..."), this, &Main::selectColor);
-    choose->setObjectName(QStringLiteral("MChoose"));
+    QMenu* file = menu("MFile", QStringLiteral("&File"));
+    m_open = entry(file, "MOpen", QStringLiteral("&Open Picture..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    separator(file, "MLine1");
+    m_generate = entry(file, "MGenerate", QStringLiteral("&Generate Preview..."), QKeySequence(Qt::CTRL | Qt::Key_G));
+    m_viewHtml = entry(file, "MViewHTML", QStringLiteral("&View HTML Code..."));
+    separator(file, "MLine2");
+    QAction* exit = entry(file, "MExit", QStringLiteral("E&xit"));
+
+    QMenu* colors = menu("MColors", QStringLiteral("&Colors"));
+    m_choose = entry(colors, "MChoose", QStringLiteral("&Select Color..."));
+    m_add = entry(colors, "MAdd", QStringLiteral("&Add Current Color..."));
+    m_modifyList = entry(colors, "MModifyList", QStringLiteral("&Modify &List..."));
+    m_modifyList->setEnabled(false);
+    separator(colors, "MLine3");
+    entry(colors, "MColor0", QStringLiteral("(Empty)"))->setEnabled(false);
+
+    QMenu* help = menu("MHelp", QStringLiteral("&Help"));
+    QAction* contents = entry(help, "MHuebenchHelp", QStringLiteral("&Huebench Help..."), QKeySequence(Qt::Key_F1));
+    QAction* helpOnHelp = entry(help, "MHelpOnHelp", QStringLiteral("Using H&elp..."));
+    separator(help, "MLine4");
+    entry(help, "MAbout", QStringLiteral("&About..."));
+
+    connect(m_generate, &QAction::triggered, this, &Main::generatePreview);
+    connect(m_viewHtml, &QAction::triggered, this, &Main::viewHtmlCode);
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    connect(m_choose, &QAction::triggered, this, &Main::selectColor);
+    connect(contents, &QAction::triggered, this, &Main::showHelpContents);
+    connect(helpOnHelp, &QAction::triggered, this, &Main::showHelpOnHelp);
+}
+
+void Main::buildToolbar()
+{
+    m_toolbar->setIconSize(QSize(16, 16));
+    const auto button = [this](const QString& toolTip, int picture) {
+        QAction* a = m_toolbar->addAction(toolbarPicture(picture), toolTip);
+        a->setToolTip(toolTip);
+        return a;
+    };
+    m_toolbar->addSeparator();
+    button(QStringLiteral("Open Picture"), 1);
+    m_toolbar->addSeparator();
+    button(QStringLiteral("Generate Preview"), 3);
+    button(QStringLiteral("View HTML Code"), 4);
+    m_toolbar->addSeparator();
+    button(QStringLiteral("Select Color"), 5);
+    button(QStringLiteral("Add Current Color"), 6);
+    m_listButton = button(QStringLiteral("Modify List"), 9);
+    m_listButton->setEnabled(false);
+    connect(m_toolbar, &QToolBar::actionTriggered, this, &Main::buttonClick);
+}
+
+void Main::buttonClick(QAction* button)
+{
+    // The tool tip alone decides, so buttons can be moved or renumbered freely.
+    const std::pair<const char*, QAction*> commands[] = {
+        {"Open Picture", m_open},     {"Generate Preview", m_generate}, {"View HTML Code", m_viewHtml},
+        {"Select Color", m_choose},   {"Add Current Color", m_add},     {"Modify List", m_modifyList},
+    };
+    for (const auto& [toolTip, entry] : commands) {
+        if (button->toolTip() == QLatin1String(toolTip)) {
+            entry->trigger();
+            return;
+        }
+    }
+}
+
+void Main::addHints()
+{
+    const QString swatchHint = QStringLiteral("Click to set this color or to set the current color.");
+    for (PictureBox* swatch : m_swatch)
+        m_hints.insert(swatch, swatchHint);
+    m_hints.insert(m_slide[Red], QStringLiteral("Adjust the slider to change the value of Red."));
+    m_hints.insert(m_slide[Green], QStringLiteral("Adjust the slider to change the value of Green."));
+    m_hints.insert(m_slide[Blue], QStringLiteral("Adjust the slider to change the value of Blue."));
+    m_hints.insert(m_value[Red], QStringLiteral("Enter a value for Red and press [Enter]."));
+    m_hints.insert(m_value[Green], QStringLiteral("Enter a value for Green and press [Enter]."));
+    m_hints.insert(m_value[Blue], QStringLiteral("Enter a value for Blue and press [Enter]."));
+    m_hints.insert(m_hexValue, QStringLiteral("Enter a Hex value and press [Enter]."));
+    m_hints.insert(m_default, QStringLiteral("Changes the color settings to their default values."));
+    m_hints.insert(m_independent, QStringLiteral("Color sliders move independently of each other when checked."));
+    m_hints.insert(m_safety, QStringLiteral("Only allows you to select colors from the safety palette when checked."));
+    for (QObject* control : m_hints.keys())
+        control->installEventFilter(this);
+}
+
+bool Main::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        const auto hint = m_hints.constFind(watched);
+        if (hint != m_hints.constEnd())
+            showStatusText(event->type() == QEvent::FocusIn ? *hint : QStringLiteral("Ready."));
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Main::connectEvents()
@@ -166,6 +270,15 @@ void Main::connectEvents()
     }
     connect(m_hexValue, &QLineEdit::returnPressed, this, &Main::toRGB);
     connect(m_safety, &QCheckBox::toggled, this, &Main::safetyModeSwitch);
+    for (PictureBox* swatch : m_swatch) {
+        connect(swatch, &PictureBox::mouseReleased, this, [this, swatch](Qt::MouseButton button) {
+            if (button == Qt::LeftButton)
+                toSwatch(swatch);
+            else
+                fromSwatch(swatch);
+        });
+    }
+    connect(m_default, &QPushButton::clicked, this, &Main::setDefaultPageColors);
 }
 
 void Main::load()
@@ -178,10 +291,17 @@ void Main::load()
     move(screen.center() - QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
 }
 
-// The page colours, the colour list and the toolbar picture are filled in as those commands are added.
-void Main::setDefaultPageColors() {}
+void Main::setDefaultPageColors()
+{
+    static constexpr std::array<colour::ColorValue, 5> defaults{0xC0C0C0, 0x000000, 0xEE0000, 0x8B1A55, 0x0000EE};
+    for (std::size_t i = 0; i < defaults.size(); ++i)
+        m_swatch[i]->setBackColor(defaults[i]);
+}
+
+// The colour list is read in here once the list commands are added.
 void Main::loadColorList() {}
-void Main::refreshListButtonImage() {}
+
+void Main::refreshListButtonImage() { m_listButton->setIcon(toolbarPicture(m_listButton->isEnabled() ? 7 : 9)); }
 
 void Main::changeEvent(QEvent* event)
 {
@@ -344,3 +464,67 @@ void Main::selectColor()
         return;
     fromDialog();
 }
+
+void Main::toSwatch(PictureBox* swatch) { swatch->setBackColor(currentColor()); }
+
+void Main::fromSwatch(PictureBox* swatch) { bringInColor(colour::paddedHexComponents(swatch->backColor())); }
+
+page::PageColors Main::pageColors() const
+{
+    return {m_swatch[0]->backColor(), m_swatch[1]->backColor(), m_swatch[2]->backColor(), m_swatch[3]->backColor(),
+            m_swatch[4]->backColor()};
+}
+
+QString Main::previewDocument() const
+{
+    const QDateTime now = m_clock();
+    const QLocale locale = QLocale::system();
+    return page::buildPreviewDocument(pageColors(), page::previewDateText(now, locale),
+                                      page::previewTimeText(now, locale));
+}
+
+HTMLForm* Main::ensureHtmlForm()
+{
+    if (!m_htmlForm)
+        m_htmlForm = new HTMLForm(*this, this);
+    return m_htmlForm;
+}
+
+void Main::generatePreview()
+{
+    ensureHtmlForm()->setCodeText(page::throughPreviewFile(m_folder, previewDocument()));
+    m_dialog.cancelError = true;
+    m_dialog.flags = 0x200006;
+    m_dialog.dialogTitle = QStringLiteral("Save As");
+    m_dialog.filter = QStringLiteral(
+        "Web Documents (*.html; *.htm)|*.html; *.htm|Text Documents (*.txt)|*.txt|All Files (*.*)|*.*");
+    if (!m_dialog.showSave())
+        return;
+    if (const auto failure = page::savePreviewPage(m_dialog.fileName, m_htmlForm->codeText()))
+        m_dialogs.showError({this, QStringLiteral("Generate Preview"), *failure});
+}
+
+void Main::viewHtmlCode()
+{
+    QString code = page::throughPreviewFile(m_folder, previewDocument());
+    code.chop(2);
+    HTMLForm* form = ensureHtmlForm();
+    form->setCodeText(code);
+    form->setColorText(page::buildBodyTag(pageColors()));
+    form->showWindow();
+}
+
+void Main::showHelpContents()
+{
+    m_dialog.helpFile = m_folder.file(QStringLiteral("huebench.hlp"));
+    m_dialog.helpCommand = 3;
+    m_dialog.showHelp();
+}
+
+void Main::showHelpOnHelp()
+{
+    m_dialog.helpCommand = 4;
+    m_dialog.showHelp();
+}
+
+HTMLForm* Main::htmlForm() const { return m_htmlForm; }

@@ -4,8 +4,11 @@
 #include "platform/CommonDialog.h"
 #include "platform/ProgramFolder.h"
 #include "platform/WindowRegistry.h"
+#include "page/PreviewDocument.h"
 
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 
@@ -17,6 +20,7 @@ class QListWidget;
 class QPushButton;
 class QStatusBar;
 class QToolBar;
+class HTMLForm;
 class Line;
 class PictureBox;
 class Slider;
@@ -50,15 +54,23 @@ public:
     // 1 while a handler moves the other two sliders to follow one slider, else 0.
     qint16 linkingSliders() const { return m_linkingSliders; }
 
+    // Where the preview page takes its date and time from; the system clock unless replaced.
+    void setClock(page::Clock clock) { m_clock = std::move(clock); }
+    // The HTML code window, once one of its commands has made it; null before and after it is closed.
+    HTMLForm* htmlForm() const;
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum Channel { Red, Green, Blue };
 
     void buildLayout();
     void buildMenus();
+    void buildToolbar();
+    void addHints();
     void connectEvents();
 
     void load();
@@ -74,16 +86,37 @@ private:
     void decimalEntry(Channel channel);
     void selectColor();
 
+    void toSwatch(PictureBox* swatch);
+    void fromSwatch(PictureBox* swatch);
+    page::PageColors pageColors() const;
+    QString previewDocument() const;
+    HTMLForm* ensureHtmlForm();
+    void generatePreview();
+    void viewHtmlCode();
+    void showHelpContents();
+    void showHelpOnHelp();
+    void buttonClick(QAction* button);
+
     Dialogs& m_dialogs;
     WindowRegistry& m_registry;
     ProgramFolder m_folder;
     CommonDialog m_dialog;
     qint16 m_linkingSliders = 0;
+    page::Clock m_clock = &QDateTime::currentDateTime;
+    QHash<QObject*, QString> m_hints;
+    QPointer<HTMLForm> m_htmlForm;
     bool m_activatedBefore = false;
     WindowRegistry::Activated m_lastDeactivation = WindowRegistry::Activated::OtherApplication;
 
     QWidget* m_client = nullptr;
     QToolBar* m_toolbar = nullptr;
+    QAction* m_listButton = nullptr;
+    QAction* m_open = nullptr;
+    QAction* m_generate = nullptr;
+    QAction* m_viewHtml = nullptr;
+    QAction* m_choose = nullptr;
+    QAction* m_add = nullptr;
+    QAction* m_modifyList = nullptr;
     QStatusBar* m_statusBar = nullptr;
     QListWidget* m_safetyList = nullptr;
     QLineEdit* m_hexValue = nullptr;

@@ -36,6 +36,13 @@ public:
         int command = 0; // 3: the contents of helpFile; 4: how to use the help viewer
     };
 
+    struct MessageRequest
+    {
+        QWidget* parent = nullptr;
+        QString title;
+        QString text;
+    };
+
     // The chosen file's full path, or nothing when the user cancelled.
     virtual std::optional<QString> openFile(const FileRequest& request) = 0;
     virtual std::optional<QString> saveFile(const FileRequest& request) = 0;
@@ -43,4 +50,6 @@ public:
     virtual std::optional<colour::ColorValue> chooseColor(const ColorRequest& request) = 0;
     // Opens the help viewer and returns at once.
     virtual void showHelp(const HelpRequest& request) = 0;
+    // Tells the user of a failure, with an OK button.
+    virtual void showError(const MessageRequest& request) = 0;
 };

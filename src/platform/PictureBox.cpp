@@ -1,5 +1,6 @@
 #include "PictureBox.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 QColor toQColor(colour::ColorValue value)
@@ -41,4 +42,10 @@ void PictureBox::paintEvent(QPaintEvent* event)
         }
     }
     QFrame::paintEvent(event);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QFrame::mouseReleaseEvent(event);
+    emit mouseReleased(event->button());
 }

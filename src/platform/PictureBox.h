@@ -14,8 +14,13 @@ public:
     colour::ColorValue backColor() const { return m_backColor; }
     void setBackColor(colour::ColorValue value);
 
+signals:
+    // A mouse button pressed on the box was released.
+    void mouseReleased(Qt::MouseButton button);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     colour::ColorValue m_backColor = 0;

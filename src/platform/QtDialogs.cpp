@@ -5,6 +5,7 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QMessageBox>
 
 namespace {
 
@@ -72,4 +73,12 @@ std::optional<colour::ColorValue> QtDialogs::chooseColor(const ColorRequest& req
 void QtDialogs::showHelp(const HelpRequest& request)
 {
     HelpViewer::show(request.helpFile, request.command);
+}
+
+void QtDialogs::showError(const MessageRequest& request)
+{
+    QMessageBox box(QMessageBox::Warning, request.title, request.text, QMessageBox::Ok, request.parent);
+    box.exec();
+    if (request.parent)
+        request.parent->activateWindow();
 }

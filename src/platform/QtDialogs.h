@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-// The program's dialogs: Qt's colour and file dialogs.
+// The program's dialogs: Qt's colour and file dialogs and message boxes, and the help viewer.
 class QtDialogs : public Dialogs
 {
 public:
@@ -12,6 +12,7 @@ public:
     std::optional<QString> saveFile(const FileRequest& request) override;
     std::optional<colour::ColorValue> chooseColor(const ColorRequest& request) override;
     void showHelp(const HelpRequest& request) override;
+    void showError(const MessageRequest& request) override;
 };
 
 // A "|"-separated filter text ("Text (*.txt)|*.txt; *.text|All Files (*.*)|*.*") as Qt name filters, one per

@@ -5,84 +5,24 @@
 #include "platform/Line.h"
 #include "platform/PictureBox.h"
 #include "platform/Slider.h"
+#include "page/HTMLForm.h"
 #include "platform/Twips.h"
-#include "support/FakeDialogs.h"
+#include "support/EditorFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QFile>
 #include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-// One Main with scripted dialogs, and its controls found by name.
-struct Editor
-{
-    FakeDialogs dialogs;
-    WindowRegistry registry;
-    QTemporaryDir folder;
-    Main main{dialogs, registry, ProgramFolder(folder.path())};
-
-    template <typename T> T* find(const char* name)
-    {
-        auto* w = main.findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control named %s", name);
-        return w;
-    }
-    Slider* red() { return find<Slider>("RedSlide"); }
-    Slider* green() { return find<Slider>("GreenSlide"); }
-    Slider* blue() { return find<Slider>("BlueSlide"); }
-    QLineEdit* hex() { return find<QLineEdit>("HexValue"); }
-    QLineEdit* field(const char* name) { return find<QLineEdit>(name); }
-    QCheckBox* independent() { return find<QCheckBox>("Independent"); }
-    QCheckBox* safety() { return find<QCheckBox>("Safety"); }
-    PictureBox* colorBox() { return find<PictureBox>("ColorBox"); }
-
-    QList<int> sliders() { return {red()->value(), green()->value(), blue()->value()}; }
-    QStringList fields()
-    {
-        return {field("RedValue")->text(), field("GreenValue")->text(), field("BlueValue")->text(), hex()->text()};
-    }
-    void setSliders(int r, int g, int b)
-    {
-        red()->setValue(r);
-        green()->setValue(g);
-        blue()->setValue(b);
-    }
-    // The user drags the thumb through the given positions and lets go.
-    void drag(Slider* slider, QList<int> positions, const std::function<void()>& whileDown = {})
-    {
-        slider->setSliderDown(true);
-        for (int p : positions)
-            slider->setSliderPosition(p);
-        if (whileDown)
-            whileDown();
-        slider->setSliderDown(false);
-    }
-    // The user types the text into an emptied field and presses Enter.
-    void enter(QLineEdit* edit, const QString& text)
-    {
-        edit->setFocus();
-        edit->clear();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
-    }
-    // The display agrees with the sliders as updateColor leaves it.
-    bool displayAgrees()
-    {
-        const int r = red()->value(), g = green()->value(), b = blue()->value();
-        return colorBox()->backColor() == colour::composeColor(r, g, b) &&
-               fields() == QStringList{QString::number(r), QString::number(g), QString::number(b),
-                                       colour::hexText({r, g, b})} &&
-               main.linkingSliders() == 0;
-    }
-};
 
 QList<int> rgb(int r, int g, int b)
 {
@@ -124,6 +64,24 @@ private slots:
     void activationFocusesColorBoxAndStretchesLines();
     void returnFromAProgramWindowRefocusesButADialogDoesNot();
     void exitClosesTheOtherWindows();
+    void menuTree_data();
+    void menuTree();
+    void toolbarButtonsAndDispatchByToolTip();
+    void toolbarSeparatorsRunNothing();
+    void shortcutsReachTheirCommandsFromAnyControl();
+    void listButtonShowsItsPictureForItsState();
+    void statusHints_data();
+    void statusHints();
+    void focusMovingBetweenHintedControlsEndsWithTheNewHint();
+    void swatchesStartAtTheirDefaults();
+    void leftClickTakesTheCurrentColor();
+    void otherButtonsGiveTheSwatchColorBackExactly_data();
+    void otherButtonsGiveTheSwatchColorBackExactly();
+    void defaultColorsRestoreAllFiveAndLeaveTheCurrentColor();
+    void generatePreviewSavesThePageAndFillsTheCode();
+    void generatePreviewCancelEndsSilentlyWithTheCodeFilled();
+    void generatePreviewWorksFromAnUnwritableFolder();
+    void generatePreviewReportsAnUnwritableTarget();
 };
 
 void tst_Main::startsBlackWithTheLockOffAndSafetyUnchecked()
@@ -575,6 +533,343 @@ void tst_Main::exitClosesTheOtherWindows()
     e.main.findChild<QAction*>(QStringLiteral("MExit"))->trigger();
     QVERIFY(!e.main.isVisible());
     QVERIFY(!other.isVisible());
+}
+
+void tst_Main::menuTree_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QStringList>("shortcuts");
+    QTest::addColumn<QList<bool>>("enabled");
+    QTest::newRow("File") << "MFile" << QStringList{"MOpen", "MLine1", "MGenerate", "MViewHTML", "MLine2", "MExit"}
+                          << QStringList{"&Open Picture...", "", "&Generate Preview...", "&View HTML Code...", "", "E&xit"}
+                          << QStringList{"Ctrl+O", "", "Ctrl+G", "", "", ""}
+                          << QList<bool>{true, true, true, true, true, true};
+    QTest::newRow("Colors") << "MColors" << QStringList{"MChoose", "MAdd", "MModifyList", "MLine3", "MColor0"}
+                            << QStringList{"&Select Color...", "&Add Current Color...", "&Modify &List...", "",
+                                           "(Empty)"}
+                            << QStringList{"", "", "", "", ""} << QList<bool>{true, true, false, true, false};
+    QTest::newRow("Help") << "MHelp" << QStringList{"MHuebenchHelp", "MHelpOnHelp", "MLine4", "MAbout"}
+                          << QStringList{"&Huebench Help...", "Using H&elp...", "", "&About..."}
+                          << QStringList{"F1", "", "", ""} << QList<bool>{true, true, true, true};
+}
+
+void tst_Main::menuTree()
+{
+    QFETCH(QString, menu);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, shortcuts);
+    QFETCH(QList<bool>, enabled);
+    Editor e;
+    auto* m = e.main.menuBar()->findChild<QMenu*>(menu);
+    QVERIFY(m);
+    const QList<QAction*> actions = m->actions();
+    QCOMPARE(actions.size(), entries.size());
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        QCOMPARE(actions[i]->objectName(), entries[i]);
+        QCOMPARE(actions[i]->isSeparator(), captions[i].isEmpty());
+        QCOMPARE(actions[i]->text(), captions[i]);
+        QCOMPARE(actions[i]->shortcut().toString(), shortcuts[i]);
+        QCOMPARE(actions[i]->isEnabled(), enabled[i]);
+    }
+}
+
+void tst_Main::toolbarButtonsAndDispatchByToolTip()
+{
+    Editor e;
+    const QList<QAction*> buttons = e.find<QToolBar>("Toolbar1")->actions();
+    QCOMPARE(buttons.size(), 9);
+    const QStringList tips{"", "Open Picture", "", "Generate Preview", "View HTML Code", "", "Select Color",
+                           "Add Current Color", "Modify List"};
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        QCOMPARE(buttons[i]->isSeparator(), tips[i].isEmpty());
+        if (!tips[i].isEmpty())
+            QCOMPARE(buttons[i]->toolTip(), tips[i]);
+    }
+    QVERIFY(!buttons[8]->isEnabled());
+
+    // GIVEN a scripted colour WHEN the Select Color button is pressed THEN the colour dialog ran
+    e.dialogs.answerColor(0x0000FF);
+    buttons[6]->trigger();
+    QCOMPARE(e.sliders(), rgb(255, 0, 0));
+    // WHEN Generate Preview is pressed THEN the save dialog is asked
+    e.dialogs.answerFile(FakeDialogs::Kind::SaveFile, std::nullopt);
+    buttons[3]->trigger();
+    QCOMPARE(e.dialogs.questions().last().title, QStringLiteral("Save As"));
+    // WHEN View HTML Code is pressed THEN the window is shown
+    buttons[4]->trigger();
+    QVERIFY(e.main.htmlForm() && e.main.htmlForm()->isVisible());
+
+    // A button whose tool tip names no command runs nothing, whatever its place.
+    buttons[6]->setToolTip(QStringLiteral("select color"));
+    buttons[6]->trigger();
+    QVERIFY(e.dialogs.allAnswered());
+    QCOMPARE(e.dialogs.questions().size(), 2);
+}
+
+void tst_Main::toolbarSeparatorsRunNothing()
+{
+    Editor e;
+    for (QAction* button : e.find<QToolBar>("Toolbar1")->actions()) {
+        if (button->isSeparator())
+            button->trigger();
+    }
+    QVERIFY(e.dialogs.questions().isEmpty());
+    QVERIFY(!e.main.htmlForm());
+}
+
+void tst_Main::shortcutsReachTheirCommandsFromAnyControl()
+{
+    Editor e;
+    e.main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&e.main));
+    e.field("GreenValue")->setFocus();
+    e.dialogs.answerFile(FakeDialogs::Kind::SaveFile, std::nullopt);
+    QTest::keyClick(e.field("GreenValue"), Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(e.dialogs.questions().size(), 1);
+    QCOMPARE(e.dialogs.questions().last().kind, FakeDialogs::Kind::SaveFile);
+
+    e.blue()->setFocus();
+    e.dialogs.expectHelp();
+    QTest::keyClick(e.blue(), Qt::Key_F1);
+    QCOMPARE(e.dialogs.questions().size(), 2);
+    QCOMPARE(e.dialogs.questions().last().helpCommand, 3);
+    QCOMPARE(e.dialogs.questions().last().helpFile, ProgramFolder(e.folder.path()).file("huebench.hlp"));
+}
+
+void tst_Main::listButtonShowsItsPictureForItsState()
+{
+    Editor e;
+    QAction* button = e.find<QToolBar>("Toolbar1")->actions().at(8);
+    const auto picture = [](int n) {
+        return QIcon(QStringLiteral(":/icons/toolbar%1.svg").arg(n)).pixmap(16).toImage();
+    };
+    QVERIFY(!picture(9).isNull());
+    QCOMPARE(button->icon().pixmap(16).toImage(), picture(9));
+    button->setEnabled(true);
+    e.main.refreshListButtonImage();
+    QCOMPARE(button->icon().pixmap(16).toImage(), picture(7));
+}
+
+void tst_Main::statusHints_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("hint");
+    const QString swatch = QStringLiteral("Click to set this color or to set the current color.");
+    for (const char* name : {"BGColor", "TextColor", "LinkColor", "VLinkColor", "ALinkColor"})
+        QTest::newRow(name) << name << swatch;
+    QTest::newRow("RedSlide") << "RedSlide" << "Adjust the slider to change the value of Red.";
+    QTest::newRow("GreenSlide") << "GreenSlide" << "Adjust the slider to change the value of Green.";
+    QTest::newRow("BlueSlide") << "BlueSlide" << "Adjust the slider to change the value of Blue.";
+    QTest::newRow("RedValue") << "RedValue" << "Enter a value for Red and press [Enter].";
+    QTest::newRow("GreenValue") << "GreenValue" << "Enter a value for Green and press [Enter].";
+    QTest::newRow("BlueValue") << "BlueValue" << "Enter a value for Blue and press [Enter].";
+    QTest::newRow("HexValue") << "HexValue" << "Enter a Hex value and press [Enter].";
+    QTest::newRow("Default") << "Default" << "Changes the color settings to their default values.";
+    QTest::newRow("Independent") << "Independent" << "Color sliders move independently of each other when checked.";
+    QTest::newRow("Safety") << "Safety" << "Only allows you to select colors from the safety palette when checked.";
+}
+
+void tst_Main::statusHints()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, hint);
+    Editor e;
+    e.main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&e.main));
+    auto* bar = e.find<QStatusBar>("StatusBar");
+    QCOMPARE(bar->currentMessage(), QString());
+    e.main.findChild<QWidget*>(control)->setFocus();
+    QCOMPARE(bar->currentMessage(), hint);
+    e.colorBox()->setFocus();
+    QCOMPARE(bar->currentMessage(), QStringLiteral("Ready."));
+}
+
+void tst_Main::focusMovingBetweenHintedControlsEndsWithTheNewHint()
+{
+    // GIVEN the window active with the focus on ColorBox, which has no hint
+    Editor e;
+    e.main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&e.main));
+    auto* bar = e.find<QStatusBar>("StatusBar");
+    QStringList shown;
+    connect(bar, &QStatusBar::messageChanged, bar, [&shown](const QString& text) { shown << text; });
+    // WHEN the focus goes to RedValue and then by Tab on to the next control
+    e.field("RedValue")->setFocus();
+    QTest::keyClick(e.field("RedValue"), Qt::Key_Tab);
+    // THEN the old control's "Ready." came before the new control's hint
+    QCOMPARE(shown, (QStringList{"Enter a value for Red and press [Enter].", "Ready.",
+                                 "Adjust the slider to change the value of Red."}));
+    QCOMPARE(bar->currentMessage(), QStringLiteral("Adjust the slider to change the value of Red."));
+}
+
+void tst_Main::swatchesStartAtTheirDefaults()
+{
+    Editor e;
+    QCOMPARE(e.swatch("BGColor")->backColor(), colour::ColorValue(0xC0C0C0));
+    QCOMPARE(e.swatch("TextColor")->backColor(), colour::ColorValue(0x000000));
+    QCOMPARE(e.swatch("LinkColor")->backColor(), colour::ColorValue(0xEE0000));
+    QCOMPARE(e.swatch("VLinkColor")->backColor(), colour::ColorValue(0x8B1A55));
+    QCOMPARE(e.swatch("ALinkColor")->backColor(), colour::ColorValue(0x0000EE));
+}
+
+void tst_Main::leftClickTakesTheCurrentColor()
+{
+    Editor e;
+    e.setSliders(10, 20, 30);
+    e.independent()->setChecked(false);
+    e.click(e.swatch("LinkColor"), Qt::LeftButton);
+    QCOMPARE(e.swatch("LinkColor")->backColor(), colour::composeColor(10, 20, 30));
+    QVERIFY(!e.independent()->isChecked());
+    QCOMPARE(e.sliders(), rgb(10, 20, 30));
+
+    // Taking it straight back changes nothing but the check boxes.
+    e.safety()->setChecked(false);
+    e.setSliders(10, 20, 30);
+    e.click(e.swatch("LinkColor"), Qt::RightButton);
+    QCOMPARE(e.sliders(), rgb(10, 20, 30));
+    QVERIFY(e.independent()->isChecked());
+}
+
+void tst_Main::otherButtonsGiveTheSwatchColorBackExactly_data()
+{
+    QTest::addColumn<QString>("swatch");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QList<int>>("components");
+    QTest::newRow("visited link, right") << "VLinkColor" << int(Qt::RightButton) << 0 << rgb(85, 26, 139);
+    QTest::newRow("active link, middle") << "ALinkColor" << int(Qt::MiddleButton) << 0 << rgb(238, 0, 0);
+    QTest::newRow("link, right with shift") << "LinkColor" << int(Qt::RightButton) << int(Qt::ShiftModifier)
+                                            << rgb(0, 0, 238);
+    QTest::newRow("text, right") << "TextColor" << int(Qt::RightButton) << 0 << rgb(0, 0, 0);
+    QTest::newRow("background, right") << "BGColor" << int(Qt::RightButton) << 0 << rgb(192, 192, 192);
+}
+
+void tst_Main::otherButtonsGiveTheSwatchColorBackExactly()
+{
+    QFETCH(QString, swatch);
+    QFETCH(int, button);
+    QFETCH(int, modifiers);
+    QFETCH(QList<int>, components);
+    // GIVEN the lock and the safety palette on
+    Editor e;
+    e.setSliders(100, 100, 100);
+    e.independent()->setChecked(false);
+    e.safety()->setChecked(true);
+    // WHEN a button other than the left one is released on the swatch
+    e.click(e.swatch(qPrintable(swatch)), Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers));
+    // THEN the sliders hold its exact components, the lock and the palette are off
+    QCOMPARE(e.sliders(), components);
+    QVERIFY(e.independent()->isChecked());
+    QVERIFY(!e.safety()->isChecked());
+    QCOMPARE(e.red()->singleStep(), 1);
+    QVERIFY(e.displayAgrees());
+}
+
+void tst_Main::defaultColorsRestoreAllFiveAndLeaveTheCurrentColor()
+{
+    Editor e;
+    e.setSliders(1, 2, 3);
+    for (const char* name : {"BGColor", "TextColor", "LinkColor", "VLinkColor", "ALinkColor"})
+        e.click(e.swatch(name), Qt::LeftButton);
+    QTest::mouseClick(e.find<QWidget>("Default"), Qt::LeftButton);
+    QCOMPARE(e.swatch("BGColor")->backColor(), colour::ColorValue(0xC0C0C0));
+    QCOMPARE(e.swatch("TextColor")->backColor(), colour::ColorValue(0x000000));
+    QCOMPARE(e.swatch("LinkColor")->backColor(), colour::ColorValue(0xEE0000));
+    QCOMPARE(e.swatch("VLinkColor")->backColor(), colour::ColorValue(0x8B1A55));
+    QCOMPARE(e.swatch("ALinkColor")->backColor(), colour::ColorValue(0x0000EE));
+    QCOMPARE(e.sliders(), rgb(1, 2, 3));
+}
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString previewTmp(const Editor& e) { return ProgramFolder(e.folder.path()).file(QStringLiteral("Preview.tmp")); }
+
+} // namespace
+
+void tst_Main::generatePreviewSavesThePageAndFillsTheCode()
+{
+    // GIVEN a stale Preview.tmp in the program folder and a page name chosen in the dialog
+    Editor e;
+    QFile stale(previewTmp(e));
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.write(QByteArray(3000, 's'));
+    stale.close();
+    const QString target = e.folder.filePath(QStringLiteral("preview.html"));
+    e.dialogs.answerFile(FakeDialogs::Kind::SaveFile, target);
+    e.setSliders(0, 0, 5);
+    e.click(e.swatch("BGColor"), Qt::LeftButton);
+    // WHEN Generate Preview runs
+    e.action("MGenerate")->trigger();
+    // THEN the dialog was set up for saving a page
+    const FakeDialogs::Question q = e.dialogs.questions().constFirst();
+    QCOMPARE(q.kind, FakeDialogs::Kind::SaveFile);
+    QCOMPARE(q.title, QStringLiteral("Save As"));
+    QCOMPARE(q.flags, 0x200006);
+    QCOMPARE(q.filter, QStringLiteral("Web Documents (*.html; *.htm)|*.html; *.htm|Text Documents (*.txt)|*.txt|"
+                                      "All Files (*.*)|*.*"));
+    // AND the page holds the document and one more line end, the code window the document
+    const QByteArray saved = fileBytes(target);
+    QVERIFY(saved.endsWith("</HTML>\r\n\r\n"));
+    QCOMPARE(saved.count("\r\n"), 16);
+    QVERIFY(saved.contains("<BODY bgcolor=\"#000005\" text=\"#000000\""));
+    const QLocale system = QLocale::system();
+    QVERIFY(saved.contains(("<SMALL>" + page::previewDateText(Editor::fixedMoment(), system) + "  " +
+                            page::previewTimeText(Editor::fixedMoment(), system) + "</SMALL>")
+                               .toUtf8()));
+    QCOMPARE(e.main.htmlForm()->codeText().toUtf8() + "\r\n", saved);
+    QVERIFY(!e.main.htmlForm()->isVisible());
+    QVERIFY(!QFile::exists(previewTmp(e)));
+}
+
+void tst_Main::generatePreviewCancelEndsSilentlyWithTheCodeFilled()
+{
+    Editor e;
+    e.dialogs.answerFile(FakeDialogs::Kind::SaveFile, std::nullopt);
+    e.action("MGenerate")->trigger();
+    QVERIFY(e.dialogs.allAnswered());
+    QCOMPARE(e.dialogs.questions().size(), 1);
+    QVERIFY(e.main.htmlForm()->codeText().endsWith(QStringLiteral("</HTML>\r\n")));
+    QCOMPARE(QDir(e.folder.path()).entryList(QDir::Files), QStringList());
+}
+
+void tst_Main::generatePreviewWorksFromAnUnwritableFolder()
+{
+    // A program folder whose path runs through a regular file can hold no file, whoever runs the test.
+    FakeDialogs dialogs;
+    WindowRegistry registry;
+    QTemporaryDir dir;
+    QFile plain(dir.filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    Main main(dialogs, registry, ProgramFolder(plain.fileName()));
+    const QString target = dir.filePath(QStringLiteral("page.htm"));
+    dialogs.answerFile(FakeDialogs::Kind::SaveFile, target);
+    main.findChild<QAction*>(QStringLiteral("MGenerate"))->trigger();
+    QVERIFY(fileBytes(target).endsWith("</HTML>\r\n\r\n"));
+}
+
+void tst_Main::generatePreviewReportsAnUnwritableTarget()
+{
+    Editor e;
+    // A target inside a folder that does not exist cannot be written.
+    const QString target = e.folder.filePath(QStringLiteral("gone/page.htm"));
+    e.dialogs.answerFile(FakeDialogs::Kind::SaveFile, target);
+    e.dialogs.expectError();
+    e.action("MGenerate")->trigger();
+    QVERIFY(e.dialogs.allAnswered());
+    const FakeDialogs::Question message = e.dialogs.questions().last();
+    QCOMPARE(message.kind, FakeDialogs::Kind::Error);
+    QVERIFY2(message.text.startsWith(QStringLiteral("Could not save %1: ").arg(QDir::toNativeSeparators(target))),
+             qPrintable(message.text));
 }
 
 QTEST_MAIN(tst_Main)

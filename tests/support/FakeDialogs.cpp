@@ -54,3 +54,9 @@ void FakeDialogs::showHelp(const HelpRequest& request)
     m_questions << Question{.kind = Kind::Help, .helpFile = request.helpFile, .helpCommand = request.command};
     take(Kind::Help);
 }
+
+void FakeDialogs::showError(const MessageRequest& request)
+{
+    m_questions << Question{.kind = Kind::Error, .title = request.title, .text = request.text};
+    take(Kind::Error);
+}

@@ -12,7 +12,7 @@
 class FakeDialogs : public Dialogs
 {
 public:
-    enum class Kind { OpenFile, SaveFile, Color, Help };
+    enum class Kind { OpenFile, SaveFile, Color, Help, Error };
 
     struct Question
     {
@@ -23,6 +23,7 @@ public:
         colour::ColorValue initialColor = 0;
         QString helpFile = {};
         int helpCommand = 0;
+        QString text = {};
     };
 
     // An answer for the next question of that kind; std::nullopt is a cancel.
@@ -30,11 +31,14 @@ public:
     void answerColor(std::optional<colour::ColorValue> color);
     // The next question is the help viewer, which has nothing to answer.
     void expectHelp() { m_answers.push_back({Kind::Help, {}}); }
+    // The next question is an error message, which the user can only acknowledge.
+    void expectError() { m_answers.push_back({Kind::Error, {}}); }
 
     std::optional<QString> openFile(const FileRequest& request) override;
     std::optional<QString> saveFile(const FileRequest& request) override;
     std::optional<colour::ColorValue> chooseColor(const ColorRequest& request) override;
     void showHelp(const HelpRequest& request) override;
+    void showError(const MessageRequest& request) override;
 
     const QList<Question>& questions() const { return m_questions; }
     bool allAnswered() const { return m_answers.empty(); }

@@ -1,0 +1,130 @@
+#include "HTMLForm.h"
+
+#include "platform/ColorEditor.h"
+#include "platform/Dialogs.h"
+#include "platform/HideOnDeactivate.h"
+#include "platform/Twips.h"
+#include "platform/UiFont.h"
+#include "platform/WindowRegistry.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+// A selection in the document box holds paragraph separators where the text has line ends.
+QString withLineEnds(QString selected)
+{
+    return selected.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+HTMLForm::HTMLForm(ColorEditor& editor, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      m_editor(editor)
+{
+    setObjectName(QStringLiteral("HTMLForm"));
+    setWindowTitle(QStringLiteral("Web Page Preview HTML"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(uiFont());
+    setFixedSize(twips(4635), twips(4350));
+
+    auto* bodyLabel = new QLabel(QStringLiteral("Body tag:"), this);
+    bodyLabel->setObjectName(QStringLiteral("Label0"));
+    bodyLabel->setGeometry(twipsRect(180, 120, 1575, 255));
+    m_colorText = new QLineEdit(this);
+    m_colorText->setObjectName(QStringLiteral("ColorText"));
+    m_colorText->setGeometry(twipsRect(180, 360, 4275, 285));
+    m_colorText->setReadOnly(true);
+    auto* documentLabel = new QLabel(QStringLiteral("Entire document:"), this);
+    documentLabel->setObjectName(QStringLiteral("Label1"));
+    documentLabel->setGeometry(twipsRect(180, 840, 1575, 255));
+    m_codeBox = new QPlainTextEdit(this);
+    m_codeBox->setObjectName(QStringLiteral("CodeText"));
+    m_codeBox->setGeometry(twipsRect(180, 1080, 4275, 2595));
+    m_codeBox->setReadOnly(true);
+    m_codeBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_codeBox->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_codeBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_codeBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto* copyButton = new QPushButton(QStringLiteral("C&opy"), this);
+    copyButton->setObjectName(QStringLiteral("Copy"));
+    copyButton->setGeometry(twipsRect(2160, 3840, 1095, 375));
+    auto* closeButton = new QPushButton(QStringLiteral("&Close"), this);
+    closeButton->setObjectName(QStringLiteral("Close"));
+    closeButton->setGeometry(twipsRect(3360, 3840, 1095, 375));
+
+    setTabOrder(m_codeBox, closeButton);
+    setTabOrder(closeButton, m_colorText);
+    setTabOrder(m_colorText, copyButton);
+    m_codeBox->installEventFilter(this);
+    m_colorText->installEventFilter(this);
+    // A line box drops its selection when it loses the focus, as it does to the Copy button: keep the last
+    // selection made while it had the focus.
+    connect(m_colorText, &QLineEdit::selectionChanged, this, [this] {
+        if (m_colorText->hasFocus())
+            m_colorSelection = m_colorText->selectedText();
+    });
+    connect(copyButton, &QPushButton::clicked, this, &HTMLForm::copy);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::hide);
+
+    m_editor.windowRegistry().add(this);
+    new HideOnDeactivate(this, m_editor.windowRegistry());
+}
+
+void HTMLForm::setCodeText(const QString& text)
+{
+    m_codeText = text;
+    m_codeBox->setPlainText(text);
+}
+
+void HTMLForm::setColorText(const QString& text)
+{
+    m_colorText->setText(text);
+    m_colorSelection.clear();
+}
+
+void HTMLForm::showWindow()
+{
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        move(screen()->availableGeometry().center() - rect().center());
+        m_codeBox->setFocus();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+bool HTMLForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn)
+        m_copyTarget = watched == m_codeBox ? 1 : 0;
+    return QWidget::eventFilter(watched, event);
+}
+
+void HTMLForm::copy()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString text;
+    if (m_copyTarget == 1) {
+        const QString selected = m_codeBox->textCursor().selectedText();
+        text = selected.isEmpty() ? m_codeText : withLineEnds(selected);
+    } else {
+        text = m_colorSelection.isEmpty() ? m_colorText->text() : m_colorSelection;
+    }
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(text);
+    const bool taken = clipboard->text() == text;
+    QApplication::restoreOverrideCursor();
+    if (!taken)
+        m_editor.dialogs().showError({this, windowTitle(), QStringLiteral("Could not put the text on the clipboard.")});
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+
+class ColorEditor;
+class QLineEdit;
+class QPlainTextEdit;
+
+// The HTML code window: the body tag in one box, the whole document in another, and Copy to the clipboard.
+// It hides when another of the program's windows becomes active.
+class HTMLForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit HTMLForm(ColorEditor& editor, QWidget* parent = nullptr);
+
+    // The document box's text exactly as given (line ends included).
+    const QString& codeText() const { return m_codeText; }
+    void setCodeText(const QString& text);
+    void setColorText(const QString& text);
+
+    // 0 while the body tag box had the focus last, 1 for the document box.
+    qint16 copyTarget() const { return m_copyTarget; }
+
+    // Shows the window, centred on the screen the first time, with the focus on the document box.
+    void showWindow();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void copy();
+
+    ColorEditor& m_editor;
+    QLineEdit* m_colorText;
+    QPlainTextEdit* m_codeBox;
+    QString m_codeText;
+    QString m_colorSelection;
+    qint16 m_copyTarget = 0;
+    bool m_shownBefore = false;
+};

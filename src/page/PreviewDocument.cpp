@@ -1,0 +1,83 @@
+#include "PreviewDocument.h"
+
+#include <QStringList>
+
+namespace page {
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+QString quoted(const QString& text) { return u'"' + text + u'"'; }
+
+// A time format without its zone: drops each unquoted "t" and the brackets, comma or blank it leaves behind.
+QString withoutTimeZone(const QString& format)
+{
+    QString out;
+    bool inQuote = false;
+    for (QChar c : format) {
+        if (c == u'\'')
+            inQuote = !inQuote;
+        if (!inQuote && c == u't')
+            continue;
+        out += c;
+    }
+    out.replace(QStringLiteral("()"), QString());
+    out.replace(QStringLiteral("[]"), QString());
+    out = out.trimmed();
+    while (out.endsWith(u',') || out.endsWith(u' '))
+        out.chop(1);
+    return out.simplified();
+}
+
+} // namespace
+
+QString colorAttribute(colour::ColorValue value)
+{
+    const colour::ColorPairs pairs = colour::paddedHexPairs(value);
+    return u'#' + pairs.red + pairs.green + pairs.blue;
+}
+
+QString buildBodyTag(const PageColors& colors)
+{
+    return QStringLiteral("<BODY bgcolor=") + quoted(colorAttribute(colors.background)) + QStringLiteral(" text=") +
+           quoted(colorAttribute(colors.text)) + QStringLiteral(" link=") + quoted(colorAttribute(colors.link)) +
+           QStringLiteral(" vlink=") + quoted(colorAttribute(colors.visitedLink)) + QStringLiteral(" alink=") +
+           quoted(colorAttribute(colors.activeLink)) + u'>';
+}
+
+QString buildPreviewDocument(const PageColors& colors, const QString& dateText, const QString& timeText)
+{
+    const QStringList lines{
+        QStringLiteral("<HTML>"),
+        QStringLiteral("<HEAD>"),
+        QStringLiteral("<META Name=\"Generator\" Content=\"Huebench\">"),
+        QStringLiteral("<TITLE>Color Preview</TITLE>"),
+        QStringLiteral("</HEAD>"),
+        buildBodyTag(colors),
+        QStringLiteral("<CENTER><H2>Color Preview</H2></CENTER>"),
+        QStringLiteral("<CENTER><P><SMALL>") + dateText + QStringLiteral("  ") + timeText +
+            QStringLiteral("</SMALL></P></CENTER>"),
+        QStringLiteral("<P>"),
+        QStringLiteral("<UL><LI>This is a sample of text.</LI></UL>"),
+        QStringLiteral("<UL><LI><A HREF=\"#\">This is a sample of a visited link.</A> (Click.)</LI></UL>"),
+        QStringLiteral("<UL><LI><A HREF=\"") + QLatin1String(sampleLinkAddress) +
+            QStringLiteral("\">This is a sample of a link.</A> (Click and hold to see an active link.)</LI></UL>"),
+        QStringLiteral("</P>"),
+        QStringLiteral("</BODY>"),
+        QStringLiteral("</HTML>"),
+    };
+    return lines.join(crlf) + crlf;
+}
+
+QString previewDateText(const QDateTime& moment, const QLocale& locale)
+{
+    return locale.toString(moment.date(), QLocale::ShortFormat);
+}
+
+QString previewTimeText(const QDateTime& moment, const QLocale& locale)
+{
+    return locale.toString(moment.time(), withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
+}
+
+} // namespace page

@@ -1,0 +1,134 @@
+#include "page/PreviewFile.h"
+
+#include "platform/ProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace page;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Files this process writes may not grow beyond the given size while it lives, so a write fails part-way as
+// on a full disk, whoever runs the test.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit limited = m_saved;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+
+private:
+    rlimit m_saved{};
+};
+
+const QString document = QStringLiteral("<HTML>\r\n</HTML>\r\n");
+
+} // namespace
+
+class tst_PreviewFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void roundTripLeavesNoTemporaryFile();
+    void existingTemporaryFileIsReplacedAndRemoved();
+    void unwritableFolderGivesTheDocumentAsItIs();
+    void savedPageEndsWithAnEmptyLine();
+    void saveReplacesAnExistingPage();
+    void failedSaveKeepsTheOldPageAndSaysWhy();
+    void saveIntoAMissingFolderSaysWhy();
+};
+
+void tst_PreviewFile::roundTripLeavesNoTemporaryFile()
+{
+    QTemporaryDir dir;
+    QCOMPARE(throughPreviewFile(ProgramFolder(dir.path()), document), document);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("Preview.tmp"))));
+}
+
+void tst_PreviewFile::existingTemporaryFileIsReplacedAndRemoved()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("Preview.tmp")), QByteArray(5000, 'x'));
+    QCOMPARE(throughPreviewFile(ProgramFolder(dir.path()), document), document);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("Preview.tmp"))));
+}
+
+void tst_PreviewFile::unwritableFolderGivesTheDocumentAsItIs()
+{
+    QTemporaryDir dir;
+    // A folder that cannot hold files, whoever runs the test: its path runs through a regular file.
+    writeFile(dir.filePath(QStringLiteral("plain")), "not a folder");
+    QCOMPARE(throughPreviewFile(ProgramFolder(dir.filePath(QStringLiteral("plain"))), document), document);
+}
+
+void tst_PreviewFile::savedPageEndsWithAnEmptyLine()
+{
+    QTemporaryDir dir;
+    const QString page = dir.filePath(QStringLiteral("page.htm"));
+    QCOMPARE(savePreviewPage(page, document), std::nullopt);
+    QCOMPARE(readAll(page), QByteArray("<HTML>\r\n</HTML>\r\n\r\n"));
+}
+
+void tst_PreviewFile::saveReplacesAnExistingPage()
+{
+    QTemporaryDir dir;
+    const QString page = dir.filePath(QStringLiteral("page.htm"));
+    writeFile(page, QByteArray(9000, 'o'));
+    QCOMPARE(savePreviewPage(page, document), std::nullopt);
+    QCOMPARE(readAll(page), QByteArray("<HTML>\r\n</HTML>\r\n\r\n"));
+}
+
+void tst_PreviewFile::failedSaveKeepsTheOldPageAndSaysWhy()
+{
+    QTemporaryDir dir;
+    const QString page = dir.filePath(QStringLiteral("page.htm"));
+    writeFile(page, "old page");
+    std::optional<QString> failure;
+    {
+        const FileSizeLimit limit(64);
+        failure = savePreviewPage(page, QString(4096, u'x'));
+    }
+    QVERIFY(failure);
+    QVERIFY2(failure->startsWith(QStringLiteral("Could not save %1: ").arg(QDir::toNativeSeparators(page))),
+             qPrintable(*failure));
+    QVERIFY(failure->endsWith(u'.'));
+    QCOMPARE(readAll(page), QByteArray("old page"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"page.htm"});
+}
+
+void tst_PreviewFile::saveIntoAMissingFolderSaysWhy()
+{
+    QTemporaryDir dir;
+    const QString page = dir.filePath(QStringLiteral("gone/page.htm"));
+    const auto failure = savePreviewPage(page, document);
+    QVERIFY(failure);
+    QVERIFY2(failure->contains(QDir::toNativeSeparators(page)), qPrintable(*failure));
+}
+
+QTEST_APPLESS_MAIN(tst_PreviewFile)
+#include "tst_PreviewFile.moc"

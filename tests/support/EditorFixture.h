@@ -1,0 +1,90 @@
+#pragma once
+
+#include "editor/Main.h"
+
+#include "colour/ColorRules.h"
+#include "platform/PictureBox.h"
+#include "platform/Slider.h"
+#include "support/FakeDialogs.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+// One Main with scripted dialogs, and its controls found by name.
+struct Editor
+{
+    FakeDialogs dialogs;
+    WindowRegistry registry;
+    QTemporaryDir folder;
+    Main main{dialogs, registry, ProgramFolder(folder.path())};
+
+    static QDateTime fixedMoment() { return QDateTime(QDate(2026, 12, 22), QTime(13, 4, 5)); }
+    Editor() { main.setClock(&fixedMoment); }
+
+    template <typename T> T* find(const char* name)
+    {
+        auto* w = main.findChild<T*>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control named %s", name);
+        return w;
+    }
+    Slider* red() { return find<Slider>("RedSlide"); }
+    Slider* green() { return find<Slider>("GreenSlide"); }
+    Slider* blue() { return find<Slider>("BlueSlide"); }
+    QLineEdit* hex() { return find<QLineEdit>("HexValue"); }
+    QLineEdit* field(const char* name) { return find<QLineEdit>(name); }
+    QCheckBox* independent() { return find<QCheckBox>("Independent"); }
+    QCheckBox* safety() { return find<QCheckBox>("Safety"); }
+    PictureBox* colorBox() { return find<PictureBox>("ColorBox"); }
+    QAction* action(const char* name) { return find<QAction>(name); }
+
+    QList<int> sliders() { return {red()->value(), green()->value(), blue()->value()}; }
+    QStringList fields()
+    {
+        return {field("RedValue")->text(), field("GreenValue")->text(), field("BlueValue")->text(), hex()->text()};
+    }
+    void setSliders(int r, int g, int b)
+    {
+        red()->setValue(r);
+        green()->setValue(g);
+        blue()->setValue(b);
+    }
+    PictureBox* swatch(const char* name) { return find<PictureBox>(name); }
+    // The user presses and releases a mouse button on a swatch.
+    void click(QWidget* widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseClick(widget, button, modifiers, QPoint(5, 5));
+    }
+    // The user drags the thumb through the given positions and lets go.
+    void drag(Slider* slider, QList<int> positions, const std::function<void()>& whileDown = {})
+    {
+        slider->setSliderDown(true);
+        for (int p : positions)
+            slider->setSliderPosition(p);
+        if (whileDown)
+            whileDown();
+        slider->setSliderDown(false);
+    }
+    // The user types the text into an emptied field and presses Enter.
+    void enter(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    // The display agrees with the sliders as updateColor leaves it.
+    bool displayAgrees()
+    {
+        const int r = red()->value(), g = green()->value(), b = blue()->value();
+        return colorBox()->backColor() == colour::composeColor(r, g, b) &&
+               fields() == QStringList{QString::number(r), QString::number(g), QString::number(b),
+                                       colour::hexText({r, g, b})} &&
+               main.linkingSliders() == 0;
+    }
+};
