@@ -39,7 +39,10 @@ constexpr std::array<Followers, 3> fieldCompanions{{{2, 1}, {2, 0}, {1, 0}}};
 constexpr colour::ColorValue white = 0xFFFFFF;
 
 // One of the nine pictures of the toolbar, numbered from 1.
-QIcon toolbarPicture(int number) { return QIcon(QStringLiteral(":/icons/toolbar%1.svg").arg(number)); }
+QIcon toolbarPicture(int number)
+{
+    return QIcon(QStringLiteral(":/icons/toolbar%1.svg").arg(number));
+}
 
 template <typename W> W* place(W* widget, const char* name, QRect geometry)
 {
@@ -68,6 +71,12 @@ Main::Main(Dialogs& dialogs, WindowRegistry& registry, ProgramFolder folder, QWi
     setWindowTitle(QStringLiteral("Huebench"));
     setFont(uiFont());
     m_registry.add(this);
+    // Only a return from another of the program's windows counts (or the first activation), not one from a
+    // dialog or another application.
+    connect(&m_registry, &WindowRegistry::activated, this, [this](QWidget*, QWidget* now) {
+        if (now == this)
+            activate();
+    });
     buildLayout();
     buildMenus();
     buildToolbar();
@@ -163,7 +172,9 @@ void Main::buildMenus()
         a->setShortcut(shortcut);
         return a;
     };
-    const auto separator = [](QMenu* m, const char* name) { m->addSeparator()->setObjectName(QString::fromLatin1(name)); };
+    const auto separator = [](QMenu* m, const char* name) {
+        m->addSeparator()->setObjectName(QString::fromLatin1(name));
+    };
 
     QMenu* file = menu("MFile", QStringLiteral("&File"));
     m_open = entry(file, "MOpen", QStringLiteral("&Open Picture..."), QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -220,8 +231,8 @@ void Main::buttonClick(QAction* button)
 {
     // The tool tip alone decides, so buttons can be moved or renumbered freely.
     const std::pair<const char*, QAction*> commands[] = {
-        {"Open Picture", m_open},     {"Generate Preview", m_generate}, {"View HTML Code", m_viewHtml},
-        {"Select Color", m_choose},   {"Add Current Color", m_add},     {"Modify List", m_modifyList},
+        {"Open Picture", m_open},   {"Generate Preview", m_generate}, {"View HTML Code", m_viewHtml},
+        {"Select Color", m_choose}, {"Add Current Color", m_add},     {"Modify List", m_modifyList},
     };
     for (const auto& [toolTip, entry] : commands) {
         if (button->toolTip() == QLatin1String(toolTip)) {
@@ -301,23 +312,9 @@ void Main::setDefaultPageColors()
 // The colour list is read in here once the list commands are added.
 void Main::loadColorList() {}
 
-void Main::refreshListButtonImage() { m_listButton->setIcon(toolbarPicture(m_listButton->isEnabled() ? 7 : 9)); }
-
-void Main::changeEvent(QEvent* event)
+void Main::refreshListButtonImage()
 {
-    QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange)
-        return;
-    if (!isActiveWindow()) {
-        m_lastDeactivation = m_registry.classify(QApplication::activeWindow());
-        return;
-    }
-    // Only a return from another of the program's own windows counts, not one from a dialog or another
-    // application.
-    if (!m_activatedBefore || m_lastDeactivation == WindowRegistry::Activated::ProgramWindow) {
-        m_activatedBefore = true;
-        activate();
-    }
+    m_listButton->setIcon(toolbarPicture(m_listButton->isEnabled() ? 7 : 9));
 }
 
 void Main::activate()
@@ -465,9 +462,15 @@ void Main::selectColor()
     fromDialog();
 }
 
-void Main::toSwatch(PictureBox* swatch) { swatch->setBackColor(currentColor()); }
+void Main::toSwatch(PictureBox* swatch)
+{
+    swatch->setBackColor(currentColor());
+}
 
-void Main::fromSwatch(PictureBox* swatch) { bringInColor(colour::paddedHexComponents(swatch->backColor())); }
+void Main::fromSwatch(PictureBox* swatch)
+{
+    bringInColor(colour::paddedHexComponents(swatch->backColor()));
+}
 
 page::PageColors Main::pageColors() const
 {
@@ -496,8 +499,8 @@ void Main::generatePreview()
     m_dialog.cancelError = true;
     m_dialog.flags = 0x200006;
     m_dialog.dialogTitle = QStringLiteral("Save As");
-    m_dialog.filter = QStringLiteral(
-        "Web Documents (*.html; *.htm)|*.html; *.htm|Text Documents (*.txt)|*.txt|All Files (*.*)|*.*");
+    m_dialog.filter =
+        QStringLiteral("Web Documents (*.html; *.htm)|*.html; *.htm|Text Documents (*.txt)|*.txt|All Files (*.*)|*.*");
     if (!m_dialog.showSave())
         return;
     if (const auto failure = page::savePreviewPage(m_dialog.fileName, m_htmlForm->codeText()))
@@ -527,4 +530,7 @@ void Main::showHelpOnHelp()
     m_dialog.showHelp();
 }
 
-HTMLForm* Main::htmlForm() const { return m_htmlForm; }
+HTMLForm* Main::htmlForm() const
+{
+    return m_htmlForm;
+}

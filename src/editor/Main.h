@@ -60,7 +60,6 @@ public:
     HTMLForm* htmlForm() const;
 
 protected:
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -105,8 +104,6 @@ private:
     page::Clock m_clock = &QDateTime::currentDateTime;
     QHash<QObject*, QString> m_hints;
     QPointer<HTMLForm> m_htmlForm;
-    bool m_activatedBefore = false;
-    WindowRegistry::Activated m_lastDeactivation = WindowRegistry::Activated::OtherApplication;
 
     QWidget* m_client = nullptr;
     QToolBar* m_toolbar = nullptr;

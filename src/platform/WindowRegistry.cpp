@@ -1,9 +1,13 @@
 #include "WindowRegistry.h"
 
+#include <QEvent>
+
 void WindowRegistry::add(QWidget* window)
 {
-    if (!contains(window))
-        m_windows << window;
+    if (contains(window))
+        return;
+    m_windows << window;
+    window->installEventFilter(this);
 }
 
 bool WindowRegistry::contains(const QWidget* window) const
@@ -27,9 +31,15 @@ QList<QWidget*> WindowRegistry::windows() const
     return alive;
 }
 
-WindowRegistry::Activated WindowRegistry::classify(const QWidget* activeWindow) const
+bool WindowRegistry::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!activeWindow)
-        return Activated::OtherApplication;
-    return contains(activeWindow) ? Activated::ProgramWindow : Activated::OtherWindow;
+    if (event->type() == QEvent::ActivationChange) {
+        auto* window = static_cast<QWidget*>(watched);
+        if (window->isActiveWindow() && window != m_lastActive) {
+            QWidget* previous = m_lastActive;
+            m_lastActive = window;
+            emit activated(previous, window);
+        }
+    }
+    return false;
 }

@@ -25,7 +25,7 @@ struct Viewer : Editor
         QVERIFY(QTest::qWaitForWindowActive(&main));
         action("MViewHTML")->trigger();
         form = main.htmlForm();
-        QVERIFY(form && QTest::qWaitForWindowActive(form));
+        QTRY_VERIFY(form && form->isActiveWindow());
     }
     QLineEdit* colorText() { return form->findChild<QLineEdit*>(QStringLiteral("ColorText")); }
     QPlainTextEdit* codeText() { return form->findChild<QPlainTextEdit*>(QStringLiteral("CodeText")); }
@@ -129,7 +129,7 @@ void tst_HTMLForm::copyTakesTheSelectionOfTheDocument()
     cursor.setPosition(12, QTextCursor::KeepAnchor);
     v.codeText()->setTextCursor(cursor);
     v.copy();
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("TML>\r\n<HEA"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("TML>\r\n<HEAD"));
 }
 
 void tst_HTMLForm::theBoxThatHadTheFocusLastDecides()

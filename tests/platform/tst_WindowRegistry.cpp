@@ -9,27 +9,39 @@ class tst_WindowRegistry : public QObject
 {
     Q_OBJECT
 private slots:
-    void classifiesTheActiveWindow();
+    void tracksTheLastActiveProgramWindow();
     void forgetsDeletedWindows();
     void programFolderJoinsWithTheSeparator();
 };
 
-void tst_WindowRegistry::classifiesTheActiveWindow()
+void tst_WindowRegistry::tracksTheLastActiveProgramWindow()
 {
+    // GIVEN two program windows and a window that is not the program's (a dialog)
     WindowRegistry registry;
-    QWidget own;
+    QWidget first;
+    QWidget second;
     QWidget dialog;
-    registry.add(&own);
-    QCOMPARE(registry.classify(&own), WindowRegistry::Activated::ProgramWindow);
-    QCOMPARE(registry.classify(&dialog), WindowRegistry::Activated::OtherWindow);
-    QCOMPARE(registry.classify(nullptr), WindowRegistry::Activated::OtherApplication);
-
-    // GIVEN the program's window active WHEN a window of another kind is shown THEN that is what is active
-    own.show();
-    QVERIFY(QTest::qWaitForWindowActive(&own));
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    QCOMPARE(registry.classify(QApplication::activeWindow()), WindowRegistry::Activated::OtherWindow);
+    registry.add(&first);
+    registry.add(&second);
+    QList<std::pair<QWidget*, QWidget*>> changes;
+    connect(&registry, &WindowRegistry::activated, &registry,
+            [&changes](QWidget* previous, QWidget* now) { changes << std::pair(previous, now); });
+    const auto activate = [](QWidget& w) {
+        w.show();
+        w.activateWindow();
+        QTRY_VERIFY(w.isActiveWindow());
+    };
+    // WHEN they take turns, with the dialog in between
+    activate(first);
+    activate(dialog);
+    activate(first);
+    activate(dialog);
+    activate(second);
+    activate(first);
+    // THEN only the changes between program windows count
+    using Change = std::pair<QWidget*, QWidget*>;
+    QCOMPARE(changes, (QList<Change>{{nullptr, &first}, {&first, &second}, {&second, &first}}));
+    QCOMPARE(registry.lastActive(), &first);
 }
 
 void tst_WindowRegistry::forgetsDeletedWindows()
