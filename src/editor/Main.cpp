@@ -6,6 +6,7 @@
 #include "page/PreviewFile.h"
 #include "platform/Line.h"
 #include "platform/PictureBox.h"
+#include "platform/ProgramIcon.h"
 #include "platform/Slider.h"
 #include "platform/Twips.h"
 #include "platform/UiFont.h"
@@ -37,12 +38,6 @@ constexpr std::array<Followers, 3> sliderFollowers{{{2, 1}, {0, 2}, {0, 1}}};
 constexpr std::array<Followers, 3> fieldCompanions{{{2, 1}, {2, 0}, {1, 0}}};
 
 constexpr colour::ColorValue white = 0xFFFFFF;
-
-// One of the nine pictures of the toolbar, numbered from 1.
-QIcon toolbarPicture(int number)
-{
-    return QIcon(QStringLiteral(":/icons/toolbar%1.svg").arg(number));
-}
 
 template <typename W> W* place(W* widget, const char* name, QRect geometry)
 {
@@ -297,6 +292,7 @@ void Main::load()
     setDefaultPageColors();
     loadColorList();
     refreshListButtonImage();
+    setWindowIcon(programIcon());
 
     const QRect screen = this->screen()->availableGeometry();
     move(screen.center() - QPoint(sizeHint().width() / 2, sizeHint().height() / 2));

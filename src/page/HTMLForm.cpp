@@ -3,6 +3,7 @@
 #include "platform/ColorEditor.h"
 #include "platform/Dialogs.h"
 #include "platform/HideOnDeactivate.h"
+#include "platform/ProgramIcon.h"
 #include "platform/Twips.h"
 #include "platform/UiFont.h"
 #include "platform/WindowRegistry.h"
@@ -33,6 +34,7 @@ HTMLForm::HTMLForm(ColorEditor& editor, QWidget* parent)
 {
     setObjectName(QStringLiteral("HTMLForm"));
     setWindowTitle(QStringLiteral("Web Page Preview HTML"));
+    setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(uiFont());
     setFixedSize(twips(4635), twips(4350));

@@ -6,6 +6,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Slider.h"
 #include "page/HTMLForm.h"
+#include "platform/ProgramIcon.h"
 #include "platform/Twips.h"
 #include "support/EditorFixture.h"
 
@@ -644,7 +645,7 @@ void tst_Main::listButtonShowsItsPictureForItsState()
     Editor e;
     QAction* button = e.find<QToolBar>("Toolbar1")->actions().at(8);
     const auto picture = [](int n) {
-        return QIcon(QStringLiteral(":/icons/toolbar%1.svg").arg(n)).pixmap(16).toImage();
+        return toolbarPicture(n).pixmap(16).toImage();
     };
     QVERIFY(!picture(9).isNull());
     QCOMPARE(button->icon().pixmap(16).toImage(), picture(9));
