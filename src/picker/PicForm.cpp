@@ -91,6 +91,9 @@ void PicForm::buildLayout()
     m_pictureBox = place(new QFrame(this), QStringLiteral("PictureBox"), twipsRect(120, 120, 2415, 2415));
     m_pictureBox->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     m_pictureBox->setMouseTracking(true);
+    // First in the tab order, the viewport takes the focus when the window opens, so the picture's hint waits
+    // for a click on the picture.
+    m_pictureBox->setFocusPolicy(Qt::StrongFocus);
     // The picture lies at the viewport's outer corner, over its border: the viewport's size counts the border,
     // so this way the last scroll position shows the picture's last rows and columns too.
     m_imageBox = place(new ImageBox(m_pictureBox), QStringLiteral("ImageBox"), twipsRect(0, 0, 15, 15));
@@ -111,6 +114,7 @@ void PicForm::buildLayout()
     m_xCoord = label(this, QStringLiteral("XCoord"), QStringLiteral("0"), twipsRect(3960, 1200, 615, 255));
     m_yCoord = label(this, QStringLiteral("YCoord"), QStringLiteral("0"), twipsRect(3960, 1440, 615, 255));
 
+    setTabOrder(m_pictureBox, m_imageBox);
     setTabOrder(m_imageBox, m_scrollX);
     setTabOrder(m_scrollX, m_scrollY);
     setTabOrder(m_scrollY, m_close);
@@ -131,6 +135,13 @@ void PicForm::connectEvents()
     });
     connect(m_imageBox, &ImageBox::focusLeft, this, [this] { m_editor.showStatusText(QStringLiteral("Ready.")); });
     connect(m_close, &QPushButton::clicked, this, &PicForm::closePicker);
+}
+
+PicForm::~PicForm()
+{
+    // An owner window deletes the picker after its own part is gone; the picture's focus-out as the window
+    // closes must not reach it.
+    m_imageBox->disconnect(this);
 }
 
 void PicForm::openPicture(CommonDialog& dialog)

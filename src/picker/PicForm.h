@@ -20,6 +20,7 @@ class PicForm : public QWidget
 public:
     // A parent window keeps the picker above it and out of the task bar, and deletes it with itself.
     explicit PicForm(ColorEditor& editor, QWidget* parent = nullptr);
+    ~PicForm() override;
 
     // Open Picture: puts the view back at the picture's top-left corner, asks for a picture file through the
     // dialog, shows the picture and the window. On a cancel or a file that does not load, the old picture, its

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -291,6 +292,8 @@ private slots:
     void statusHintFollowsThePictureFocus();
     void closeButtonHidesAndDropsThePicture();
     void titleBarCloseDiscardsTheWindow();
+    void openingLeavesTheHintForAClick();
+    void editorDeletesThePickerWithThePictureFocused();
 };
 
 void tst_PicForm::startsHiddenRegisteredAndEmpty()
@@ -729,6 +732,28 @@ void tst_PicForm::titleBarCloseDiscardsTheWindow()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!p.form);
     QVERIFY(p.editor.windowRegistry().windows().isEmpty());
+}
+
+void tst_PicForm::openingLeavesTheHintForAClick()
+{
+    Picker p;
+    p.openShown(filled(30, 40));
+    QCOMPARE(QApplication::focusWidget(), p.find("PictureBox"));
+    QVERIFY(p.editor.log.isEmpty());
+}
+
+void tst_PicForm::editorDeletesThePickerWithThePictureFocused()
+{
+    // GIVEN the editor owning a shown picker whose picture has the focus
+    auto e = std::make_unique<PickerOnMain>();
+    e->dialogs.answerFile(FakeDialogs::Kind::OpenFile, e->pictures.save(QStringLiteral("p.png"), filled(30, 40)));
+    e->form->openPicture(e->dialog);
+    QVERIFY(QTest::qWaitForWindowActive(e->form));
+    QTest::mousePress(e->form->findChild<ImageBox*>(QStringLiteral("ImageBox")), Qt::LeftButton, {}, QPoint(3, 3));
+    QCOMPARE(e->find<QStatusBar>("StatusBar")->currentMessage(), hint);
+    // WHEN the editor goes, taking the picker with it
+    // THEN the picture's focus-out as the picker closes does not call into the half-destroyed editor
+    e.reset();
 }
 
 QTEST_MAIN(tst_PicForm)
