@@ -46,7 +46,14 @@ void ImageBox::paintEvent(QPaintEvent* event)
 
 void ImageBox::mouseMoveEvent(QMouseEvent* event)
 {
-    emit pointerMoved(pixelAt(event->position()));
+    // While a button is held the box keeps getting the moves after the pointer has left it; those belong to
+    // whatever the pointer is over now, so they go up to the parents.
+    const QPoint pixel = pixelAt(event->position());
+    if (!rect().contains(pixel)) {
+        event->ignore();
+        return;
+    }
+    emit pointerMoved(pixel);
 }
 
 void ImageBox::mousePressEvent(QMouseEvent* event)

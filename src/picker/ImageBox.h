@@ -5,7 +5,7 @@
 
 // A borderless box that shows one picture at its natural size, one picture pixel to one widget pixel, over the
 // light-grey back colour, and takes that size. Without a picture it is one pixel square. It reports the pointer
-// and mouse presses as picture pixels, and its focus changes.
+// over it and mouse presses as picture pixels, and its focus changes.
 class ImageBox : public QWidget
 {
     Q_OBJECT

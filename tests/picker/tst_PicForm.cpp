@@ -285,6 +285,7 @@ private slots:
     void pointerPositionIgnoresScrolling();
     void pointerOutsideThePicture_data();
     void pointerOutsideThePicture();
+    void dragOffThePictureClearsThePosition();
     void wholeOfALargePictureIsReachable();
     void pickColorSetsTheEditorSliders_data();
     void pickColorSetsTheEditorSliders();
@@ -580,6 +581,24 @@ void tst_PicForm::pointerOutsideThePicture()
     QCOMPARE(target, w);
     // THEN the position reads 0 and 0, or stays as it was over the bars and the button
     QCOMPARE(p.pointer(), cleared ? (QStringList{"0", "0"}) : (QStringList{"37", "5"}));
+}
+
+void tst_PicForm::dragOffThePictureClearsThePosition()
+{
+    // GIVEN a button pressed on a picture smaller than the viewport
+    Picker p;
+    p.openShown(filled(50, 50));
+    QTest::mousePress(p.imageBox(), Qt::LeftButton, {}, QPoint(20, 20));
+    p.hover(p.inWindow(p.imageBox(), QPoint(21, 22)));
+    QCOMPARE(p.pointer(), (QStringList{"21", "22"}));
+    // WHEN the pointer, button held, leaves the picture (the picture has the mouse grabbed and gets the move)
+    const QPointF outside(30, 70);
+    QMouseEvent move(QEvent::MouseMove, outside, p.imageBox()->mapToGlobal(outside), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(p.imageBox(), &move);
+    // THEN the position reads as over the viewport beside the picture, and nothing more was picked
+    QCOMPARE(p.pointer(), (QStringList{"0", "0"}));
+    QCOMPARE(p.editor.broughtIn.size(), 1);
 }
 
 void tst_PicForm::wholeOfALargePictureIsReachable()
