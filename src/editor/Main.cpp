@@ -4,6 +4,7 @@
 #include "colour/SafetySnap.h"
 #include "page/HTMLForm.h"
 #include "page/PreviewFile.h"
+#include "picker/PicForm.h"
 #include "platform/Line.h"
 #include "platform/PictureBox.h"
 #include "platform/ProgramIcon.h"
@@ -193,6 +194,7 @@ void Main::buildMenus()
     separator(help, "MLine4");
     entry(help, "MAbout", QStringLiteral("&About..."));
 
+    connect(m_open, &QAction::triggered, this, &Main::openPicture);
     connect(m_generate, &QAction::triggered, this, &Main::generatePreview);
     connect(m_viewHtml, &QAction::triggered, this, &Main::viewHtmlCode);
     connect(exit, &QAction::triggered, this, &QWidget::close);
@@ -511,6 +513,14 @@ void Main::viewHtmlCode()
     form->setCodeText(code);
     form->setColorText(page::buildBodyTag(pageColors()));
     form->showWindow();
+}
+
+void Main::openPicture()
+{
+    // The picker is made on first use, and anew after the user closed it from its title bar.
+    if (!m_picForm)
+        m_picForm = new PicForm(*this, this);
+    m_picForm->openPicture(m_dialog);
 }
 
 void Main::showHelpContents()

@@ -21,6 +21,7 @@ class QPushButton;
 class QStatusBar;
 class QToolBar;
 class HTMLForm;
+class PicForm;
 class Line;
 class PictureBox;
 class Slider;
@@ -92,6 +93,7 @@ private:
     HTMLForm* ensureHtmlForm();
     void generatePreview();
     void viewHtmlCode();
+    void openPicture();
     void showHelpContents();
     void showHelpOnHelp();
     void buttonClick(QAction* button);
@@ -104,6 +106,7 @@ private:
     page::Clock m_clock = &QDateTime::currentDateTime;
     QHash<QObject*, QString> m_hints;
     QPointer<HTMLForm> m_htmlForm;
+    QPointer<PicForm> m_picForm;
 
     QWidget* m_client = nullptr;
     QToolBar* m_toolbar = nullptr;

@@ -602,12 +602,16 @@ void tst_Main::toolbarButtonsAndDispatchByToolTip()
     // WHEN View HTML Code is pressed THEN the window is shown
     buttons[4]->trigger();
     QVERIFY(e.main.htmlForm() && e.main.htmlForm()->isVisible());
+    // WHEN Open Picture is pressed THEN the open dialog is asked
+    e.dialogs.answerFile(FakeDialogs::Kind::OpenFile, std::nullopt);
+    buttons[1]->trigger();
+    QCOMPARE(e.dialogs.questions().last().title, QStringLiteral("Open Picture"));
 
     // A button whose tool tip names no command runs nothing, whatever its place.
     buttons[6]->setToolTip(QStringLiteral("select color"));
     buttons[6]->trigger();
     QVERIFY(e.dialogs.allAnswered());
-    QCOMPARE(e.dialogs.questions().size(), 2);
+    QCOMPARE(e.dialogs.questions().size(), 3);
 }
 
 void tst_Main::toolbarSeparatorsRunNothing()
@@ -632,10 +636,15 @@ void tst_Main::shortcutsReachTheirCommandsFromAnyControl()
     QCOMPARE(e.dialogs.questions().size(), 1);
     QCOMPARE(e.dialogs.questions().last().kind, FakeDialogs::Kind::SaveFile);
 
+    e.hex()->setFocus();
+    e.dialogs.answerFile(FakeDialogs::Kind::OpenFile, std::nullopt);
+    QTest::keyClick(e.hex(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(e.dialogs.questions().last().title, QStringLiteral("Open Picture"));
+
     e.blue()->setFocus();
     e.dialogs.expectHelp();
     QTest::keyClick(e.blue(), Qt::Key_F1);
-    QCOMPARE(e.dialogs.questions().size(), 2);
+    QCOMPARE(e.dialogs.questions().size(), 3);
     QCOMPARE(e.dialogs.questions().last().helpCommand, 3);
     QCOMPARE(e.dialogs.questions().last().helpFile, ProgramFolder(e.folder.path()).file("huebench.hlp"));
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// A borderless box that shows one picture at its natural size, one picture pixel to one widget pixel, over the
+// light-grey back colour, and takes that size. Without a picture it is one pixel square. It reports the pointer
+// over it and mouse presses as picture pixels, and its focus changes.
+class ImageBox : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ImageBox(QWidget* parent = nullptr);
+
+    const QImage& picture() const { return m_picture; }
+    // A null image removes the picture.
+    void setPicture(const QImage& picture);
+
+signals:
+    void pointerMoved(QPoint pixel);
+    void pressed(QPoint pixel);
+    void focusEntered();
+    void focusLeft();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    QImage m_picture;
+};

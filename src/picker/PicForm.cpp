@@ -1,0 +1,207 @@
+#include "PicForm.h"
+
+#include "picker/ImageBox.h"
+#include "picker/Picture.h"
+#include "picker/PictureScrollBars.h"
+#include "platform/ColorEditor.h"
+#include "platform/CommonDialog.h"
+#include "platform/Twips.h"
+#include "platform/UiFont.h"
+#include "platform/WindowRegistry.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace {
+
+const QString pictureFilter = QStringLiteral(
+    "Pictures (*.bmp; *.dib; *.jpg; *.gif; *.ico)|*.bmp; *.dib; *.gif; *.jpg; *.ico|Bitmaps (*.bmp; *.dib)|*.bmp; "
+    "*.dib|JPEG Images (*.jpg)|*.jpg|GIF Images (*.gif)|*.gif|Icons (*.ico )|*.ico|All Files (*.*)|*.*");
+
+template <typename W> W* place(W* widget, const QString& name, QRect geometry)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, QRect geometry)
+{
+    QLabel* l = place(new QLabel(text, parent), name, geometry);
+    // A label passes the pointer's moves on to the window, which clears the position.
+    l->setMouseTracking(true);
+    return l;
+}
+
+QLabel* caption(QWidget* parent, int index, const QString& text, QRect geometry)
+{
+    QLabel* l = label(parent, QStringLiteral("Label%1").arg(index), text, geometry);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+QSize twipsSize(QSize pixels)
+{
+    return QSize(pixelsToTwips(pixels.width()), pixelsToTwips(pixels.height()));
+}
+
+void applyEnabled(QScrollBar* bar, const picker::ScrollBarSetting& setting)
+{
+    if (setting.enabled)
+        bar->setEnabled(*setting.enabled);
+}
+
+void applyRange(QScrollBar* bar, const picker::ScrollBarSetting& setting)
+{
+    if (!setting.range)
+        return;
+    bar->setRange(0, setting.range->max);
+    bar->setSingleStep(setting.range->smallChange);
+    bar->setPageStep(setting.range->largeChange);
+}
+
+} // namespace
+
+PicForm::PicForm(ColorEditor& editor, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_editor(editor)
+{
+    setObjectName(QStringLiteral("PicForm"));
+    setWindowTitle(QStringLiteral("Color Picker"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(uiFont());
+    setFixedSize(twips(4830), twips(2925));
+    move(screen()->geometry().topLeft() + QPoint(twips(600), twips(885)));
+    // Pointer moves over the window's background clear the position; so do those the viewport and the labels
+    // pass up to it. Qt swallows moves over a widget without mouse tracking, so the scroll bars and the button
+    // leave the position as it was.
+    setMouseTracking(true);
+    m_editor.windowRegistry().add(this);
+    buildLayout();
+    connectEvents();
+}
+
+void PicForm::buildLayout()
+{
+    m_pictureBox = place(new QFrame(this), QStringLiteral("PictureBox"), twipsRect(120, 120, 2415, 2415));
+    m_pictureBox->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    m_pictureBox->setMouseTracking(true);
+    // First in the tab order, the viewport takes the focus when the window opens, so the picture's hint waits
+    // for a click on the picture.
+    m_pictureBox->setFocusPolicy(Qt::StrongFocus);
+    // The picture lies at the viewport's outer corner, over its border: the viewport's size counts the border,
+    // so this way the last scroll position shows the picture's last rows and columns too.
+    m_imageBox = place(new ImageBox(m_pictureBox), QStringLiteral("ImageBox"), twipsRect(0, 0, 15, 15));
+
+    m_scrollX = place(new QScrollBar(Qt::Horizontal, this), QStringLiteral("ScrollX"), twipsRect(120, 2550, 2415, 255));
+    m_scrollY = place(new QScrollBar(Qt::Vertical, this), QStringLiteral("ScrollY"), twipsRect(2550, 120, 255, 2415));
+    m_close = place(new QPushButton(QStringLiteral("&Close"), this), QStringLiteral("Close"),
+                    twipsRect(3240, 2430, 1215, 375));
+    for (QScrollBar* bar : {m_scrollX, m_scrollY})
+        bar->setFocusPolicy(Qt::StrongFocus);
+
+    caption(this, 15, QStringLiteral("Width:"), twipsRect(3000, 600, 855, 255));
+    caption(this, 16, QStringLiteral("Height:"), twipsRect(3000, 840, 855, 255));
+    caption(this, 4, QStringLiteral("Horizontal:"), twipsRect(3000, 1200, 855, 255));
+    caption(this, 8, QStringLiteral("Vertical:"), twipsRect(3000, 1440, 855, 255));
+    m_picWidth = label(this, QStringLiteral("PicWidth"), QStringLiteral("0"), twipsRect(3960, 600, 615, 255));
+    m_picHeight = label(this, QStringLiteral("PicHeight"), QStringLiteral("0"), twipsRect(3960, 840, 615, 255));
+    m_xCoord = label(this, QStringLiteral("XCoord"), QStringLiteral("0"), twipsRect(3960, 1200, 615, 255));
+    m_yCoord = label(this, QStringLiteral("YCoord"), QStringLiteral("0"), twipsRect(3960, 1440, 615, 255));
+
+    setTabOrder(m_pictureBox, m_imageBox);
+    setTabOrder(m_imageBox, m_scrollX);
+    setTabOrder(m_scrollX, m_scrollY);
+    setTabOrder(m_scrollY, m_close);
+}
+
+void PicForm::connectEvents()
+{
+    // valueChanged comes both while the thumb is dragged and for every other change, as the picture must follow.
+    connect(m_scrollX, &QScrollBar::valueChanged, this,
+            [this](int value) { m_imageBox->move(-twips(value), m_imageBox->y()); });
+    connect(m_scrollY, &QScrollBar::valueChanged, this,
+            [this](int value) { m_imageBox->move(m_imageBox->x(), -twips(value)); });
+    connect(m_imageBox, &ImageBox::pointerMoved, this, &PicForm::showPointer);
+    connect(m_imageBox, &ImageBox::pressed, this, &PicForm::pickColor);
+    connect(m_imageBox, &ImageBox::focusEntered, this, [this] {
+        m_editor.showStatusText(
+            QStringLiteral("Click on a point in the image to determine and display its color value."));
+    });
+    connect(m_imageBox, &ImageBox::focusLeft, this, [this] { m_editor.showStatusText(QStringLiteral("Ready.")); });
+    connect(m_close, &QPushButton::clicked, this, &PicForm::closePicker);
+}
+
+PicForm::~PicForm()
+{
+    // An owner window deletes the picker after its own part is gone; the picture's focus-out as the window
+    // closes must not reach it.
+    m_imageBox->disconnect(this);
+}
+
+void PicForm::openPicture(CommonDialog& dialog)
+{
+    m_scrollX->setValue(0);
+    m_scrollY->setValue(0);
+    m_scrollX->setEnabled(false);
+    m_scrollY->setEnabled(false);
+    m_imageBox->move(0, 0);
+
+    dialog.cancelError = true;
+    dialog.flags = 4;
+    dialog.dialogTitle = QStringLiteral("Open Picture");
+    dialog.filter = pictureFilter;
+    const std::optional<QImage> picture = dialog.showOpen() ? picker::loadPicture(dialog.fileName) : std::nullopt;
+    if (picture) {
+        m_imageBox->setPicture(*picture);
+        m_picWidth->setText(QString::number(m_imageBox->width()));
+        m_picHeight->setText(QString::number(m_imageBox->height()));
+    }
+    setPictureScrollBars();
+    m_editor.refreshListButtonImage();
+    if (!picture)
+        return;
+    show();
+    // A picker already open behind other windows comes forward with its new picture.
+    activateWindow();
+}
+
+void PicForm::setPictureScrollBars()
+{
+    const picker::ScrollSettings settings =
+        picker::pictureScrollBars(twipsSize(m_imageBox->size()), twipsSize(m_pictureBox->size()));
+    applyEnabled(m_scrollX, settings.horizontal);
+    applyEnabled(m_scrollY, settings.vertical);
+    applyRange(m_scrollX, settings.horizontal);
+    applyRange(m_scrollY, settings.vertical);
+}
+
+void PicForm::mouseMoveEvent(QMouseEvent*)
+{
+    m_xCoord->setText(QStringLiteral("0"));
+    m_yCoord->setText(QStringLiteral("0"));
+}
+
+void PicForm::showPointer(QPoint pixel)
+{
+    m_xCoord->setText(QString::number(pixel.x()));
+    m_yCoord->setText(QString::number(pixel.y()));
+}
+
+void PicForm::pickColor(QPoint pixel)
+{
+    m_editor.bringInColor(colour::paddedHexComponents(picker::displayedColor(m_imageBox->picture(), pixel)));
+}
+
+void PicForm::closePicker()
+{
+    m_imageBox->setPicture(QImage());
+    setPictureScrollBars();
+    m_editor.refreshListButtonImage();
+    hide();
+}

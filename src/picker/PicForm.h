@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class ColorEditor;
+class CommonDialog;
+class ImageBox;
+
+// The Color Picker: a picture seen through a fixed square viewport with scroll bars, the pointer's pixel position,
+// and a press of any mouse button on the picture that makes that pixel's colour the editor's current colour.
+// It registers itself with the editor's windows. The Close button only hides it; closing it from the title bar
+// deletes it, so its owner holds it in a QPointer.
+class PicForm : public QWidget
+{
+    Q_OBJECT
+public:
+    // A parent window keeps the picker above it and out of the task bar, and deletes it with itself.
+    explicit PicForm(ColorEditor& editor, QWidget* parent = nullptr);
+    ~PicForm() override;
+
+    // Open Picture: puts the view back at the picture's top-left corner, asks for a picture file through the
+    // dialog, shows the picture and the window. On a cancel or a file that does not load, the old picture, its
+    // size texts and the window's visibility stay as they were, with no message. Both ways end by sizing the
+    // scroll bars and refreshing the editor's Modify List button.
+    void openPicture(CommonDialog& dialog);
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void buildLayout();
+    void connectEvents();
+
+    void setPictureScrollBars();
+    void showPointer(QPoint pixel);
+    void pickColor(QPoint pixel);
+    void closePicker();
+
+    ColorEditor& m_editor;
+    QFrame* m_pictureBox = nullptr;
+    ImageBox* m_imageBox = nullptr;
+    QScrollBar* m_scrollX = nullptr;
+    QScrollBar* m_scrollY = nullptr;
+    QLabel* m_picWidth = nullptr;
+    QLabel* m_picHeight = nullptr;
+    QLabel* m_xCoord = nullptr;
+    QLabel* m_yCoord = nullptr;
+    QPushButton* m_close = nullptr;
+};
