@@ -1,0 +1,201 @@
+#include "ColorListFile.h"
+
+#include "platform/WholeFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+
+#include <algorithm>
+#include <optional>
+
+namespace colorlist {
+
+namespace {
+
+constexpr char quote = '"';
+constexpr char comma = ',';
+constexpr QByteArrayView lineEnd("\r\n");
+constexpr QByteArrayView byteOrderMark("\xEF\xBB\xBF");
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+qsizetype skipBlanks(QByteArrayView line, qsizetype pos)
+{
+    while (pos < line.size() && isBlank(line[pos]))
+        ++pos;
+    return pos;
+}
+
+QByteArrayView trimmedBlanks(QByteArrayView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+struct RecordBytes
+{
+    QByteArrayView name;
+    QByteArrayView value;
+};
+
+// One line without its line end, by the reading rules of the header.
+std::optional<RecordBytes> splitRecord(QByteArrayView line)
+{
+    const qsizetype nameStart = skipBlanks(line, 0);
+    if (nameStart == line.size() || line[nameStart] != quote)
+        return std::nullopt;
+    const qsizetype nameEnd = line.indexOf(quote, nameStart + 1);
+    if (nameEnd < 0)
+        return std::nullopt;
+    RecordBytes record{line.sliced(nameStart + 1, nameEnd - nameStart - 1), {}};
+
+    const qsizetype separator = line.indexOf(comma, nameEnd + 1);
+    if (separator < 0)
+        return record;
+    const qsizetype valueStart = skipBlanks(line, separator + 1);
+    if (valueStart < line.size() && line[valueStart] == quote) {
+        const qsizetype valueEnd = line.indexOf(quote, valueStart + 1);
+        if (valueEnd < 0)
+            return std::nullopt;
+        record.value = line.sliced(valueStart + 1, valueEnd - valueStart - 1);
+    } else {
+        qsizetype valueEnd = valueStart;
+        while (valueEnd < line.size() && line[valueEnd] != comma && line[valueEnd] != quote)
+            ++valueEnd;
+        record.value = trimmedBlanks(line.sliced(valueStart, valueEnd - valueStart));
+    }
+    return record;
+}
+
+// Decoding by whole lines keeps a record's two fields in one encoding, and lets a file that an older 8-bit
+// program extended with UTF-8 lines read every line as it was meant.
+ColorEntry decodeRecord(QByteArrayView line, const RecordBytes& record)
+{
+    if (line.isValidUtf8())
+        return {QString::fromUtf8(record.name), QString::fromUtf8(record.value)};
+    return {QString::fromLatin1(record.name), QString::fromLatin1(record.value)};
+}
+
+char* appendField(char* out, QStringEncoder& encoder, QStringView text)
+{
+    *out++ = quote;
+    out = encoder.appendToBuffer(out, text);
+    *out++ = quote;
+    return out;
+}
+
+char* appendLineEnd(char* out)
+{
+    return std::copy(lineEnd.begin(), lineEnd.end(), out);
+}
+
+} // namespace
+
+bool isStorable(QStringView text)
+{
+    return std::none_of(text.begin(), text.end(),
+                        [](QChar c) { return c == u'"' || c == u'\r' || c == u'\n' || c == u'\0'; });
+}
+
+bool isStorable(const ColorEntry& entry)
+{
+    return isStorable(entry.name) && isStorable(entry.value);
+}
+
+bool isEmptyListMarker(const ColorEntry& entry)
+{
+    return entry.name == emptyListMarkerName;
+}
+
+ColorList loadedEntries(const ColorList& records)
+{
+    ColorList entries;
+    entries.reserve(records.size());
+    std::copy_if(records.begin(), records.end(), std::back_inserter(entries),
+                 [](const ColorEntry& record) { return !isEmptyListMarker(record); });
+    return entries;
+}
+
+QString storedName(const QString& answer)
+{
+    return answer == emptyListMarkerName ? QStringLiteral("Empty") : answer;
+}
+
+ColorList parseColorList(QByteArrayView bytes)
+{
+    QByteArray withoutNul;
+    if (bytes.contains('\0')) {
+        withoutNul = bytes.toByteArray();
+        withoutNul.removeIf([](char c) { return c == '\0'; });
+        bytes = withoutNul;
+    }
+    if (bytes.startsWith(byteOrderMark))
+        bytes = bytes.sliced(byteOrderMark.size());
+
+    ColorList records;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        const QByteArrayView line = bytes.sliced(start, end - start);
+        if (const std::optional<RecordBytes> record = splitRecord(line))
+            records.append(decodeRecord(line, *record));
+        start = bytes.sliced(end).startsWith(lineEnd) ? end + lineEnd.size() : end + 1;
+    }
+    return records;
+}
+
+QByteArray serializeColorList(const ColorList& list)
+{
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    // Room for the worst case, three bytes per UTF-16 unit, so the fields are encoded straight into place.
+    qsizetype room = emptyListMarkerName.size() + 2 * lineEnd.size();
+    for (const ColorEntry& entry : list)
+        room +=
+            encoder.requiredSpace(entry.name.size()) + encoder.requiredSpace(entry.value.size()) + 5 + lineEnd.size();
+    QByteArray bytes(room, Qt::Uninitialized);
+    char* out = bytes.data();
+    if (list.isEmpty())
+        out = appendLineEnd(appendField(out, encoder, QString(emptyListMarkerName)));
+    for (const ColorEntry& entry : list) {
+        out = appendField(out, encoder, entry.name);
+        *out++ = comma;
+        out = appendLineEnd(appendField(out, encoder, entry.value));
+    }
+    bytes.truncate(out - bytes.data());
+    return bytes;
+}
+
+QString colorFilePath(const QString& folder)
+{
+    return QDir(folder).filePath(colorFileName);
+}
+
+ColorList readColorFile(const QString& folder)
+{
+    QFile file(colorFilePath(folder));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return parseColorList(file.readAll());
+}
+
+SaveResult saveColorList(const QString& folder, const ColorList& list)
+{
+    if (!std::all_of(list.begin(), list.end(), [](const ColorEntry& entry) { return isStorable(entry); }))
+        return {false, QStringLiteral("a name or value holds a double quote or a line break")};
+    if (const auto failure = writeWholeFile(colorFilePath(folder), serializeColorList(list)))
+        return {false, *failure};
+    return {true, {}};
+}
+
+} // namespace colorlist
