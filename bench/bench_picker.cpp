@@ -4,6 +4,7 @@
 #include "editor/Main.h"
 #include "picker/PicForm.h"
 #include "platform/CommonDialog.h"
+#include "platform/QtDialogs.h"
 
 #include <QApplication>
 #include <QImage>
@@ -14,16 +15,12 @@
 namespace {
 
 // Every open dialog chooses the same file.
-class OneFileDialogs : public Dialogs
+class OneFileDialogs : public QtDialogs
 {
 public:
     QString path;
 
     std::optional<QString> openFile(const FileRequest&) override { return path; }
-    std::optional<QString> saveFile(const FileRequest&) override { return std::nullopt; }
-    std::optional<colour::ColorValue> chooseColor(const ColorRequest&) override { return std::nullopt; }
-    void showHelp(const HelpRequest&) override {}
-    void showError(const MessageRequest&) override {}
 };
 
 // The picture, written once: a photograph-like gradient with fine detail, so the decoder has real work.

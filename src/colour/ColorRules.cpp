@@ -160,6 +160,12 @@ ColorPairs paddedHexPairs(ColorValue value)
     return ColorPairs{d.right(2).toString(), d.right(4).left(2).toString(), d.left(2).toString()};
 }
 
+QString paddedHexText(ColorValue value)
+{
+    const ColorPairs pairs = paddedHexPairs(value);
+    return pairs.red + pairs.green + pairs.blue;
+}
+
 Components paddedHexComponents(ColorValue value)
 {
     return pairComponents(paddedHexPairs(value));

@@ -56,6 +56,9 @@ QString sixDigitZeroFill(QStringView text);
 // two digits, green the two before the last two, red the last two (also for values above 0xFFFFFF).
 ColorPairs paddedHexPairs(ColorValue value);
 
+// The padded-hex pairs joined red, green, blue: the six-digit text of a colour value ("0000EE" for 0xEE0000).
+QString paddedHexText(ColorValue value);
+
 // The three components of a value, by the padded-hex rule and the hex-pair parse.
 Components paddedHexComponents(ColorValue value);
 

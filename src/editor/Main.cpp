@@ -2,12 +2,16 @@
 
 #include "colour/ColorRules.h"
 #include "colour/SafetySnap.h"
+#include "colorlist/ColorListCommands.h"
+#include "colorlist/ColorListFile.h"
+#include "colorlist/ListForm.h"
 #include "page/HTMLForm.h"
 #include "page/PreviewFile.h"
 #include "picker/PicForm.h"
 #include "platform/Line.h"
 #include "platform/PictureBox.h"
 #include "platform/ProgramIcon.h"
+#include "platform/ScrollableMenuStyle.h"
 #include "platform/Slider.h"
 #include "platform/Twips.h"
 #include "platform/UiFont.h"
@@ -181,12 +185,18 @@ void Main::buildMenus()
     QAction* exit = entry(file, "MExit", QStringLiteral("E&xit"));
 
     QMenu* colors = menu("MColors", QStringLiteral("&Colors"));
+    m_colorsMenu = colors;
+    // A long colour list stays one column that scrolls.
+    auto* menuStyle = new ScrollableMenuStyle;
+    menuStyle->setParent(colors);
+    colors->setStyle(menuStyle);
     m_choose = entry(colors, "MChoose", QStringLiteral("&Select Color..."));
     m_add = entry(colors, "MAdd", QStringLiteral("&Add Current Color..."));
     m_modifyList = entry(colors, "MModifyList", QStringLiteral("&Modify &List..."));
     m_modifyList->setEnabled(false);
     separator(colors, "MLine3");
-    entry(colors, "MColor0", QStringLiteral("(Empty)"))->setEnabled(false);
+    m_emptyItem = entry(colors, "MColor0", QStringLiteral("(Empty)"));
+    m_emptyItem->setEnabled(false);
 
     QMenu* help = menu("MHelp", QStringLiteral("&Help"));
     QAction* contents = entry(help, "MHuebenchHelp", QStringLiteral("&Huebench Help..."), QKeySequence(Qt::Key_F1));
@@ -199,6 +209,8 @@ void Main::buildMenus()
     connect(m_viewHtml, &QAction::triggered, this, &Main::viewHtmlCode);
     connect(exit, &QAction::triggered, this, &QWidget::close);
     connect(m_choose, &QAction::triggered, this, &Main::selectColor);
+    connect(m_add, &QAction::triggered, this, [this] { colorlist::addCurrentColor(*this, this); });
+    connect(m_modifyList, &QAction::triggered, this, [this] { m_listForm->showWindow(); });
     connect(contents, &QAction::triggered, this, &Main::showHelpContents);
     connect(helpOnHelp, &QAction::triggered, this, &Main::showHelpOnHelp);
 }
@@ -307,8 +319,57 @@ void Main::setDefaultPageColors()
         m_swatch[i]->setBackColor(defaults[i]);
 }
 
-// The colour list is read in here once the list commands are added.
-void Main::loadColorList() {}
+void Main::loadColorList()
+{
+    const colorlist::ColorList entries = colorlist::loadedEntries(colorlist::readColorFile(m_folder.path()));
+    if (!m_listForm)
+        m_listForm = new ListForm(*this, this);
+    m_listForm->setEntries(entries);
+    QStringList names;
+    names.reserve(entries.size());
+    for (const colorlist::ColorEntry& entry : entries)
+        names << entry.name;
+    showSavedColors(names);
+    m_modifyList->setEnabled(!entries.isEmpty());
+    m_listButton->setEnabled(!entries.isEmpty());
+    refreshListButtonImage();
+}
+
+void Main::showSavedColors(const QStringList& names)
+{
+    m_emptyItem->setVisible(names.isEmpty());
+    QList<QAction*> added;
+    for (qsizetype i = m_colorItems.size(); i < names.size(); ++i) {
+        auto* item = new QAction(m_colorsMenu);
+        item->setObjectName(QStringLiteral("MColor%1").arg(i + 1));
+        connect(item, &QAction::triggered, this, [this, i] { chooseSavedColor(i); });
+        added << item;
+    }
+    // One batch, so the menu lays itself out once rather than once per item.
+    m_colorsMenu->addActions(added);
+    m_colorItems << added;
+    for (qsizetype i = 0; i < m_colorItems.size(); ++i) {
+        QAction* item = m_colorItems[i];
+        // Items beyond the list can only be left over when the file shrank behind the program's back.
+        if (i < names.size()) {
+            item->setText(names[i]);
+            item->setEnabled(true);
+        }
+        item->setVisible(i < names.size());
+    }
+}
+
+void Main::removeSavedColorItems()
+{
+    qDeleteAll(m_colorItems);
+    m_colorItems.clear();
+}
+
+void Main::chooseSavedColor(qsizetype index)
+{
+    if (index < m_listForm->count())
+        bringInColor(colorlist::savedColorComponents(m_listForm->value(index)));
+}
 
 void Main::refreshListButtonImage()
 {
@@ -440,6 +501,11 @@ colour::ColorValue Main::currentColor() const
 QString Main::hexValueText() const
 {
     return m_hexValue->text();
+}
+
+QStringList Main::decimalTexts() const
+{
+    return {m_value[Red]->text(), m_value[Green]->text(), m_value[Blue]->text()};
 }
 
 void Main::showStatusText(const QString& text)

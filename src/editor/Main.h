@@ -21,6 +21,7 @@ class QPushButton;
 class QStatusBar;
 class QToolBar;
 class HTMLForm;
+class ListForm;
 class PicForm;
 class Line;
 class PictureBox;
@@ -46,8 +47,11 @@ public:
     void bringInColor(colour::Components components) override;
     colour::ColorValue currentColor() const override;
     QString hexValueText() const override;
+    QStringList decimalTexts() const override;
     void showStatusText(const QString& text) override;
     void refreshListButtonImage() override;
+    void loadColorList() override;
+    void removeSavedColorItems() override;
     WindowRegistry& windowRegistry() override { return m_registry; }
     const ProgramFolder& programFolder() const override { return m_folder; }
     Dialogs& dialogs() override { return m_dialogs; }
@@ -59,6 +63,8 @@ public:
     void setClock(page::Clock clock) { m_clock = std::move(clock); }
     // The HTML code window, once one of its commands has made it; null before and after it is closed.
     HTMLForm* htmlForm() const;
+    // The Modify Color List window, made hidden at start.
+    ListForm* listForm() const { return m_listForm; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -76,7 +82,6 @@ private:
     void load();
     void activate();
     void setDefaultPageColors();
-    void loadColorList();
 
     void sliderChange(Channel channel);
     void sliderScroll(Channel channel);
@@ -94,6 +99,8 @@ private:
     void generatePreview();
     void viewHtmlCode();
     void openPicture();
+    void chooseSavedColor(qsizetype index);
+    void showSavedColors(const QStringList& names);
     void showHelpContents();
     void showHelpOnHelp();
     void buttonClick(QAction* button);
@@ -107,6 +114,11 @@ private:
     QHash<QObject*, QString> m_hints;
     QPointer<HTMLForm> m_htmlForm;
     QPointer<PicForm> m_picForm;
+    ListForm* m_listForm = nullptr;
+    QMenu* m_colorsMenu = nullptr;
+    QAction* m_emptyItem = nullptr;
+    // Items 1 and up of the saved colours in the Colors menu, one per entry.
+    QList<QAction*> m_colorItems;
 
     QWidget* m_client = nullptr;
     QToolBar* m_toolbar = nullptr;

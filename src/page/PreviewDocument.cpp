@@ -8,7 +8,10 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
-QString quoted(const QString& text) { return u'"' + text + u'"'; }
+QString quoted(const QString& text)
+{
+    return u'"' + text + u'"';
+}
 
 // A time format without its zone: drops each unquoted "t" and the brackets, comma or blank it leaves behind.
 QString withoutTimeZone(const QString& format)
@@ -34,8 +37,7 @@ QString withoutTimeZone(const QString& format)
 
 QString colorAttribute(colour::ColorValue value)
 {
-    const colour::ColorPairs pairs = colour::paddedHexPairs(value);
-    return u'#' + pairs.red + pairs.green + pairs.blue;
+    return u'#' + colour::paddedHexText(value);
 }
 
 QString buildBodyTag(const PageColors& colors)

@@ -3,6 +3,7 @@
 #include "colour/ColorRules.h"
 
 #include <QString>
+#include <QStringList>
 
 class Dialogs;
 class ProgramFolder;
@@ -22,10 +23,17 @@ public:
     virtual colour::ColorValue currentColor() const = 0;
     // The hex field's text as it stands (what the user typed, when not yet confirmed).
     virtual QString hexValueText() const = 0;
+    // The red, green and blue decimal fields' texts as they stand.
+    virtual QStringList decimalTexts() const = 0;
     // Puts one line of text in the editor's status bar.
     virtual void showStatusText(const QString& text) = 0;
     // Sets the picture of the toolbar's Modify List button from its enabled state.
     virtual void refreshListButtonImage() = 0;
+    // Rebuilds the saved colours (the list window's lists, the Colors menu items, Modify List's state) from the
+    // colours file.
+    virtual void loadColorList() = 0;
+    // Takes every saved-colour item out of the Colors menu; the next loadColorList() makes the ones still needed.
+    virtual void removeSavedColorItems() = 0;
 
     virtual WindowRegistry& windowRegistry() = 0;
     virtual const ProgramFolder& programFolder() const = 0;

@@ -52,4 +52,16 @@ public:
     virtual void showHelp(const HelpRequest& request) = 0;
     // Tells the user of a failure, with an OK button.
     virtual void showError(const MessageRequest& request) = 0;
+    // Asks a question with Yes (the default) and No and a question-mark icon; true for Yes.
+    virtual bool askYesNo(const MessageRequest& request) = 0;
+
+    struct TextRequest
+    {
+        QWidget* parent = nullptr;
+        QString title;
+        QString prompt;
+        QString initial;
+    };
+    // Asks for one line of text, the box holding initial at first; a cancel gives an empty text.
+    virtual QString askText(const TextRequest& request) = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace {
@@ -27,6 +28,13 @@ std::optional<QString> runFileDialog(const Dialogs::FileRequest& request, QFileD
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
+}
+
+// Qt leaves no window active after a modal dialog closes; the window that asked takes the focus back.
+void reactivate(QWidget* parent)
+{
+    if (parent)
+        parent->activateWindow();
 }
 
 } // namespace
@@ -79,6 +87,26 @@ void QtDialogs::showError(const MessageRequest& request)
 {
     QMessageBox box(QMessageBox::Warning, request.title, request.text, QMessageBox::Ok, request.parent);
     box.exec();
-    if (request.parent)
-        request.parent->activateWindow();
+    reactivate(request.parent);
+}
+
+bool QtDialogs::askYesNo(const MessageRequest& request)
+{
+    QMessageBox box(QMessageBox::Question, request.title, request.text, QMessageBox::Yes | QMessageBox::No,
+                    request.parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    const bool yes = box.exec() == QMessageBox::Yes;
+    reactivate(request.parent);
+    return yes;
+}
+
+QString QtDialogs::askText(const TextRequest& request)
+{
+    QInputDialog dialog(request.parent);
+    dialog.setWindowTitle(request.title);
+    dialog.setLabelText(request.prompt);
+    dialog.setTextValue(request.initial);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    reactivate(request.parent);
+    return accepted ? dialog.textValue() : QString();
 }

@@ -13,6 +13,8 @@ public:
     std::optional<colour::ColorValue> chooseColor(const ColorRequest& request) override;
     void showHelp(const HelpRequest& request) override;
     void showError(const MessageRequest& request) override;
+    bool askYesNo(const MessageRequest& request) override;
+    QString askText(const TextRequest& request) override;
 };
 
 // A "|"-separated filter text ("Text (*.txt)|*.txt; *.text|All Files (*.*)|*.*") as Qt name filters, one per

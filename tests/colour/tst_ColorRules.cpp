@@ -157,8 +157,7 @@ void tst_ColorRules::paddedHexAgreesWithComponentPairsForEveryColor()
             for (ColorValue value = count / parts * part;
                  value < (part + 1 == parts ? count : count / parts * (part + 1)); ++value) {
                 const Components c{int(value & 0xFF), int((value >> 8) & 0xFF), int(value >> 16)};
-                const ColorPairs p = paddedHexPairs(value);
-                if (p.red + p.green + p.blue != hexText(c)) {
+                if (paddedHexText(value) != hexText(c)) {
                     firstMismatch[part] = value;
                     return;
                 }

@@ -60,3 +60,16 @@ void FakeDialogs::showError(const MessageRequest& request)
     m_questions << Question{.kind = Kind::Error, .title = request.title, .text = request.text};
     take(Kind::Error);
 }
+
+bool FakeDialogs::askYesNo(const MessageRequest& request)
+{
+    m_questions << Question{.kind = Kind::YesNo, .title = request.title, .text = request.text};
+    return take(Kind::YesNo).toBool();
+}
+
+QString FakeDialogs::askText(const TextRequest& request)
+{
+    m_questions << Question{
+        .kind = Kind::Text, .title = request.title, .text = request.prompt, .initialText = request.initial};
+    return take(Kind::Text).toString();
+}

@@ -12,7 +12,7 @@
 class FakeDialogs : public Dialogs
 {
 public:
-    enum class Kind { OpenFile, SaveFile, Color, Help, Error };
+    enum class Kind { OpenFile, SaveFile, Color, Help, Error, YesNo, Text };
 
     struct Question
     {
@@ -24,6 +24,7 @@ public:
         QString helpFile = {};
         int helpCommand = 0;
         QString text = {};
+        QString initialText = {};
     };
 
     // An answer for the next question of that kind; std::nullopt is a cancel.
@@ -31,6 +32,9 @@ public:
     void answerColor(std::optional<colour::ColorValue> color);
     // The next question is the help viewer, which has nothing to answer.
     void expectHelp() { m_answers.push_back({Kind::Help, {}}); }
+    void answerYesNo(bool yes) { m_answers.push_back({Kind::YesNo, yes}); }
+    // The typed answer of the next text prompt; an empty text is also what a cancel gives.
+    void answerText(const QString& text) { m_answers.push_back({Kind::Text, text}); }
     // The next question is an error message, which the user can only acknowledge.
     void expectError() { m_answers.push_back({Kind::Error, {}}); }
 
@@ -39,6 +43,8 @@ public:
     std::optional<colour::ColorValue> chooseColor(const ColorRequest& request) override;
     void showHelp(const HelpRequest& request) override;
     void showError(const MessageRequest& request) override;
+    bool askYesNo(const MessageRequest& request) override;
+    QString askText(const TextRequest& request) override;
 
     const QList<Question>& questions() const { return m_questions; }
     bool allAnswered() const { return m_answers.empty(); }

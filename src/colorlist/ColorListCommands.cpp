@@ -1,0 +1,44 @@
+#include "ColorListCommands.h"
+
+#include "colorlist/ColorListFile.h"
+#include "colorlist/SaveMessages.h"
+#include "platform/ColorEditor.h"
+#include "platform/Dialogs.h"
+#include "platform/ProgramFolder.h"
+
+namespace colorlist {
+
+void addCurrentColor(ColorEditor& editor, QWidget* parent)
+{
+    const QString title = QStringLiteral("Add Current Color");
+    const QStringList rgb = editor.decimalTexts();
+    const QString prompt =
+        QStringLiteral("Enter a name for this color to be saved in the color list.\nRed: %1, Green: %2, Blue: %3")
+            .arg(rgb.value(0), rgb.value(1), rgb.value(2));
+    const QString answer = editor.dialogs().askText({parent, title, prompt, QString()});
+    if (answer.isEmpty())
+        return;
+    const ColorEntry entry{storedName(answer), editor.hexValueText()};
+    if (!isStorable(entry.name)) {
+        editor.dialogs().showError({parent, title, unstorableNameMessage()});
+        return;
+    }
+    if (!isStorable(entry.value)) {
+        editor.dialogs().showError({parent, title, unstorableValueMessage()});
+        return;
+    }
+    const QString folder = editor.programFolder().path();
+    ColorList records = readColorFile(folder);
+    records.append(entry);
+    const SaveResult result = saveColorList(folder, records);
+    if (!result.saved)
+        editor.dialogs().showError({parent, title, saveFailureMessage(folder, result.reason)});
+    editor.loadColorList();
+}
+
+colour::Components savedColorComponents(QStringView value)
+{
+    return colour::pairComponents(colour::hexTextSplit(colour::sixDigitZeroFill(value)));
+}
+
+} // namespace colorlist

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "colour/ColorRules.h"
+
+#include <QStringView>
+
+class ColorEditor;
+class QWidget;
+
+namespace colorlist {
+
+// Add Current Color: asks for a name and appends the name and the hex field's text to the colours file as it
+// stands on disk (an empty-list marker included), then reloads. An empty answer changes nothing; a name or hex
+// text the file cannot store is refused with a message, as is a file that cannot be written.
+void addCurrentColor(ColorEditor& editor, QWidget* parent);
+
+// The components a saved colour's value sets: zero-filled to six digits, cut by the hex-text split, each pair
+// read by the hex-pair parse ("FF" gives blue 255, "" black).
+colour::Components savedColorComponents(QStringView value);
+
+} // namespace colorlist

@@ -1,0 +1,272 @@
+#include "ListForm.h"
+
+#include "colorlist/ColorListFile.h"
+#include "colorlist/ListPreview.h"
+#include "colorlist/SaveMessages.h"
+#include "platform/ColorEditor.h"
+#include "platform/HideOnDeactivate.h"
+#include "platform/PictureBox.h"
+#include "platform/ProgramFolder.h"
+#include "platform/ProgramIcon.h"
+#include "platform/Twips.h"
+#include "platform/UiFont.h"
+#include "platform/WindowRegistry.h"
+
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+constexpr colour::ColorValue lightGrey = 0xC0C0C0;
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, QRect geometry)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(geometry);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QListWidget* list(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* l = new QListWidget(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(geometry);
+    l->setUniformItemSizes(true);
+    return l;
+}
+
+} // namespace
+
+ListForm::ListForm(ColorEditor& editor, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      m_editor(editor), m_dialog(editor.dialogs(), this)
+{
+    setObjectName(QStringLiteral("ListForm"));
+    setWindowTitle(QStringLiteral("Modify Color List"));
+    setWindowIcon(programIcon());
+    setFont(uiFont());
+    setFixedSize(twips(3675), twips(2760));
+
+    m_valueList = list(this, "ColorValueList", twipsRect(0, 0, 735, 255));
+    m_nameList = list(this, "ColorNameList", twipsRect(720, 0, 795, 255));
+    m_valueList->hide();
+    m_nameList->hide();
+    m_visibleList = list(this, "VisibleColorList", twipsRect(180, 180, 1995, 2400));
+    m_itemColor = new PictureBox(this);
+    m_itemColor->setObjectName(QStringLiteral("ItemColor"));
+    m_itemColor->setGeometry(twipsRect(2400, 180, 1095, 480));
+    m_change = button(this, "ChangeColor", QStringLiteral("Ch&ange..."), twipsRect(2400, 780, 1095, 375));
+    m_rename = button(this, "RenameBtn", QStringLiteral("&Rename..."), twipsRect(2400, 1260, 1095, 375));
+    m_delete = button(this, "DeleteBtn", QStringLiteral("&Delete"), twipsRect(2400, 1740, 1095, 375));
+    m_close = button(this, "Close", QStringLiteral("&Close"), twipsRect(2400, 2220, 1095, 375));
+
+    QWidget* order[] = {m_close, m_rename, m_delete, m_itemColor, m_change, m_visibleList};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+
+    connect(m_visibleList, &QListWidget::currentRowChanged, this, &ListForm::selection);
+    connect(m_nameList, &QListWidget::currentRowChanged, this, &ListForm::preview);
+    connect(m_change, &QPushButton::clicked, this, &ListForm::changeColor);
+    connect(m_rename, &QPushButton::clicked, this, &ListForm::rename);
+    connect(m_delete, &QPushButton::clicked, this, &ListForm::deleteEntry);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
+
+    m_editor.windowRegistry().add(this);
+    new HideOnDeactivate(this, m_editor.windowRegistry());
+    connect(&m_editor.windowRegistry(), &WindowRegistry::activated, this, [this](QWidget*, QWidget* now) {
+        if (now == this)
+            activation();
+    });
+}
+
+void ListForm::setEntries(const colorlist::ColorList& entries)
+{
+    QStringList names;
+    QStringList values;
+    names.reserve(entries.size());
+    values.reserve(entries.size());
+    for (const colorlist::ColorEntry& entry : entries) {
+        names << entry.name;
+        values << entry.value;
+    }
+    // Filling the lists moves no position the user could see as a choice; the windows' own steps select.
+    const QSignalBlocker blockVisible(m_visibleList);
+    const QSignalBlocker blockNames(m_nameList);
+    m_valueList->clear();
+    m_nameList->clear();
+    m_visibleList->clear();
+    m_valueList->addItems(values);
+    m_nameList->addItems(names);
+    m_visibleList->addItems(names);
+}
+
+colorlist::ColorList ListForm::entries() const
+{
+    colorlist::ColorList result;
+    result.reserve(m_nameList->count());
+    for (int i = 0; i < m_nameList->count(); ++i)
+        result.append({m_nameList->item(i)->text(), m_valueList->item(i)->text()});
+    return result;
+}
+
+qsizetype ListForm::count() const
+{
+    return m_nameList->count();
+}
+
+QString ListForm::value(qsizetype i) const
+{
+    return m_valueList->item(static_cast<int>(i))->text();
+}
+
+void ListForm::showWindow()
+{
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        move(screen()->availableGeometry().center() - rect().center());
+        m_close->setFocus();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void ListForm::closeEvent(QCloseEvent* event)
+{
+    // Closing only hides it: its lists are the program's copy of the saved colours.
+    event->ignore();
+    hide();
+}
+
+void ListForm::activation()
+{
+    if (m_visibleList->count() > 0)
+        setVisibleRow(0);
+    if (m_nameList->count() > 0)
+        setEditingEnabled(true);
+    else
+        setEditingEnabled(false);
+}
+
+void ListForm::selection()
+{
+    const int row = m_visibleList->currentRow();
+    if (m_visibleList->count() == 0 || row < 0)
+        return;
+    m_valueList->setCurrentRow(row);
+    setNameRow(row);
+}
+
+void ListForm::preview()
+{
+    const int row = current();
+    const QString value = row >= 0 && row < m_valueList->count() ? m_valueList->item(row)->text() : QString();
+    if (const auto color = colorlist::previewColor(value))
+        m_itemColor->setBackColor(*color);
+}
+
+// Setting a list's position from code runs its handling, as a click on it does, also when the position is the
+// one it already has.
+void ListForm::setVisibleRow(int row)
+{
+    if (m_visibleList->currentRow() == row)
+        selection();
+    else
+        m_visibleList->setCurrentRow(row);
+}
+
+void ListForm::setNameRow(int row)
+{
+    if (m_nameList->currentRow() == row)
+        preview();
+    else
+        m_nameList->setCurrentRow(row);
+}
+
+void ListForm::setEditingEnabled(bool enabled)
+{
+    m_rename->setEnabled(enabled);
+    m_delete->setEnabled(enabled);
+    if (!enabled)
+        m_itemColor->setBackColor(lightGrey);
+    m_change->setEnabled(enabled);
+}
+
+int ListForm::current() const
+{
+    return m_nameList->currentRow();
+}
+
+void ListForm::changeColor()
+{
+    const int row = current();
+    if (row < 0)
+        return;
+    m_dialog.dialogTitle = QStringLiteral("Color");
+    m_dialog.cancelError = false;
+    m_dialog.flags = 3;
+    m_dialog.color = m_itemColor->backColor();
+    if (!m_dialog.showColor())
+        return;
+    colorlist::ColorList changed = entries();
+    changed[row].value = colour::paddedHexText(m_dialog.color);
+    saveAndReload(changed);
+    setVisibleRow(0);
+}
+
+void ListForm::rename()
+{
+    const int row = current();
+    if (row < 0)
+        return;
+    const QString answer = m_editor.dialogs().askText({this, QStringLiteral("Rename Color"),
+                                                       QStringLiteral("Enter a new name for this color. "),
+                                                       m_nameList->item(row)->text()});
+    if (answer.isEmpty())
+        return;
+    const QString name = colorlist::storedName(answer);
+    if (!colorlist::isStorable(name)) {
+        m_editor.dialogs().showError({this, windowTitle(), colorlist::unstorableNameMessage()});
+        return;
+    }
+    colorlist::ColorList renamed = entries();
+    renamed[row].name = name;
+    saveAndReload(renamed);
+    setVisibleRow(0);
+}
+
+void ListForm::deleteEntry()
+{
+    const int row = current();
+    if (row < 0)
+        return;
+    const QString question =
+        QStringLiteral("Remove the color named \"%1\" from list?").arg(m_nameList->item(row)->text());
+    if (!m_editor.dialogs().askYesNo({this, QStringLiteral("Delete Color"), question}))
+        return;
+    m_editor.removeSavedColorItems();
+    colorlist::ColorList remaining = entries();
+    remaining.removeAt(row);
+    saveAndReload(remaining);
+    if (m_nameList->count() > 0) {
+        setNameRow(0);
+    } else {
+        m_nameList->setCurrentRow(-1);
+        setEditingEnabled(false);
+    }
+    showWindow();
+}
+
+void ListForm::saveAndReload(const colorlist::ColorList& entries)
+{
+    const QString folder = m_editor.programFolder().path();
+    const colorlist::SaveResult result = colorlist::saveColorList(folder, entries);
+    if (!result.saved)
+        m_editor.dialogs().showError({this, windowTitle(), colorlist::saveFailureMessage(folder, result.reason)});
+    m_editor.loadColorList();
+}

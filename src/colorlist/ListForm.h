@@ -1,0 +1,61 @@
+#pragma once
+
+#include "colorlist/ColorList.h"
+#include "platform/CommonDialog.h"
+
+#include <QWidget>
+
+class ColorEditor;
+class PictureBox;
+class QListWidget;
+class QPushButton;
+
+// The Modify Color List window. Its lists hold the program's copy of the saved colours (names shown, names and
+// values hidden, position for position); Change, Rename and Delete rewrite the colours file and reload from it.
+// It hides when closed, and when another of the program's windows becomes active after it.
+class ListForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ListForm(ColorEditor& editor, QWidget* parent = nullptr);
+
+    // Refills the three lists with the entries, in order.
+    void setEntries(const colorlist::ColorList& entries);
+    // The entries as the hidden lists hold them.
+    colorlist::ColorList entries() const;
+    qsizetype count() const;
+    // The stored value of entry i (0-based).
+    QString value(qsizetype i) const;
+
+    // Shows the window, centred on the screen the first time, in front.
+    void showWindow();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void activation();
+    void selection();
+    void preview();
+    void setVisibleRow(int row);
+    void setNameRow(int row);
+    void setEditingEnabled(bool enabled);
+    void changeColor();
+    void rename();
+    void deleteEntry();
+    // Saves the entries and reloads them from the file; a failure is told to the user.
+    void saveAndReload(const colorlist::ColorList& entries);
+    int current() const;
+
+    ColorEditor& m_editor;
+    CommonDialog m_dialog;
+    QListWidget* m_visibleList;
+    QListWidget* m_nameList;
+    QListWidget* m_valueList;
+    PictureBox* m_itemColor;
+    QPushButton* m_change;
+    QPushButton* m_rename;
+    QPushButton* m_delete;
+    QPushButton* m_close;
+    bool m_shownBefore = false;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace colorlist {
+
+// What the user is told when the colours file could not be rewritten.
+QString saveFailureMessage(const QString& folder, const QString& reason);
+
+// What the user is told when a name holds what the colours file cannot store.
+QString unstorableNameMessage();
+
+// What the user is told when the hex field holds what the colours file cannot store.
+QString unstorableValueMessage();
+
+} // namespace colorlist
