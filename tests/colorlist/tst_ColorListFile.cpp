@@ -1,5 +1,7 @@
 #include "colorlist/ColorListFile.h"
 
+#include "support/FileSizeLimit.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -76,31 +78,6 @@ QMap<QString, QByteArray> snapshot(const QString& root)
     }
     return tree;
 }
-
-// Caps the size of any file this process writes, as a full disk does; writes past it come back short.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 enum class SaveFailure {
     UnstorableName,

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,15 +17,38 @@
 #include <functional>
 
 // One Main with scripted dialogs, and its controls found by name.
+// A temporary program folder, holding the given colours file when there is one.
+struct SeededFolder : QTemporaryDir
+{
+    explicit SeededFolder(const QByteArray& colorsFile)
+    {
+        if (colorsFile.isNull())
+            return;
+        QFile file(filePath(QStringLiteral("colors.dat")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(colorsFile) != colorsFile.size())
+            qFatal("cannot write the colours file of the test");
+    }
+};
+
 struct Editor
 {
     FakeDialogs dialogs;
     WindowRegistry registry;
-    QTemporaryDir folder;
-    Main main{dialogs, registry, ProgramFolder(folder.path())};
+    SeededFolder folder;
+    Main main;
 
     static QDateTime fixedMoment() { return QDateTime(QDate(2026, 12, 22), QTime(13, 4, 5)); }
-    Editor() { main.setClock(&fixedMoment); }
+    // A program started with the given colours file in its folder (none when null).
+    explicit Editor(const QByteArray& colorsFile = QByteArray())
+        : folder(colorsFile), main(dialogs, registry, ProgramFolder(folder.path()))
+    {
+        main.setClock(&fixedMoment);
+    }
+    QByteArray colorsFile() const
+    {
+        QFile file(folder.filePath(QStringLiteral("colors.dat")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     template <typename T> T* find(const char* name)
     {

@@ -1,0 +1,472 @@
+#include "colorlist/ColorListCommands.h"
+#include "colorlist/ColorListFile.h"
+#include "colorlist/ListForm.h"
+
+#include "platform/ProgramIcon.h"
+#include "platform/Twips.h"
+#include "support/EditorFixture.h"
+#include "support/FileSizeLimit.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolBar>
+
+using Kind = FakeDialogs::Kind;
+
+namespace {
+
+const QByteArray twoEntries = "\"Sea green\",\"2E8B57\"\r\n\"Brick\",\"B22222\"\r\n";
+const QByteArray marker = "\"(Empty)\"\r\n";
+
+// The program with its colour list, and what the user sees of it.
+struct Colors : Editor
+{
+    using Editor::Editor;
+
+    QMenu* colorsMenu() { return main.menuBar()->findChild<QMenu*>(QStringLiteral("MColors")); }
+    // The captions of the saved-colour items the menu shows, in order.
+    QStringList menuItems()
+    {
+        QStringList captions;
+        for (QAction* a : colorsMenu()->actions()) {
+            if (a->objectName().startsWith(QStringLiteral("MColor")) && a->objectName() != QStringLiteral("MColor0") &&
+                a->isVisible())
+                captions << a->text();
+        }
+        return captions;
+    }
+    QAction* menuItem(int k) { return action(qPrintable(QStringLiteral("MColor%1").arg(k))); }
+    QAction* listButton() { return find<QToolBar>("Toolbar1")->actions().at(8); }
+    ListForm* form() { return main.listForm(); }
+    QListWidget* list(const char* name) { return form()->findChild<QListWidget*>(QString::fromLatin1(name)); }
+    QStringList rows(const char* name)
+    {
+        QStringList texts;
+        for (int i = 0; i < list(name)->count(); ++i)
+            texts << list(name)->item(i)->text();
+        return texts;
+    }
+    QPushButton* button(const char* name) { return form()->findChild<QPushButton*>(QString::fromLatin1(name)); }
+    PictureBox* preview() { return form()->findChild<PictureBox*>(QStringLiteral("ItemColor")); }
+    // Add Current Color with the answer typed; refused: a message follows the prompt.
+    void add(const QString& answer, bool refused = false)
+    {
+        dialogs.answerText(answer);
+        if (refused)
+            dialogs.expectError();
+        action("MAdd")->trigger();
+    }
+    // Modify List, with the window activated as the user sees it.
+    void openList()
+    {
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        action("MModifyList")->trigger();
+        QTRY_VERIFY(form()->isActiveWindow());
+    }
+    // The menu, the three lists and the file tell the same story.
+    void checkAgreement()
+    {
+        const colorlist::ColorList entries = colorlist::loadedEntries(colorlist::parseColorList(colorsFile()));
+        QStringList names;
+        QStringList values;
+        for (const auto& e : entries) {
+            names << e.name;
+            values << e.value;
+        }
+        QCOMPARE(rows("VisibleColorList"), names);
+        QCOMPARE(rows("ColorNameList"), names);
+        QCOMPARE(rows("ColorValueList"), values);
+        QCOMPARE(menuItems(), names);
+        QCOMPARE(action("MColor0")->isVisible(), names.isEmpty());
+        QCOMPARE(action("MModifyList")->isEnabled(), !names.isEmpty());
+        QCOMPARE(listButton()->isEnabled(), !names.isEmpty());
+    }
+};
+
+} // namespace
+
+class tst_ColorListWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void noFileStartsEmptyAndTheFirstAddCreatesIt();
+    void addAsksWithTheCurrentFieldsAndStoresTheHexFieldAsItStands();
+    void cancelOrEmptyAnswerLeavesEverything_data();
+    void cancelOrEmptyAnswerLeavesEverything();
+    void reservedNameAndQuotes_data();
+    void reservedNameAndQuotes();
+    void addOnAMarkerFileKeepsTheMarkerAndRenameDropsIt();
+    void duplicateNamesKeepTheirOwnItems();
+    void chosenColorIsTakenExactlyWithLockAndSafetyOn();
+    void storedFFIsBlueFromTheMenuAndWhiteInThePreview();
+    void ampersandMarksAnAccessKey();
+    void activationSelectsTheFirstRowAndEnablesTheButtons();
+    void changeCancelledRewritesThePreviewColor_data();
+    void changeCancelledRewritesThePreviewColor();
+    void changeTakesTheChosenColorAndMakesTheFirstEntryCurrent();
+    void renameOffersTheNameAndStoresTheAnswer();
+    void deleteAsksAndNoChangesNothing();
+    void deletingTheLastEntryLeavesTheMarkerFile();
+    void deleteWithEntriesLeftMakesTheFirstCurrent();
+    void listHidesWhenTheEditorBecomesActive();
+    void failedSaveIsToldAndTheListShowsTheFile_data();
+    void failedSaveIsToldAndTheListShowsTheFile();
+    void longListLoadsIntoOneScrollingMenu();
+};
+
+void tst_ColorListWindows::noFileStartsEmptyAndTheFirstAddCreatesIt()
+{
+    Colors c;
+    QVERIFY(c.action("MColor0")->isVisible());
+    QVERIFY(!c.action("MColor0")->isEnabled());
+    QVERIFY(!c.action("MModifyList")->isEnabled());
+    QVERIFY(!c.listButton()->isEnabled());
+    QVERIFY(c.form() && !c.form()->isVisible());
+
+    c.setSliders(0xB2, 0x22, 0x22);
+    c.add(QStringLiteral("Brick"));
+    QCOMPARE(c.colorsFile(), QByteArray("\"Brick\",\"B22222\"\r\n"));
+    c.checkAgreement();
+    QVERIFY(c.menuItem(1)->isEnabled());
+    QCOMPARE(c.listButton()->icon().pixmap(16).toImage(), toolbarPicture(7).pixmap(16).toImage());
+}
+
+void tst_ColorListWindows::addAsksWithTheCurrentFieldsAndStoresTheHexFieldAsItStands()
+{
+    Colors c(twoEntries);
+    c.setSliders(255, 128, 0);
+    c.hex()->setText(QStringLiteral("FF"));
+    c.add(QStringLiteral("  "));
+    const FakeDialogs::Question q = c.dialogs.questions().last();
+    QCOMPARE(q.kind, Kind::Text);
+    QCOMPARE(q.title, QStringLiteral("Add Current Color"));
+    QCOMPARE(q.text, QStringLiteral("Enter a name for this color to be saved in the color list.\nRed: 255, Green: 128, "
+                                    "Blue: 0"));
+    QCOMPARE(q.initialText, QString());
+    QCOMPARE(c.colorsFile(), twoEntries + "\"  \",\"FF\"\r\n");
+    c.checkAgreement();
+}
+
+void tst_ColorListWindows::cancelOrEmptyAnswerLeavesEverything_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("no file") << QByteArray();
+    QTest::newRow("two entries") << twoEntries;
+    QTest::newRow("marker") << marker;
+}
+
+void tst_ColorListWindows::cancelOrEmptyAnswerLeavesEverything()
+{
+    QFETCH(QByteArray, file);
+    Colors c(file);
+    const QStringList before = c.menuItems();
+    c.add(QString());
+    QCOMPARE(c.colorsFile(), file);
+    QCOMPARE(QFile::exists(c.folder.filePath(QStringLiteral("colors.dat"))), !file.isNull());
+    QCOMPARE(c.menuItems(), before);
+}
+
+void tst_ColorListWindows::reservedNameAndQuotes_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("hex");
+    QTest::addColumn<QByteArray>("added"); // empty: refused with a message
+    QTest::newRow("(Empty) becomes Empty") << "(Empty)"
+                                           << "000000" << QByteArray("\"Empty\",\"000000\"\r\n");
+    QTest::newRow("(empty) kept") << "(empty)"
+                                  << "000000" << QByteArray("\"(empty)\",\"000000\"\r\n");
+    QTest::newRow("commas and blanks kept") << " a, b "
+                                            << "0A0B0C" << QByteArray("\" a, b \",\"0A0B0C\"\r\n");
+    QTest::newRow("quote in the name") << "say \"hi\""
+                                       << "000000" << QByteArray();
+    QTest::newRow("quote in the hex field") << "fine"
+                                            << "ab\"c" << QByteArray();
+}
+
+void tst_ColorListWindows::reservedNameAndQuotes()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, hex);
+    QFETCH(QByteArray, added);
+    Colors c(twoEntries);
+    c.hex()->setText(hex);
+    c.add(answer, added.isEmpty());
+    QVERIFY(c.dialogs.allAnswered());
+    QCOMPARE(c.colorsFile(), twoEntries + added);
+    c.checkAgreement();
+}
+
+void tst_ColorListWindows::addOnAMarkerFileKeepsTheMarkerAndRenameDropsIt()
+{
+    // GIVEN a list emptied to the marker
+    Colors c(marker);
+    QVERIFY(c.menuItems().isEmpty());
+    // WHEN a colour is added
+    c.add(QStringLiteral("New"));
+    // THEN the marker stays in the file, with an empty value, and only the new entry shows
+    QCOMPARE(c.colorsFile(), QByteArray("\"(Empty)\",\"\"\r\n\"New\",\"000000\"\r\n"));
+    c.checkAgreement();
+    // WHEN the entry is renamed to its own name THEN the file is written without the marker
+    c.openList();
+    c.dialogs.answerText(QStringLiteral("New"));
+    QTest::mouseClick(c.button("RenameBtn"), Qt::LeftButton);
+    QCOMPARE(c.colorsFile(), QByteArray("\"New\",\"000000\"\r\n"));
+    c.checkAgreement();
+}
+
+void tst_ColorListWindows::duplicateNamesKeepTheirOwnItems()
+{
+    Colors c;
+    c.setSliders(1, 2, 3);
+    c.add(QStringLiteral("Twin"));
+    c.setSliders(4, 5, 6);
+    c.add(QStringLiteral("Twin"));
+    QCOMPARE(c.menuItems(), (QStringList{"Twin", "Twin"}));
+    c.menuItem(1)->trigger();
+    QCOMPARE(c.sliders(), (QList<int>{1, 2, 3}));
+    c.menuItem(2)->trigger();
+    QCOMPARE(c.sliders(), (QList<int>{4, 5, 6}));
+}
+
+void tst_ColorListWindows::chosenColorIsTakenExactlyWithLockAndSafetyOn()
+{
+    Colors c(twoEntries);
+    c.independent()->setChecked(false);
+    c.safety()->setChecked(true);
+    c.menuItem(1)->trigger();
+    QCOMPARE(c.sliders(), (QList<int>{0x2E, 0x8B, 0x57}));
+    QVERIFY(c.independent()->isChecked());
+    QVERIFY(!c.safety()->isChecked());
+    QVERIFY(c.displayAgrees());
+}
+
+void tst_ColorListWindows::storedFFIsBlueFromTheMenuAndWhiteInThePreview()
+{
+    Colors c("\"Odd\",\"FF\"\r\n\"Empty value\",\"\"\r\n");
+    c.menuItem(1)->trigger();
+    QCOMPARE(c.sliders(), (QList<int>{0, 0, 255}));
+    c.menuItem(2)->trigger();
+    QCOMPARE(c.sliders(), (QList<int>{0, 0, 0}));
+    c.openList();
+    QCOMPARE(c.preview()->backColor(), colour::ColorValue(0xFFFFFF));
+}
+
+void tst_ColorListWindows::ampersandMarksAnAccessKey()
+{
+    Colors c("\"R&D\",\"102030\"\r\n");
+    QCOMPARE(c.menuItem(1)->text(), QStringLiteral("R&D"));
+    QCOMPARE(c.rows("VisibleColorList"), QStringList{"R&D"});
+}
+
+void tst_ColorListWindows::activationSelectsTheFirstRowAndEnablesTheButtons()
+{
+    Colors c(twoEntries + "\"Sky\",\"87CEEB\"\r\n");
+    c.openList();
+    QCOMPARE(c.form()->windowTitle(), QStringLiteral("Modify Color List"));
+    QCOMPARE(c.form()->size(), QSize(twips(3675), twips(2760)));
+    QCOMPARE(c.list("VisibleColorList")->currentRow(), 0);
+    QCOMPARE(c.list("ColorNameList")->currentRow(), 0);
+    QCOMPARE(c.preview()->backColor(), colour::composeColor(0x2E, 0x8B, 0x57));
+    for (const char* name : {"ChangeColor", "RenameBtn", "DeleteBtn"})
+        QVERIFY(c.button(name)->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), c.button("Close"));
+    QVERIFY(!c.list("ColorNameList")->isVisible());
+    QVERIFY(!c.list("ColorValueList")->isVisible());
+
+    // A row clicked becomes the current entry and is previewed.
+    c.list("VisibleColorList")->setCurrentRow(2);
+    QCOMPARE(c.list("ColorNameList")->currentRow(), 2);
+    QCOMPARE(c.preview()->backColor(), colour::composeColor(0x87, 0xCE, 0xEB));
+}
+
+void tst_ColorListWindows::changeCancelledRewritesThePreviewColor_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("lower case") << QByteArray("\"A\",\"ff8000\"\r\n") << QByteArray("\"A\",\"FF8000\"\r\n");
+    QTest::newRow("FF") << QByteArray("\"A\",\"FF\"\r\n") << QByteArray("\"A\",\"FFFFFF\"\r\n");
+}
+
+void tst_ColorListWindows::changeCancelledRewritesThePreviewColor()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, after);
+    Colors c(file);
+    c.openList();
+    c.dialogs.answerColor(std::nullopt);
+    QTest::mouseClick(c.button("ChangeColor"), Qt::LeftButton);
+    const FakeDialogs::Question q = c.dialogs.questions().last();
+    QCOMPARE(q.title, QStringLiteral("Color"));
+    QCOMPARE(q.flags, 3);
+    QCOMPARE(q.initialColor, c.preview()->backColor());
+    QCOMPARE(c.colorsFile(), after);
+    c.checkAgreement();
+}
+
+void tst_ColorListWindows::changeTakesTheChosenColorAndMakesTheFirstEntryCurrent()
+{
+    Colors c(twoEntries);
+    c.openList();
+    c.list("VisibleColorList")->setCurrentRow(1);
+    c.dialogs.answerColor(colour::composeColor(1, 2, 3));
+    QTest::mouseClick(c.button("ChangeColor"), Qt::LeftButton);
+    QCOMPARE(c.colorsFile(), QByteArray("\"Sea green\",\"2E8B57\"\r\n\"Brick\",\"010203\"\r\n"));
+    QCOMPARE(c.list("ColorNameList")->currentRow(), 0);
+    QCOMPARE(c.list("VisibleColorList")->currentRow(), 0);
+    c.checkAgreement();
+    c.menuItem(2)->trigger();
+    QCOMPARE(c.sliders(), (QList<int>{1, 2, 3}));
+}
+
+void tst_ColorListWindows::renameOffersTheNameAndStoresTheAnswer()
+{
+    Colors c(twoEntries);
+    c.openList();
+    c.list("VisibleColorList")->setCurrentRow(1);
+    c.dialogs.answerText(QStringLiteral("(Empty)"));
+    QTest::mouseClick(c.button("RenameBtn"), Qt::LeftButton);
+    const FakeDialogs::Question q = c.dialogs.questions().last();
+    QCOMPARE(q.title, QStringLiteral("Rename Color"));
+    QCOMPARE(q.text, QStringLiteral("Enter a new name for this color. "));
+    QCOMPARE(q.initialText, QStringLiteral("Brick"));
+    QCOMPARE(c.colorsFile(), QByteArray("\"Sea green\",\"2E8B57\"\r\n\"Empty\",\"B22222\"\r\n"));
+    QCOMPARE(c.list("VisibleColorList")->currentRow(), 0);
+    c.checkAgreement();
+
+    // A cancel, and a name the file cannot hold, change nothing.
+    const QByteArray before = c.colorsFile();
+    c.dialogs.answerText(QString());
+    QTest::mouseClick(c.button("RenameBtn"), Qt::LeftButton);
+    c.dialogs.answerText(QStringLiteral("a \"quoted\" name"));
+    c.dialogs.expectError();
+    QTest::mouseClick(c.button("RenameBtn"), Qt::LeftButton);
+    QVERIFY(c.dialogs.allAnswered());
+    QCOMPARE(c.colorsFile(), before);
+}
+
+void tst_ColorListWindows::deleteAsksAndNoChangesNothing()
+{
+    Colors c(twoEntries);
+    c.openList();
+    c.list("VisibleColorList")->setCurrentRow(1);
+    c.dialogs.answerYesNo(false);
+    QTest::mouseClick(c.button("DeleteBtn"), Qt::LeftButton);
+    const FakeDialogs::Question q = c.dialogs.questions().last();
+    QCOMPARE(q.kind, Kind::YesNo);
+    QCOMPARE(q.title, QStringLiteral("Delete Color"));
+    QCOMPARE(q.text, QStringLiteral("Remove the color named \"Brick\" from list?"));
+    QCOMPARE(c.colorsFile(), twoEntries);
+    c.checkAgreement();
+}
+
+void tst_ColorListWindows::deletingTheLastEntryLeavesTheMarkerFile()
+{
+    Colors c("\"Only\",\"123456\"\r\n");
+    c.openList();
+    c.dialogs.answerYesNo(true);
+    QTest::mouseClick(c.button("DeleteBtn"), Qt::LeftButton);
+    QCOMPARE(c.colorsFile(), marker);
+    c.checkAgreement();
+    QVERIFY(!c.action("MColor0")->isEnabled());
+    QCOMPARE(c.preview()->backColor(), colour::ColorValue(0xC0C0C0));
+    for (const char* name : {"ChangeColor", "RenameBtn", "DeleteBtn"})
+        QVERIFY(!c.button(name)->isEnabled());
+    QVERIFY(c.form()->isVisible());
+
+    // The next start shows the empty list.
+    WindowRegistry registry;
+    FakeDialogs dialogs;
+    Main again(dialogs, registry, ProgramFolder(c.folder.path()));
+    QVERIFY(again.findChild<QAction*>(QStringLiteral("MColor0"))->isVisible());
+}
+
+void tst_ColorListWindows::deleteWithEntriesLeftMakesTheFirstCurrent()
+{
+    Colors c(twoEntries + "\"Sky\",\"87CEEB\"\r\n");
+    c.openList();
+    c.list("VisibleColorList")->setCurrentRow(2);
+    c.dialogs.answerYesNo(true);
+    QTest::mouseClick(c.button("DeleteBtn"), Qt::LeftButton);
+    QCOMPARE(c.colorsFile(), twoEntries);
+    c.checkAgreement();
+    QCOMPARE(c.list("ColorNameList")->currentRow(), 0);
+    QCOMPARE(c.preview()->backColor(), colour::composeColor(0x2E, 0x8B, 0x57));
+    QCOMPARE(c.colorsMenu()->actions().size(), 7); // the five fixed entries and two items
+}
+
+void tst_ColorListWindows::listHidesWhenTheEditorBecomesActive()
+{
+    Colors c(twoEntries);
+    c.openList();
+    c.list("VisibleColorList")->setCurrentRow(1);
+    c.main.activateWindow();
+    QTRY_VERIFY(!c.form()->isVisible());
+    c.action("MModifyList")->trigger();
+    QTRY_VERIFY(c.form()->isActiveWindow());
+    QCOMPARE(c.list("VisibleColorList")->currentRow(), 0);
+}
+
+void tst_ColorListWindows::failedSaveIsToldAndTheListShowsTheFile_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("add") << "add";
+    QTest::newRow("change") << "change";
+    QTest::newRow("rename") << "rename";
+    QTest::newRow("delete") << "delete";
+}
+
+void tst_ColorListWindows::failedSaveIsToldAndTheListShowsTheFile()
+{
+    QFETCH(QString, command);
+    // GIVEN a disk that takes no more than the file already holds
+    Colors c(twoEntries);
+    c.openList();
+    {
+        const FileSizeLimit full(10);
+        // WHEN a command rewrites the file
+        if (command == QLatin1String("add")) {
+            c.add(QStringLiteral("A much longer name than the disk has room for"), true);
+        } else if (command == QLatin1String("change")) {
+            c.dialogs.answerColor(0x010203);
+            c.dialogs.expectError();
+            QTest::mouseClick(c.button("ChangeColor"), Qt::LeftButton);
+        } else if (command == QLatin1String("rename")) {
+            c.dialogs.answerText(QStringLiteral("Another name"));
+            c.dialogs.expectError();
+            QTest::mouseClick(c.button("RenameBtn"), Qt::LeftButton);
+        } else {
+            c.dialogs.answerYesNo(true);
+            c.dialogs.expectError();
+            QTest::mouseClick(c.button("DeleteBtn"), Qt::LeftButton);
+        }
+    }
+    // THEN the user is told, the file is whole and the windows show what it holds
+    QVERIFY(c.dialogs.allAnswered());
+    const QString message = c.dialogs.questions().last().text;
+    QVERIFY2(message.startsWith(QStringLiteral("Could not save the color list to ")), qPrintable(message));
+    QCOMPARE(c.colorsFile(), twoEntries);
+    c.checkAgreement();
+    QCOMPARE(QDir(c.folder.path()).entryList(QDir::Files), QStringList{"colors.dat"});
+}
+
+void tst_ColorListWindows::longListLoadsIntoOneScrollingMenu()
+{
+    QByteArray file;
+    for (int i = 0; i < 40000; ++i)
+        file += "\"Color " + QByteArray::number(i) + "\",\"" + QByteArray::number(i % 0xFFFFFF, 16) + "\"\r\n";
+    Colors c(file);
+    QCOMPARE(c.menuItems().size(), 40000);
+    QCOMPARE(c.menuItems().last(), QStringLiteral("Color 39999"));
+    QVERIFY(c.colorsMenu()->style()->styleHint(QStyle::SH_Menu_Scrollable, nullptr, c.colorsMenu()));
+    c.menuItem(40000)->trigger();
+    QCOMPARE(c.hex()->text(), colour::hexText(colorlist::savedColorComponents(QString::number(39999 % 0xFFFFFF, 16))));
+    c.add(QStringLiteral("One more"));
+    QCOMPARE(c.menuItems().size(), 40001);
+}
+
+QTEST_MAIN(tst_ColorListWindows)
+#include "tst_ColorListWindows.moc"
