@@ -80,8 +80,14 @@ std::optional<RecordBytes> splitRecord(QByteArrayView line)
 // program extended with UTF-8 lines read every line as it was meant.
 ColorEntry decodeRecord(QByteArrayView line, const RecordBytes& record)
 {
-    if (line.isValidUtf8())
-        return {QString::fromUtf8(record.name), QString::fromUtf8(record.value)};
+    if (line.isValidUtf8()) {
+        // QString::fromUtf8 drops a byte order mark at the start of each text; inside a field it is text.
+        const auto utf8 = [](QByteArrayView bytes) {
+            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+            return QString(decoder(bytes));
+        };
+        return {utf8(record.name), utf8(record.value)};
+    }
     return {QString::fromLatin1(record.name), QString::fromLatin1(record.value)};
 }
 

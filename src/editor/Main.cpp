@@ -197,6 +197,7 @@ void Main::buildMenus()
     separator(colors, "MLine3");
     m_emptyItem = entry(colors, "MColor0", QStringLiteral("(Empty)"));
     m_emptyItem->setEnabled(false);
+    connect(colors, &QMenu::aboutToShow, this, &Main::bringSavedItemsInStep);
 
     QMenu* help = menu("MHelp", QStringLiteral("&Help"));
     QAction* contents = entry(help, "MHuebenchHelp", QStringLiteral("&Huebench Help..."), QKeySequence(Qt::Key_F1));
@@ -338,31 +339,44 @@ void Main::loadColorList()
 void Main::showSavedColors(const QStringList& names)
 {
     m_emptyItem->setVisible(names.isEmpty());
+    m_savedNames = names;
+    m_savedItemsInStep = false;
+    if (m_colorsMenu->isVisible())
+        bringSavedItemsInStep();
+}
+
+// A menu takes time to add each item that grows with the items it holds, so tens of thousands of saved
+// colours are made into items only when the menu is about to open, and kept for reuse.
+void Main::bringSavedItemsInStep()
+{
+    if (m_savedItemsInStep)
+        return;
+    m_savedItemsInStep = true;
     QList<QAction*> added;
-    for (qsizetype i = m_colorItems.size(); i < names.size(); ++i) {
+    for (qsizetype i = m_colorItems.size(); i < m_savedNames.size(); ++i) {
         auto* item = new QAction(m_colorsMenu);
         item->setObjectName(QStringLiteral("MColor%1").arg(i + 1));
         connect(item, &QAction::triggered, this, [this, i] { chooseSavedColor(i); });
         added << item;
     }
-    // One batch, so the menu lays itself out once rather than once per item.
     m_colorsMenu->addActions(added);
     m_colorItems << added;
     for (qsizetype i = 0; i < m_colorItems.size(); ++i) {
         QAction* item = m_colorItems[i];
-        // Items beyond the list can only be left over when the file shrank behind the program's back.
-        if (i < names.size()) {
-            item->setText(names[i]);
+        if (i < m_savedNames.size()) {
+            item->setText(m_savedNames[i]);
             item->setEnabled(true);
         }
-        item->setVisible(i < names.size());
+        item->setVisible(i < m_savedNames.size());
     }
 }
 
 void Main::removeSavedColorItems()
 {
-    qDeleteAll(m_colorItems);
-    m_colorItems.clear();
+    // Taking thousands of items out of a menu one by one is slow too: they go out of sight and the next load
+    // gives them their new captions.
+    for (QAction* item : std::as_const(m_colorItems))
+        item->setVisible(false);
 }
 
 void Main::chooseSavedColor(qsizetype index)

@@ -101,6 +101,7 @@ private:
     void openPicture();
     void chooseSavedColor(qsizetype index);
     void showSavedColors(const QStringList& names);
+    void bringSavedItemsInStep();
     void showHelpContents();
     void showHelpOnHelp();
     void buttonClick(QAction* button);
@@ -117,8 +118,10 @@ private:
     ListForm* m_listForm = nullptr;
     QMenu* m_colorsMenu = nullptr;
     QAction* m_emptyItem = nullptr;
-    // Items 1 and up of the saved colours in the Colors menu, one per entry.
+    // Items 1 and up of the saved colours in the Colors menu, one per entry, made as the menu opens.
     QList<QAction*> m_colorItems;
+    QStringList m_savedNames;
+    bool m_savedItemsInStep = true;
 
     QWidget* m_client = nullptr;
     QToolBar* m_toolbar = nullptr;

@@ -141,6 +141,9 @@ void tst_ColorListFile::exactBytes_data()
     QTest::newRow("outside ASCII as UTF-8")
         << ColorList{unicode} << QByteArray("\"Caf\xC3\xA9 \xE2\x98\x95 \xF0\x9D\x84\x9E\",\"\xC3\x84\"\r\n")
         << ColorList{unicode};
+    const ColorEntry markedValue{QStringLiteral("Sea green"), QString(QChar(0xFEFF)) + QStringLiteral("2E8B57")};
+    QTest::newRow("byte order mark inside a field kept")
+        << ColorList{markedValue} << QByteArray("\"Sea green\",\"\xEF\xBB\xBF" "2E8B57\"\r\n") << ColorList{markedValue};
 }
 
 void tst_ColorListFile::exactBytes()

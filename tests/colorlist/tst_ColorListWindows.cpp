@@ -27,9 +27,12 @@ struct Colors : Editor
     using Editor::Editor;
 
     QMenu* colorsMenu() { return main.menuBar()->findChild<QMenu*>(QStringLiteral("MColors")); }
-    // The captions of the saved-colour items the menu shows, in order.
+    // The user opens the Colors menu.
+    void openMenu() { emit colorsMenu()->aboutToShow(); }
+    // The captions of the saved-colour items the menu shows when opened, in order.
     QStringList menuItems()
     {
+        openMenu();
         QStringList captions;
         for (QAction* a : colorsMenu()->actions()) {
             if (a->objectName().startsWith(QStringLiteral("MColor")) && a->objectName() != QStringLiteral("MColor0") &&
@@ -38,7 +41,11 @@ struct Colors : Editor
         }
         return captions;
     }
-    QAction* menuItem(int k) { return action(qPrintable(QStringLiteral("MColor%1").arg(k))); }
+    QAction* menuItem(int k)
+    {
+        openMenu();
+        return action(qPrintable(QStringLiteral("MColor%1").arg(k)));
+    }
     QAction* listButton() { return find<QToolBar>("Toolbar1")->actions().at(8); }
     ListForm* form() { return main.listForm(); }
     QListWidget* list(const char* name) { return form()->findChild<QListWidget*>(QString::fromLatin1(name)); }
@@ -395,7 +402,7 @@ void tst_ColorListWindows::deleteWithEntriesLeftMakesTheFirstCurrent()
     c.checkAgreement();
     QCOMPARE(c.list("ColorNameList")->currentRow(), 0);
     QCOMPARE(c.preview()->backColor(), colour::composeColor(0x2E, 0x8B, 0x57));
-    QCOMPARE(c.colorsMenu()->actions().size(), 7); // the five fixed entries and two items
+    QCOMPARE(c.menuItems(), (QStringList{"Sea green", "Brick"}));
 }
 
 void tst_ColorListWindows::listHidesWhenTheEditorBecomesActive()

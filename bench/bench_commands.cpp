@@ -1,0 +1,137 @@
+// The editor's commands as a user runs them, on the offscreen platform:
+// - Generate Preview up to its Save As dialog, and View HTML Code up to the shown window;
+// - start-up, Add Current Color and Delete with a colour list of 32,767 entries, beside start-up with none.
+#include "colorlist/ListForm.h"
+#include "editor/Main.h"
+#include "platform/QtDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Answers every question at once: a name for Add, Yes for Delete, a cancel for the Save As dialog.
+class AnsweringDialogs : public QtDialogs
+{
+public:
+    std::optional<QString> saveFile(const FileRequest&) override { return std::nullopt; }
+    QString askText(const TextRequest&) override { return QStringLiteral("Benchmark"); }
+    bool askYesNo(const MessageRequest&) override { return true; }
+};
+
+QByteArray colorsFile(int entries)
+{
+    QByteArray bytes;
+    for (int i = 0; i < entries; ++i)
+        bytes += "\"Color " + QByteArray::number(i) + "\",\"" + QByteArray::number(i, 16).rightJustified(6, '0') +
+                 "\"\r\n";
+    return bytes;
+}
+
+void writeColorsFile(const QTemporaryDir& folder, const QByteArray& bytes)
+{
+    QFile file(folder.filePath(QStringLiteral("colors.dat")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the benchmark's colours file");
+}
+
+QAction* action(Main& main, const char* name) { return main.findChild<QAction*>(QString::fromLatin1(name)); }
+
+void BM_GeneratePreviewToTheDialog(benchmark::State& state)
+{
+    AnsweringDialogs dialogs;
+    WindowRegistry registry;
+    QTemporaryDir folder;
+    Main main(dialogs, registry, ProgramFolder(folder.path()));
+    QAction* generate = action(main, "MGenerate");
+    for (auto _ : state)
+        generate->trigger();
+}
+BENCHMARK(BM_GeneratePreviewToTheDialog)->Unit(benchmark::kMillisecond);
+
+void BM_ViewHtmlCodeToTheShownWindow(benchmark::State& state)
+{
+    AnsweringDialogs dialogs;
+    WindowRegistry registry;
+    QTemporaryDir folder;
+    Main main(dialogs, registry, ProgramFolder(folder.path()));
+    main.show();
+    QAction* view = action(main, "MViewHTML");
+    for (auto _ : state) {
+        view->trigger();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ViewHtmlCodeToTheShownWindow)->Unit(benchmark::kMillisecond);
+
+void BM_StartupWithColorList(benchmark::State& state)
+{
+    AnsweringDialogs dialogs;
+    QTemporaryDir folder;
+    writeColorsFile(folder, colorsFile(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        WindowRegistry registry;
+        Main main(dialogs, registry, ProgramFolder(folder.path()));
+        benchmark::DoNotOptimize(main.listForm());
+    }
+}
+BENCHMARK(BM_StartupWithColorList)->Arg(0)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+void BM_AddToALongList(benchmark::State& state)
+{
+    AnsweringDialogs dialogs;
+    WindowRegistry registry;
+    QTemporaryDir folder;
+    const QByteArray start = colorsFile(32767);
+    writeColorsFile(folder, start);
+    Main main(dialogs, registry, ProgramFolder(folder.path()));
+    QAction* add = action(main, "MAdd");
+    for (auto _ : state) {
+        add->trigger();
+        state.PauseTiming();
+        writeColorsFile(folder, start);
+        main.loadColorList();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AddToALongList)->Unit(benchmark::kMillisecond);
+
+void BM_DeleteFromALongList(benchmark::State& state)
+{
+    AnsweringDialogs dialogs;
+    WindowRegistry registry;
+    QTemporaryDir folder;
+    const QByteArray start = colorsFile(32767);
+    writeColorsFile(folder, start);
+    Main main(dialogs, registry, ProgramFolder(folder.path()));
+    main.show();
+    action(main, "MModifyList")->trigger();
+    QCoreApplication::processEvents();
+    auto* deleteButton = main.listForm()->findChild<QPushButton*>(QStringLiteral("DeleteBtn"));
+    for (auto _ : state) {
+        deleteButton->click();
+        state.PauseTiming();
+        writeColorsFile(folder, start);
+        main.loadColorList();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DeleteFromALongList)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
