@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -28,8 +29,8 @@ QByteArray colorsFile(int entries)
 {
     QByteArray bytes;
     for (int i = 0; i < entries; ++i)
-        bytes += "\"Color " + QByteArray::number(i) + "\",\"" + QByteArray::number(i, 16).rightJustified(6, '0') +
-                 "\"\r\n";
+        bytes +=
+            "\"Color " + QByteArray::number(i) + "\",\"" + QByteArray::number(i, 16).rightJustified(6, '0') + "\"\r\n";
     return bytes;
 }
 
@@ -40,7 +41,10 @@ void writeColorsFile(const QTemporaryDir& folder, const QByteArray& bytes)
         qFatal("cannot write the benchmark's colours file");
 }
 
-QAction* action(Main& main, const char* name) { return main.findChild<QAction*>(QString::fromLatin1(name)); }
+QAction* action(Main& main, const char* name)
+{
+    return main.findChild<QAction*>(QString::fromLatin1(name));
+}
 
 void BM_GeneratePreviewToTheDialog(benchmark::State& state)
 {
@@ -99,7 +103,7 @@ void BM_AddToALongList(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_AddToALongList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddToALongList)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void BM_DeleteFromALongList(benchmark::State& state)
 {
@@ -111,17 +115,22 @@ void BM_DeleteFromALongList(benchmark::State& state)
     Main main(dialogs, registry, ProgramFolder(folder.path()));
     main.show();
     action(main, "MModifyList")->trigger();
-    QCoreApplication::processEvents();
+    while (!main.listForm()->isActiveWindow())
+        QCoreApplication::processEvents();
     auto* deleteButton = main.listForm()->findChild<QPushButton*>(QStringLiteral("DeleteBtn"));
+    auto* rows = main.listForm()->findChild<QListWidget*>(QStringLiteral("VisibleColorList"));
     for (auto _ : state) {
         deleteButton->click();
         state.PauseTiming();
+        if (main.listForm()->count() != 32766)
+            state.SkipWithError("Delete removed no entry");
         writeColorsFile(folder, start);
         main.loadColorList();
+        rows->setCurrentRow(1);
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_DeleteFromALongList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteFromALongList)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
