@@ -20,6 +20,7 @@ class QListWidget;
 class QPushButton;
 class QStatusBar;
 class QToolBar;
+class About;
 class HTMLForm;
 class PicForm;
 class Line;
@@ -96,6 +97,7 @@ private:
     void openPicture();
     void showHelpContents();
     void showHelpOnHelp();
+    void showAbout();
     void buttonClick(QAction* button);
 
     Dialogs& m_dialogs;
@@ -107,6 +109,7 @@ private:
     QHash<QObject*, QString> m_hints;
     QPointer<HTMLForm> m_htmlForm;
     QPointer<PicForm> m_picForm;
+    QPointer<About> m_about;
 
     QWidget* m_client = nullptr;
     QToolBar* m_toolbar = nullptr;
