@@ -18,6 +18,9 @@ namespace {
 constexpr int twipsPerPoint = 20;
 constexpr colour::ColorValue grey = 0x808080;
 constexpr colour::ColorValue white = 0xFFFFFF;
+// The author's name and the two addresses are longer than the boxes the box was first drawn with; they run on
+// to the right margin, where the separators end, so that none of them is cut off.
+constexpr int creditWidth = 3960 - 360;
 
 // The box is drawn for "MS Sans Serif"; where that face is missing the program's own sans-serif stands in.
 // Sizes go through twips so that a point keeps its size against the layout whatever the screen claims.
@@ -90,11 +93,11 @@ About::About(WindowRegistry& registry, QWidget* parent)
     label(this, 1, versionText(), twipsRect(720, 440, 2775, 255), Qt::AlignHCenter);
     separator(this, 1, 840);
     label(this, 2, QStringLiteral("Written by:"), twipsRect(240, 960, 1215, 255))->setFont(aboutFont(8.25, true));
-    label(this, 3, QStringLiteral("The Huebench developers"), twipsRect(360, 1200, 1575, 255));
-    textLabel(this, 0, QStringLiteral("huebench@example.invalid"), twipsRect(360, 1440, 1815, 255));
+    label(this, 3, QStringLiteral("The Huebench developers"), twipsRect(360, 1200, creditWidth, 255));
+    textLabel(this, 0, QStringLiteral("huebench@example.invalid"), twipsRect(360, 1440, creditWidth, 255));
     label(this, 5, QStringLiteral("Published by:"), twipsRect(240, 1800, 1215, 255))->setFont(aboutFont(8.25, true));
     label(this, 6, QStringLiteral("Huebench project"), twipsRect(360, 2040, 1575, 255));
-    textLabel(this, 1, QStringLiteral("http://www.huebench.invalid/"), twipsRect(360, 2280, 1935, 255));
+    textLabel(this, 1, QStringLiteral("http://www.huebench.invalid/"), twipsRect(360, 2280, creditWidth, 255));
     separator(this, 0, 2640);
     label(this, 7, QStringLiteral("Free to use, copy and change. No warranty."), twipsRect(240, 2880, 3735, 255),
           Qt::AlignHCenter);

@@ -70,6 +70,7 @@ private slots:
     void windowSettings();
     void fontsAndAlignment_data();
     void fontsAndAlignment();
+    void noTextIsCutOff();
     void addressesCanBeSelectedButNotChanged_data();
     void addressesCanBeSelectedButNotChanged();
     void okHidesAndTheSameBoxComesBack();
@@ -91,6 +92,7 @@ void tst_About::layout_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("twipsGeometry");
     QTest::addColumn<QString>("text");
+    // The author's name and the addresses reach the right margin at 3960, so that they are not cut off.
     QTest::newRow("AboutPics0") << "AboutPics0" << QRect(240, 120, 480, 480) << "";
     QTest::newRow("AboutPics1") << "AboutPics1" << QRect(3480, 120, 480, 480) << "";
     QTest::newRow("AboutLabels0") << "AboutLabels0" << QRect(720, 120, 2775, 375) << "Huebench";
@@ -99,11 +101,11 @@ void tst_About::layout_data()
     QTest::newRow("Line1_1") << "Line1_1" << QRect(240, 840, 3720, 15) << "";
     QTest::newRow("Line2_1") << "Line2_1" << QRect(240, 855, 3720, 15) << "";
     QTest::newRow("AboutLabels2") << "AboutLabels2" << QRect(240, 960, 1215, 255) << "Written by:";
-    QTest::newRow("AboutLabels3") << "AboutLabels3" << QRect(360, 1200, 1575, 255) << "The Huebench developers";
-    QTest::newRow("TextLabel0") << "TextLabel0" << QRect(360, 1440, 1815, 255) << "huebench@example.invalid";
+    QTest::newRow("AboutLabels3") << "AboutLabels3" << QRect(360, 1200, 3600, 255) << "The Huebench developers";
+    QTest::newRow("TextLabel0") << "TextLabel0" << QRect(360, 1440, 3600, 255) << "huebench@example.invalid";
     QTest::newRow("AboutLabels5") << "AboutLabels5" << QRect(240, 1800, 1215, 255) << "Published by:";
     QTest::newRow("AboutLabels6") << "AboutLabels6" << QRect(360, 2040, 1575, 255) << "Huebench project";
-    QTest::newRow("TextLabel1") << "TextLabel1" << QRect(360, 2280, 1935, 255) << "http://www.huebench.invalid/";
+    QTest::newRow("TextLabel1") << "TextLabel1" << QRect(360, 2280, 3600, 255) << "http://www.huebench.invalid/";
     QTest::newRow("Line1_0") << "Line1_0" << QRect(240, 2640, 3720, 15) << "";
     QTest::newRow("Line2_0") << "Line2_0" << QRect(240, 2655, 3720, 15) << "";
     QTest::newRow("AboutLabels7") << "AboutLabels7" << QRect(240, 2880, 3735, 255)
@@ -179,6 +181,20 @@ void tst_About::fontsAndAlignment()
     QCOMPARE(shown.family(), QFontDatabase::hasFamily(msSansSerif) ? msSansSerif : QFontInfo(uiFont()).family());
     if (auto* label = qobject_cast<QLabel*>(w))
         QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), centred);
+}
+
+void tst_About::noTextIsCutOff()
+{
+    AboutBox b;
+    for (QLabel* label : b.about->findChildren<QLabel*>()) {
+        const QSize needed = label->fontMetrics().size(0, label->text());
+        QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(), qPrintable(label->text()));
+    }
+    for (QLineEdit* box : b.about->findChildren<QLineEdit*>()) {
+        // A line box keeps two pixels clear at each side of its text.
+        const int room = box->width() - 4 - box->textMargins().left() - box->textMargins().right();
+        QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) <= room, qPrintable(box->text()));
+    }
 }
 
 void tst_About::addressesCanBeSelectedButNotChanged_data()
