@@ -90,7 +90,7 @@ About::About(WindowRegistry& registry, QWidget* parent)
     picture(this, 1, twipsRect(3480, 120, 480, 480));
     label(this, 0, QStringLiteral("Huebench"), twipsRect(720, 120, 2775, 375), Qt::AlignHCenter)
         ->setFont(aboutFont(12, true));
-    label(this, 1, versionText(), twipsRect(720, 440, 2775, 255), Qt::AlignHCenter);
+    label(this, 1, QStringLiteral("Version " HUEBENCH_VERSION), twipsRect(720, 440, 2775, 255), Qt::AlignHCenter);
     separator(this, 1, 840);
     label(this, 2, QStringLiteral("Written by:"), twipsRect(240, 960, 1215, 255))->setFont(aboutFont(8.25, true));
     label(this, 3, QStringLiteral("The Huebench developers"), twipsRect(360, 1200, creditWidth, 255));
@@ -112,11 +112,6 @@ About::About(WindowRegistry& registry, QWidget* parent)
 
     registry.add(this);
     new HideOnDeactivate(this, registry);
-}
-
-QString About::versionText()
-{
-    return QStringLiteral("Version " HUEBENCH_VERSION);
 }
 
 void About::showWindow()

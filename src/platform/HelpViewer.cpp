@@ -75,7 +75,7 @@ void HelpViewer::show(const QString& helpFile, int command)
     if (!viewer) {
         viewer = new HelpViewer;
         // A window without a parent outlives the editor; it goes before the application does.
-        connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { delete viewer; });
+        connect(qApp, &QCoreApplication::aboutToQuit, viewer, [] { delete viewer; });
     }
     viewer->m_contents = command == helpOnHelpCommand ? usingHelpPage : QUrl::fromLocalFile(helpFile);
     viewer->showContents();
