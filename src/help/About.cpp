@@ -18,8 +18,8 @@ namespace {
 constexpr int twipsPerPoint = 20;
 constexpr colour::ColorValue grey = 0x808080;
 constexpr colour::ColorValue white = 0xFFFFFF;
-// The author's name and the two addresses are longer than the boxes the box was first drawn with; they run on
-// to the right margin, where the separators end, so that none of them is cut off.
+// The author's name and the two addresses are wider than the layout's boxes for them; those boxes run on to the
+// right margin, where the separators end, so that no credit is cut off.
 constexpr int creditWidth = 3960 - 360;
 
 // The box is drawn for "MS Sans Serif"; where that face is missing the program's own sans-serif stands in.
