@@ -5,6 +5,7 @@
 #include "picker/PictureScrollBars.h"
 #include "platform/ColorEditor.h"
 #include "platform/CommonDialog.h"
+#include "platform/ProgramIcon.h"
 #include "platform/Twips.h"
 #include "platform/UiFont.h"
 #include "platform/WindowRegistry.h"
@@ -73,6 +74,7 @@ PicForm::PicForm(ColorEditor& editor, QWidget* parent)
 {
     setObjectName(QStringLiteral("PicForm"));
     setWindowTitle(QStringLiteral("Color Picker"));
+    setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(uiFont());
     setFixedSize(twips(4830), twips(2925));

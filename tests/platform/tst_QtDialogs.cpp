@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +26,18 @@ template <typename D> void whenShown(std::function<void(D*)> action)
     });
 }
 
+// The user goes to the file's folder and types its name. (selectFile() leaves the name box alone while it has
+// the focus, which it has once the dialog is up.)
+void typeFile(QFileDialog* dialog, const QString& path)
+{
+    const QFileInfo file(path);
+    dialog->setDirectory(file.absolutePath());
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->setText(file.fileName());
+    QTRY_COMPARE(dialog->selectedFiles().value(0), path);
+}
+
 } // namespace
 
 class tst_QtDialogs : public QObject
@@ -35,6 +51,10 @@ private slots:
     void saveDialogAsksBeforeReplacingOnlyWithFlag2_data();
     void saveDialogAsksBeforeReplacingOnlyWithFlag2();
     void openDialogGivesTheChosenPath();
+    void errorMessageShowsTitleAndText();
+    void questionDefaultsToYes_data();
+    void questionDefaultsToYes();
+    void textPromptStartsWithTheGivenTextAndCancelGivesNothing();
 };
 
 void tst_QtDialogs::nameFilters_data()
@@ -100,7 +120,7 @@ void tst_QtDialogs::saveDialogAsksBeforeReplacingOnlyWithFlag2()
     whenShown<QFileDialog>([&](QFileDialog* d) {
         confirmOption = !d->testOption(QFileDialog::DontConfirmOverwrite);
         filters = d->nameFilters();
-        d->selectFile(target);
+        typeFile(d, target);
         QMetaObject::invokeMethod(d, "accept");
     });
     const auto chosen =
@@ -121,7 +141,7 @@ void tst_QtDialogs::openDialogGivesTheChosenPath()
     QString title;
     whenShown<QFileDialog>([&](QFileDialog* d) {
         title = d->windowTitle();
-        d->selectFile(picture);
+        typeFile(d, picture);
         QMetaObject::invokeMethod(d, "accept");
     });
     const auto chosen = dialogs.openFile({nullptr, QStringLiteral("Open Picture"), QStringLiteral("Bitmaps|*.bmp"), 4});
@@ -130,6 +150,73 @@ void tst_QtDialogs::openDialogGivesTheChosenPath()
 
     whenShown<QFileDialog>([](QFileDialog* d) { d->reject(); });
     QCOMPARE(dialogs.openFile({nullptr, QStringLiteral("Open Picture"), {}, 4}), std::nullopt);
+}
+
+void tst_QtDialogs::errorMessageShowsTitleAndText()
+{
+    QtDialogs dialogs;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    whenShown<QMessageBox>([&](QMessageBox* box) {
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->button(QMessageBox::Ok)->click();
+    });
+    dialogs.showError({nullptr, QStringLiteral("Generate Preview"), QStringLiteral("Could not save x: No space.")});
+    QCOMPARE(title, QStringLiteral("Generate Preview"));
+    QCOMPARE(text, QStringLiteral("Could not save x: No space."));
+    QCOMPARE(icon, QMessageBox::Warning);
+}
+
+void tst_QtDialogs::questionDefaultsToYes_data()
+{
+    QTest::addColumn<bool>("pressEnter");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Enter takes the default") << true << true;
+    QTest::newRow("No") << false << false;
+}
+
+void tst_QtDialogs::questionDefaultsToYes()
+{
+    QFETCH(bool, pressEnter);
+    QFETCH(bool, yes);
+    QtDialogs dialogs;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    whenShown<QMessageBox>([&](QMessageBox* box) {
+        icon = box->icon();
+        if (pressEnter)
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            box->button(QMessageBox::No)->click();
+    });
+    QCOMPARE(dialogs.askYesNo({nullptr, QStringLiteral("Delete Color"), QStringLiteral("Remove it?")}), yes);
+    QCOMPARE(icon, QMessageBox::Question);
+}
+
+void tst_QtDialogs::textPromptStartsWithTheGivenTextAndCancelGivesNothing()
+{
+    QtDialogs dialogs;
+    QString shownText;
+    QString label;
+    whenShown<QInputDialog>([&](QInputDialog* d) {
+        shownText = d->textValue();
+        label = d->labelText();
+        d->setTextValue(QStringLiteral("Brick red"));
+        d->accept();
+    });
+    const QString answer = dialogs.askText(
+        {nullptr, QStringLiteral("Rename Color"), QStringLiteral("Enter a new name for this color. "), "Brick"});
+    QCOMPARE(shownText, QStringLiteral("Brick"));
+    QCOMPARE(label, QStringLiteral("Enter a new name for this color. "));
+    QCOMPARE(answer, QStringLiteral("Brick red"));
+
+    whenShown<QInputDialog>([](QInputDialog* d) {
+        d->setTextValue(QStringLiteral("typed, then cancelled"));
+        d->reject();
+    });
+    QCOMPARE(dialogs.askText({nullptr, QStringLiteral("Add Current Color"), QStringLiteral("Name?"), {}}), QString());
 }
 
 QTEST_MAIN(tst_QtDialogs)
