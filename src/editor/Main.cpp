@@ -5,6 +5,7 @@
 #include "colorlist/ColorListCommands.h"
 #include "colorlist/ColorListFile.h"
 #include "colorlist/ListForm.h"
+#include "help/About.h"
 #include "page/HTMLForm.h"
 #include "page/PreviewFile.h"
 #include "picker/PicForm.h"
@@ -203,7 +204,7 @@ void Main::buildMenus()
     QAction* contents = entry(help, "MHuebenchHelp", QStringLiteral("&Huebench Help..."), QKeySequence(Qt::Key_F1));
     QAction* helpOnHelp = entry(help, "MHelpOnHelp", QStringLiteral("Using H&elp..."));
     separator(help, "MLine4");
-    entry(help, "MAbout", QStringLiteral("&About..."));
+    QAction* about = entry(help, "MAbout", QStringLiteral("&About..."));
 
     connect(m_open, &QAction::triggered, this, &Main::openPicture);
     connect(m_generate, &QAction::triggered, this, &Main::generatePreview);
@@ -214,6 +215,7 @@ void Main::buildMenus()
     connect(m_modifyList, &QAction::triggered, this, [this] { m_listForm->showWindow(); });
     connect(contents, &QAction::triggered, this, &Main::showHelpContents);
     connect(helpOnHelp, &QAction::triggered, this, &Main::showHelpOnHelp);
+    connect(about, &QAction::triggered, this, &Main::showAbout);
 }
 
 void Main::buildToolbar()
@@ -614,6 +616,14 @@ void Main::showHelpOnHelp()
 {
     m_dialog.helpCommand = 4;
     m_dialog.showHelp();
+}
+
+void Main::showAbout()
+{
+    // Made on first use, and anew after the user closed it from its title bar.
+    if (!m_about)
+        m_about = new About(m_registry, this);
+    m_about->showWindow();
 }
 
 HTMLForm* Main::htmlForm() const

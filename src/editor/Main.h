@@ -20,6 +20,7 @@ class QListWidget;
 class QPushButton;
 class QStatusBar;
 class QToolBar;
+class About;
 class HTMLForm;
 class ListForm;
 class PicForm;
@@ -104,6 +105,7 @@ private:
     void bringSavedItemsInStep();
     void showHelpContents();
     void showHelpOnHelp();
+    void showAbout();
     void buttonClick(QAction* button);
 
     Dialogs& m_dialogs;
@@ -122,6 +124,7 @@ private:
     QList<QAction*> m_colorItems;
     QStringList m_savedNames;
     bool m_savedItemsInStep = true;
+    QPointer<About> m_about;
 
     QWidget* m_client = nullptr;
     QToolBar* m_toolbar = nullptr;

@@ -1,54 +1,106 @@
 #include "HelpViewer.h"
 
+#include "ProgramIcon.h"
+
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QUrl>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+const QUrl usingHelpPage(QStringLiteral("qrc:/viewer/UsingHelp.html"));
+
+QPointer<HelpViewer> viewer;
+
+QString unreadableText(const QString& path)
+{
+    const QString name = QDir::toNativeSeparators(path);
+    return QFileInfo::exists(path) ? QStringLiteral("The help file %1 could not be read.").arg(name)
+                                   : QStringLiteral("The help file %1 was not found.").arg(name);
+}
+
+} // namespace
 
 HelpViewer::HelpViewer()
 {
     setObjectName(QStringLiteral("HelpViewer"));
+    setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
-    setOpenExternalLinks(true);
+    // Help stays open beside the program, but closing the editor still ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
     resize(560, 480);
+
+    auto* toolbar = new QToolBar(this);
+    toolbar->setObjectName(QStringLiteral("HelpToolbar"));
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QAction* contents = toolbar->addAction(QStringLiteral("&Contents"));
+    contents->setObjectName(QStringLiteral("Contents"));
+    m_back = toolbar->addAction(QStringLiteral("&Back"));
+    m_back->setObjectName(QStringLiteral("Back"));
+    m_back->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    m_back->setToolTip(QStringLiteral("Back (Alt+Left)"));
+    m_back->setEnabled(false);
+    m_forward = toolbar->addAction(QStringLiteral("&Forward"));
+    m_forward->setObjectName(QStringLiteral("Forward"));
+    m_forward->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    m_forward->setToolTip(QStringLiteral("Forward (Alt+Right)"));
+    m_forward->setEnabled(false);
+
+    m_browser = new QTextBrowser(this);
+    m_browser->setObjectName(QStringLiteral("HelpText"));
+    m_browser->setOpenExternalLinks(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(toolbar);
+    layout->addWidget(m_browser);
+
+    connect(contents, &QAction::triggered, this, &HelpViewer::showContents);
+    connect(m_back, &QAction::triggered, m_browser, &QTextBrowser::backward);
+    connect(m_forward, &QAction::triggered, m_browser, &QTextBrowser::forward);
+    connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QAction::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QAction::setEnabled);
+    connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpViewer::updateTitle);
 }
 
 void HelpViewer::show(const QString& helpFile, int command)
 {
-    static QPointer<HelpViewer> viewer;
-    if (!viewer)
+    if (!viewer) {
         viewer = new HelpViewer;
-    if (command == helpOnHelpCommand)
-        viewer->showHelpOnHelp();
-    else
-        viewer->showContents(helpFile);
-    viewer->QTextBrowser::show();
+        // A window without a parent outlives the editor; it goes before the application does.
+        connect(qApp, &QCoreApplication::aboutToQuit, viewer, [] { delete viewer; });
+    }
+    viewer->m_contents = command == helpOnHelpCommand ? usingHelpPage : QUrl::fromLocalFile(helpFile);
+    viewer->showContents();
+    viewer->QWidget::show();
     viewer->raise();
     viewer->activateWindow();
 }
 
-void HelpViewer::showContents(const QString& helpFile)
+void HelpViewer::showContents()
 {
-    setWindowTitle(tr("Help"));
-    QFile file(helpFile);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setPlainText(tr("The help file %1 could not be opened: %2.")
-                         .arg(QDir::toNativeSeparators(helpFile), file.errorString()));
-        return;
+    if (m_contents.isLocalFile()) {
+        QFile file(m_contents.toLocalFile());
+        if (!file.open(QIODevice::ReadOnly)) {
+            // A sentence in place of the page has no history to go back through.
+            m_browser->clearHistory();
+            m_browser->setHtml(QStringLiteral("<p>%1</p>").arg(unreadableText(file.fileName()).toHtmlEscaped()));
+            updateTitle();
+            return;
+        }
     }
-    setSearchPaths({QFileInfo(helpFile).absolutePath()});
-    setHtml(QString::fromUtf8(file.readAll()));
+    m_browser->setSource(m_contents);
 }
 
-void HelpViewer::showHelpOnHelp()
+void HelpViewer::updateTitle()
 {
-    setWindowTitle(tr("Using Help"));
-    setHtml(tr("<h2>Using Help</h2>"
-               "<p>The help window shows one help file at a time. Scroll with the scroll bar, the mouse wheel or "
-               "the Page Up and Page Down keys.</p>"
-               "<p>Click an underlined link to go to the topic it names. Alt+Left goes back to the topic you came "
-               "from, Alt+Right forward again.</p>"
-               "<p>Select text with the mouse and press Ctrl+C to copy it. Close the window when you are done; "
-               "the program goes on as before.</p>"));
+    const QString title = m_browser->documentTitle();
+    setWindowTitle(title.isEmpty() ? QStringLiteral("Help") : title);
 }

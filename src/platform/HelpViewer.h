@@ -1,9 +1,14 @@
 #pragma once
 
-#include <QTextBrowser>
+#include <QUrl>
+#include <QWidget>
 
-// The program's help viewer: a window of its own, apart from the program's windows, showing a help file.
-class HelpViewer : public QTextBrowser
+class QAction;
+class QTextBrowser;
+
+// The program's help viewer: a window of its own with Contents, Back and Forward, apart from the program's
+// windows (it is not registered, so showing it hides none of them, and it never keeps the program running).
+class HelpViewer : public QWidget
 {
     Q_OBJECT
 public:
@@ -16,6 +21,12 @@ public:
 
 private:
     HelpViewer();
-    void showContents(const QString& helpFile);
-    void showHelpOnHelp();
+    // Shows the top of the page last asked for; a help file that is missing or unreadable gets a sentence instead.
+    void showContents();
+    void updateTitle();
+
+    QTextBrowser* m_browser;
+    QAction* m_back;
+    QAction* m_forward;
+    QUrl m_contents;
 };

@@ -1,0 +1,126 @@
+#include "About.h"
+
+#include "platform/HideOnDeactivate.h"
+#include "platform/Line.h"
+#include "platform/ProgramIcon.h"
+#include "platform/Twips.h"
+#include "platform/UiFont.h"
+#include "platform/WindowRegistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+constexpr int twipsPerPoint = 20;
+constexpr colour::ColorValue grey = 0x808080;
+constexpr colour::ColorValue white = 0xFFFFFF;
+// The author's name and the two addresses are wider than the layout's boxes for them; those boxes run on to the
+// right margin, where the separators end, so that no credit is cut off.
+constexpr int creditWidth = 3960 - 360;
+
+// The box is drawn for "MS Sans Serif"; where that face is missing the program's own sans-serif stands in.
+// Sizes go through twips so that a point keeps its size against the layout whatever the screen claims.
+QFont aboutFont(double points, bool bold)
+{
+    QFont font = uiFont();
+    font.setFamilies(QStringList{QStringLiteral("MS Sans Serif")} + font.families());
+    font.setPixelSize(static_cast<int>(points * twipsPerPoint / twipsPerPixel + 0.5));
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* label(QWidget* parent, int index, const QString& text, QRect geometry, Qt::Alignment alignment = Qt::AlignLeft)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QStringLiteral("AboutLabels%1").arg(index));
+    l->setGeometry(geometry);
+    l->setAlignment(alignment | Qt::AlignTop);
+    return l;
+}
+
+void picture(QWidget* parent, int index, QRect geometry)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QStringLiteral("AboutPics%1").arg(index));
+    l->setGeometry(geometry);
+    l->setPixmap(QPixmap(QStringLiteral(":/icons/huebench-32.png")));
+}
+
+// A text box that looks like a label, so that the address in it can be selected and copied.
+void textLabel(QWidget* parent, int index, const QString& text, QRect geometry)
+{
+    auto* box = new QLineEdit(text, parent);
+    box->setObjectName(QStringLiteral("TextLabel%1").arg(index));
+    box->setGeometry(geometry);
+    box->setFrame(false);
+    box->setReadOnly(true);
+    box->setCursorPosition(0);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    box->setPalette(palette);
+}
+
+// The two lines of an etched separator; the index is that of the pair.
+void separator(QWidget* parent, int index, int y)
+{
+    auto* shadow = new Line(grey, 240, y, 3960, parent);
+    shadow->setObjectName(QStringLiteral("Line1_%1").arg(index));
+    auto* light = new Line(white, 240, y + 15, 3960, parent);
+    light->setObjectName(QStringLiteral("Line2_%1").arg(index));
+}
+
+} // namespace
+
+About::About(WindowRegistry& registry, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("About"));
+    setWindowTitle(QStringLiteral("About"));
+    setWindowIcon(programIcon());
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(aboutFont(8.25, false));
+    setFixedSize(twips(4200), twips(3765));
+
+    picture(this, 0, twipsRect(240, 120, 480, 480));
+    picture(this, 1, twipsRect(3480, 120, 480, 480));
+    label(this, 0, QStringLiteral("Huebench"), twipsRect(720, 120, 2775, 375), Qt::AlignHCenter)
+        ->setFont(aboutFont(12, true));
+    label(this, 1, QStringLiteral("Version " HUEBENCH_VERSION), twipsRect(720, 440, 2775, 255), Qt::AlignHCenter);
+    separator(this, 1, 840);
+    label(this, 2, QStringLiteral("Written by:"), twipsRect(240, 960, 1215, 255))->setFont(aboutFont(8.25, true));
+    label(this, 3, QStringLiteral("The Huebench developers"), twipsRect(360, 1200, creditWidth, 255));
+    textLabel(this, 0, QStringLiteral("huebench@example.invalid"), twipsRect(360, 1440, creditWidth, 255));
+    label(this, 5, QStringLiteral("Published by:"), twipsRect(240, 1800, 1215, 255))->setFont(aboutFont(8.25, true));
+    label(this, 6, QStringLiteral("Huebench project"), twipsRect(360, 2040, 1575, 255));
+    textLabel(this, 1, QStringLiteral("http://www.huebench.invalid/"), twipsRect(360, 2280, creditWidth, 255));
+    separator(this, 0, 2640);
+    label(this, 7, QStringLiteral("Free to use, copy and change. No warranty."), twipsRect(240, 2880, 3735, 255),
+          Qt::AlignHCenter);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OK"));
+    ok->setGeometry(twipsRect(1560, 3240, 1095, 375));
+    // Enter and Escape are left alone: only a click or the space bar on the button hides the box.
+    ok->setAutoDefault(false);
+    ok->setDefault(false);
+    connect(ok, &QPushButton::clicked, this, &QWidget::hide);
+
+    registry.add(this);
+    new HideOnDeactivate(this, registry);
+}
+
+void About::showWindow()
+{
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        move(screen()->availableGeometry().center() - rect().center());
+    }
+    show();
+    raise();
+    activateWindow();
+}
