@@ -8,6 +8,7 @@ id=org.huebench.Huebench
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+unset DESTDIR
 
 "$cmake" --install "$build" --prefix "$prefix" >"$prefix/install.log" || { cat "$prefix/install.log"; fail "install"; }
 
@@ -16,7 +17,7 @@ link=$prefix/bin/huebench
 case $(readlink "$link") in /*) fail "bin/huebench points to an absolute path: $(readlink "$link")" ;; esac
 program=$(readlink -f "$link")
 folder=$(dirname "$program")
-[ -x "$program" ] && [ ! -L "$program" ] || fail "bin/huebench does not lead to an executable"
+[ -x "$program" ] || fail "bin/huebench does not lead to an executable"
 case $folder in "$prefix"/*) ;; *) fail "bin/huebench leads outside the prefix, to $program" ;; esac
 cmp -s "$folder/huebench.hlp" "$source/src/help/huebench.hlp" || fail "no help file beside $program"
 

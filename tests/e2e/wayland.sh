@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program in a headless Weston through Qt's wayland platform and reads weston's protocol log to
-# see Main shown: a toplevel titled "Huebench" whose surface gets a drawn buffer. Then stops the program with
+# see Main shown: a toplevel titled "Huebench", named after its desktop entry, whose surface gets a drawn buffer.
+# Then stops the program with
 # SIGTERM and weston. Skips (77) only when weston cannot start on this machine.
 set -euo pipefail
 program=$1
@@ -26,7 +27,8 @@ QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket "$program" >"$work/app.log" 2>&1
 app=$!
 
 # The surface behind the toplevel titled "Huebench": its xdg_surface, then the wl_surface it was made for; Main is
-# shown once that surface has a buffer attached and committed.
+# shown once that surface has a buffer attached and committed. Prints the application id that toplevel gave, which
+# is what a compositor matches with a desktop entry for its icon and name.
 shown() {
   awk '
     / rq xdg_wm_base@[0-9]+\.get_xdg_surface\(/ {
@@ -37,16 +39,23 @@ shown() {
       match($0, /xdg_surface@[0-9]+/); xs = substr($0, RSTART, RLENGTH)
       match($0, /new id xdg_toplevel@[0-9]+/); toplevel[$4 substr($0, RSTART + 7, RLENGTH - 7)] = xs
     }
+    / rq xdg_toplevel@[0-9]+\.set_app_id\(/ {
+      match($0, /xdg_toplevel@[0-9]+/); t = $4 substr($0, RSTART, RLENGTH)
+      match($0, /set_app_id\("[^"]*"\)/); appId[t] = substr($0, RSTART + 12, RLENGTH - 14)
+    }
     / rq xdg_toplevel@[0-9]+\.set_title\("Huebench"\)/ {
-      match($0, /xdg_toplevel@[0-9]+/); main = surfaceOf[$4 toplevel[$4 substr($0, RSTART, RLENGTH)]]; client = $4
+      match($0, /xdg_toplevel@[0-9]+/); mainToplevel = $4 substr($0, RSTART, RLENGTH)
+      main = surfaceOf[$4 toplevel[mainToplevel]]; client = $4
     }
     main != "" && $4 == client && index($0, " rq " main ".attach(wl_buffer@") { attached = 1 }
     attached && $4 == client && index($0, " rq " main ".commit()") { found = 1; exit }
-    END { exit found ? 0 : 1 }
+    END { if (found) print appId[mainToplevel]; exit found ? 0 : 1 }
   ' "$work/weston.log"
 }
-for _ in $(seq 100); do shown && break; kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-shown || { echo "FAIL: no drawn toplevel titled Huebench"; cat "$work/app.log"; exit 1; }
+for _ in $(seq 100); do app_id=$(shown) && break; kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+app_id=$(shown) || { echo "FAIL: no drawn toplevel titled Huebench"; cat "$work/app.log"; exit 1; }
+[ "$app_id" = org.huebench.Huebench ] ||
+  { echo "FAIL: Main gives the application id \"$app_id\", not that of its desktop entry org.huebench.Huebench"; exit 1; }
 
 sleep 1
 kill -0 "$app" 2>/dev/null || { echo "FAIL: the program ended by itself"; cat "$work/app.log"; exit 1; }
@@ -61,4 +70,4 @@ app=
 kill -TERM "$weston"
 wait "$weston" || true
 weston=
-echo "PASS: Main shown as a drawn toplevel under Wayland, stopped by SIGTERM"
+echo "PASS: Main shown as a drawn toplevel $app_id under Wayland, stopped by SIGTERM"
