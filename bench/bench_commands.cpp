@@ -1,14 +1,18 @@
 // The editor's commands as a user runs them, on the offscreen platform:
-// - Generate Preview up to its Save As dialog, and View HTML Code up to the shown window;
+// - Generate Preview up to its Save As dialog, beside the bare write, read back and removal of the same document
+//   that it passes through its temporary file, and View HTML Code up to the shown window, beside a bare text box
+//   given the same document;
 // - start-up, Add Current Color and Delete with a colour list of 32,767 entries, beside start-up with none.
 #include "colorlist/ListForm.h"
 #include "editor/Main.h"
+#include "page/HTMLForm.h"
 #include "platform/QtDialogs.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -46,6 +50,13 @@ QAction* action(Main& main, const char* name)
     return main.findChild<QAction*>(QString::fromLatin1(name));
 }
 
+// The preview document for the default colours, as View HTML Code shows it.
+QString previewDocument(Main& main)
+{
+    action(main, "MViewHTML")->trigger();
+    return main.htmlForm()->codeText();
+}
+
 void BM_GeneratePreviewToTheDialog(benchmark::State& state)
 {
     AnsweringDialogs dialogs;
@@ -57,6 +68,31 @@ void BM_GeneratePreviewToTheDialog(benchmark::State& state)
         generate->trigger();
 }
 BENCHMARK(BM_GeneratePreviewToTheDialog)->Unit(benchmark::kMillisecond);
+
+void BM_DocumentFileRoundTrip(benchmark::State& state)
+{
+    AnsweringDialogs dialogs;
+    WindowRegistry registry;
+    QTemporaryDir folder;
+    Main main(dialogs, registry, ProgramFolder(folder.path()));
+    const QByteArray bytes = previewDocument(main).toUtf8();
+    for (auto _ : state) {
+        QFile file(folder.filePath(QStringLiteral("document.tmp")));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+            state.SkipWithError("cannot write the document");
+            return;
+        }
+        file.close();
+        if (!file.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("cannot read the document back");
+            return;
+        }
+        benchmark::DoNotOptimize(QString::fromUtf8(file.readAll()));
+        file.close();
+        file.remove();
+    }
+}
+BENCHMARK(BM_DocumentFileRoundTrip)->Unit(benchmark::kMillisecond);
 
 void BM_ViewHtmlCodeToTheShownWindow(benchmark::State& state)
 {
@@ -72,6 +108,23 @@ void BM_ViewHtmlCodeToTheShownWindow(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ViewHtmlCodeToTheShownWindow)->Unit(benchmark::kMillisecond);
+
+void BM_BareTextBoxShown(benchmark::State& state)
+{
+    AnsweringDialogs dialogs;
+    WindowRegistry registry;
+    QTemporaryDir folder;
+    Main main(dialogs, registry, ProgramFolder(folder.path()));
+    const QString document = previewDocument(main);
+    QPlainTextEdit box;
+    box.setReadOnly(true);
+    box.show();
+    for (auto _ : state) {
+        box.setPlainText(document);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_BareTextBoxShown)->Unit(benchmark::kMillisecond);
 
 void BM_StartupWithColorList(benchmark::State& state)
 {

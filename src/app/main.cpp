@@ -6,6 +6,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Under Wayland this is the window's application id, which ties it to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(HUEBENCH_APP_ID));
     QtDialogs dialogs;
     WindowRegistry registry;
     Main window(dialogs, registry, ProgramFolder::ofExecutable());

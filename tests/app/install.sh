@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and checks what a desktop sees there: the program runs from bin/ with its
+# help file beside the real executable, and the desktop entry, its icon and the metadata are valid and agree.
+#   install.sh CMAKE BUILD_DIR SOURCE_DIR
+set -euo pipefail
+cmake=$1 build=$2 source=$3
+id=org.huebench.Huebench
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+unset DESTDIR
+
+"$cmake" --install "$build" --prefix "$prefix" >"$prefix/install.log" || { cat "$prefix/install.log"; fail "install"; }
+
+link=$prefix/bin/huebench
+[ -L "$link" ] || fail "bin/huebench is not a symlink"
+case $(readlink "$link") in /*) fail "bin/huebench points to an absolute path: $(readlink "$link")" ;; esac
+program=$(readlink -f "$link")
+folder=$(dirname "$program")
+[ -x "$program" ] || fail "bin/huebench does not lead to an executable"
+case $folder in "$prefix"/*) ;; *) fail "bin/huebench leads outside the prefix, to $program" ;; esac
+cmp -s "$folder/huebench.hlp" "$source/src/help/huebench.hlp" || fail "no help file beside $program"
+
+desktop=$prefix/share/applications/$id.desktop
+out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
+[ -z "$out" ] || fail "desktop-file-validate has remarks: $out"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+
+# The entry starts the installed command and shows the installed icon; the metadata launches this entry.
+exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+[ -e "$prefix/bin/$exec_name" ] || fail "Exec=$exec_name is not installed in bin/"
+icon_name=$(sed -n 's/^Icon=//p' "$desktop")
+cmp -s "$prefix/share/icons/hicolor/scalable/apps/$icon_name.svg" "$source/src/platform/icons/huebench.svg" ||
+  fail "Icon=$icon_name is not the program icon in share/icons/hicolor/scalable/apps"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/share/metainfo/$id.metainfo.xml" ||
+  fail "the metadata does not launch $id.desktop"
+echo "PASS: installed into bin/ and ${folder#"$prefix"/}/ with the help file; desktop entry, icon and metadata valid"
