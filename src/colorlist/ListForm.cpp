@@ -57,9 +57,11 @@ ListForm::ListForm(ColorEditor& editor, QWidget* parent)
     m_valueList->hide();
     m_nameList->hide();
     m_visibleList = list(this, "VisibleColorList", twipsRect(180, 180, 1995, 2400));
+    m_visibleList->setAccessibleName(QStringLiteral("Saved colors"));
     m_itemColor = new PictureBox(this);
     m_itemColor->setObjectName(QStringLiteral("ItemColor"));
     m_itemColor->setGeometry(twipsRect(2400, 180, 1095, 480));
+    m_itemColor->setAccessibleName(QStringLiteral("Color preview"));
     m_change = button(this, "ChangeColor", QStringLiteral("Ch&ange..."), twipsRect(2400, 780, 1095, 375));
     m_rename = button(this, "RenameBtn", QStringLiteral("&Rename..."), twipsRect(2400, 1260, 1095, 375));
     m_delete = button(this, "DeleteBtn", QStringLiteral("&Delete"), twipsRect(2400, 1740, 1095, 375));

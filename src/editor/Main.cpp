@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -97,6 +98,7 @@ void Main::buildLayout()
 
     m_toolbar = place(new QToolBar(c), "Toolbar1", twipsRect(0, 0, 7215, 390));
     m_toolbar->setMovable(false);
+    m_toolbar->setAccessibleName(QStringLiteral("Toolbar"));
     m_safetyList = place(new QListWidget(c), "SafetyList", twipsRect(1920, 2520, 975, 255));
     m_safetyList->setSortingEnabled(true);
     m_safetyList->hide();
@@ -105,9 +107,12 @@ void Main::buildLayout()
     m_default =
         place(new QPushButton(QStringLiteral("&Default colors"), m_frame), "Default", twipsRect(480, 2280, 1335, 375));
     static constexpr std::array swatchNames{"BGColor", "TextColor", "LinkColor", "VLinkColor", "ALinkColor"};
+    static constexpr std::array swatchRoles{"Background color", "Text color", "Link color", "Visited link color",
+                                            "Active link color"};
     for (int i = 0; i < 5; ++i) {
         m_swatch[i] = place(new PictureBox(m_frame), swatchNames[i], twipsRect(1560, 360 + 360 * i, 495, 285));
         m_swatch[i]->setBackColor(white);
+        m_swatch[i]->setAccessibleName(QString::fromLatin1(swatchRoles[i]));
     }
     label(m_frame, 10, QStringLiteral("Background color:"), twipsRect(120, 375, 1335, 255));
     label(m_frame, 11, QStringLiteral("Text color:"), twipsRect(480, 735, 975, 255));
@@ -117,6 +122,7 @@ void Main::buildLayout()
 
     m_statusBar = place(new QStatusBar(c), "StatusBar", twipsRect(0, 3630, 7215, 285));
     m_statusBar->setSizeGripEnabled(false);
+    m_statusBar->setAccessibleName(QStringLiteral("Status"));
 
     label(c, 0, QStringLiteral("Red:"), twipsRect(240, 720, 375, 255));
     label(c, 1, QStringLiteral("Green:"), twipsRect(120, 1320, 495, 255));
@@ -125,19 +131,24 @@ void Main::buildLayout()
 
     static constexpr std::array valueNames{"RedValue", "GreenValue", "BlueValue"};
     static constexpr std::array slideNames{"RedSlide", "GreenSlide", "BlueSlide"};
+    static constexpr std::array channelNames{"Red", "Green", "Blue"};
     for (int i = 0; i < 3; ++i) {
         m_value[i] =
             place(new QLineEdit(QStringLiteral("0"), c), valueNames[i], twipsRect(720, 705 + 600 * i, 615, 285));
         m_value[i]->setMaxLength(3);
+        m_value[i]->setAccessibleName(QStringLiteral("%1 value").arg(QLatin1String(channelNames[i])));
         m_slide[i] = place(new Slider(c), slideNames[i], twipsRect(1560, 675 + 600 * i, 3015, 495));
         m_slide[i]->setSingleStep(colour::freeSteps.smallChange);
         m_slide[i]->setPageStep(colour::freeSteps.largeChange);
         m_slide[i]->setTickInterval(colour::freeSteps.tickFrequency);
+        m_slide[i]->setAccessibleName(QStringLiteral("%1 slider").arg(QLatin1String(channelNames[i])));
     }
     m_hexValue = place(new QLineEdit(QStringLiteral("000000"), c), "HexValue", twipsRect(720, 2505, 855, 285));
     m_hexValue->setMaxLength(6);
+    m_hexValue->setAccessibleName(QStringLiteral("Hex value"));
 
     m_colorBox = place(new PictureBox(c), "ColorBox", twipsRect(3000, 2520, 1575, 975));
+    m_colorBox->setAccessibleName(QStringLiteral("Current color"));
     m_independent =
         place(new QCheckBox(QStringLiteral("Independent sliders"), c), "Independent", twipsRect(240, 3000, 1705, 255));
     m_independent->setChecked(true);
@@ -269,18 +280,37 @@ void Main::addHints()
     m_hints.insert(m_default, QStringLiteral("Changes the color settings to their default values."));
     m_hints.insert(m_independent, QStringLiteral("Color sliders move independently of each other when checked."));
     m_hints.insert(m_safety, QStringLiteral("Only allows you to select colors from the safety palette when checked."));
-    for (QObject* control : m_hints.keys())
-        control->installEventFilter(this);
+    for (auto hint = m_hints.constBegin(); hint != m_hints.constEnd(); ++hint) {
+        static_cast<QWidget*>(hint.key())->setAccessibleDescription(hint.value());
+        hint.key()->installEventFilter(this);
+    }
 }
 
 bool Main::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && swatchKey(watched, static_cast<QKeyEvent*>(event)))
+        return true;
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         const auto hint = m_hints.constFind(watched);
         if (hint != m_hints.constEnd())
             showStatusText(event->type() == QEvent::FocusIn ? *hint : QStringLiteral("Ready."));
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// From the keyboard, Space or Enter on a swatch stores the current colour in it, as a left click does, and
+// with Shift takes the swatch's colour back, as another button does.
+bool Main::swatchKey(QObject* watched, const QKeyEvent* key)
+{
+    auto* swatch = std::find(m_swatch.begin(), m_swatch.end(), watched);
+    const bool activates = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (swatch == m_swatch.end() || !activates)
+        return false;
+    if (key->modifiers() & Qt::ShiftModifier)
+        fromSwatch(*swatch);
+    else
+        toSwatch(*swatch);
+    return true;
 }
 
 void Main::connectEvents()

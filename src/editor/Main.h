@@ -13,6 +13,7 @@
 #include <array>
 
 class QCheckBox;
+class QKeyEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -92,6 +93,7 @@ private:
     void decimalEntry(Channel channel);
     void selectColor();
 
+    bool swatchKey(QObject* watched, const QKeyEvent* key);
     void toSwatch(PictureBox* swatch);
     void fromSwatch(PictureBox* swatch);
     page::PageColors pageColors() const;

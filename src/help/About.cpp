@@ -45,13 +45,14 @@ QLabel* label(QWidget* parent, int index, const QString& text, QRect geometry, Q
 void picture(QWidget* parent, int index, QRect geometry)
 {
     auto* l = new QLabel(parent);
+    l->setAccessibleName(QStringLiteral("Huebench icon"));
     l->setObjectName(QStringLiteral("AboutPics%1").arg(index));
     l->setGeometry(geometry);
     l->setPixmap(QPixmap(QStringLiteral(":/icons/huebench-32.png")));
 }
 
 // A text box that looks like a label, so that the address in it can be selected and copied.
-void textLabel(QWidget* parent, int index, const QString& text, QRect geometry)
+QLineEdit* textLabel(QWidget* parent, int index, const QString& text, QRect geometry)
 {
     auto* box = new QLineEdit(text, parent);
     box->setObjectName(QStringLiteral("TextLabel%1").arg(index));
@@ -62,6 +63,7 @@ void textLabel(QWidget* parent, int index, const QString& text, QRect geometry)
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     box->setPalette(palette);
+    return box;
 }
 
 // The two lines of an etched separator; the index is that of the pair.
@@ -94,10 +96,12 @@ About::About(WindowRegistry& registry, QWidget* parent)
     separator(this, 1, 840);
     label(this, 2, QStringLiteral("Written by:"), twipsRect(240, 960, 1215, 255))->setFont(aboutFont(8.25, true));
     label(this, 3, QStringLiteral("The Huebench developers"), twipsRect(360, 1200, creditWidth, 255));
-    textLabel(this, 0, QStringLiteral("huebench@example.invalid"), twipsRect(360, 1440, creditWidth, 255));
+    textLabel(this, 0, QStringLiteral("huebench@example.invalid"), twipsRect(360, 1440, creditWidth, 255))
+        ->setAccessibleName(QStringLiteral("E-mail address"));
     label(this, 5, QStringLiteral("Published by:"), twipsRect(240, 1800, 1215, 255))->setFont(aboutFont(8.25, true));
     label(this, 6, QStringLiteral("Huebench project"), twipsRect(360, 2040, 1575, 255));
-    textLabel(this, 1, QStringLiteral("http://www.huebench.invalid/"), twipsRect(360, 2280, creditWidth, 255));
+    textLabel(this, 1, QStringLiteral("http://www.huebench.invalid/"), twipsRect(360, 2280, creditWidth, 255))
+        ->setAccessibleName(QStringLiteral("Web address"));
     separator(this, 0, 2640);
     label(this, 7, QStringLiteral("Free to use, copy and change. No warranty."), twipsRect(240, 2880, 3735, 255),
           Qt::AlignHCenter);

@@ -46,6 +46,7 @@ HTMLForm::HTMLForm(ColorEditor& editor, QWidget* parent)
     m_colorText->setObjectName(QStringLiteral("ColorText"));
     m_colorText->setGeometry(twipsRect(180, 360, 4275, 285));
     m_colorText->setReadOnly(true);
+    m_colorText->setAccessibleName(QStringLiteral("Body tag"));
     auto* documentLabel = new QLabel(QStringLiteral("Entire document:"), this);
     documentLabel->setObjectName(QStringLiteral("Label1"));
     documentLabel->setGeometry(twipsRect(180, 840, 1575, 255));
@@ -53,6 +54,7 @@ HTMLForm::HTMLForm(ColorEditor& editor, QWidget* parent)
     m_codeBox->setObjectName(QStringLiteral("CodeText"));
     m_codeBox->setGeometry(twipsRect(180, 1080, 4275, 2595));
     m_codeBox->setReadOnly(true);
+    m_codeBox->setAccessibleName(QStringLiteral("Entire document"));
     m_codeBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_codeBox->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_codeBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -106,6 +106,12 @@ void PicForm::buildLayout()
                     twipsRect(3240, 2430, 1215, 375));
     for (QScrollBar* bar : {m_scrollX, m_scrollY})
         bar->setFocusPolicy(Qt::StrongFocus);
+    m_pictureBox->setAccessibleName(QStringLiteral("Picture view"));
+    m_imageBox->setAccessibleName(QStringLiteral("Picture"));
+    m_imageBox->setAccessibleDescription(
+        QStringLiteral("Click on a point in the image to determine and display its color value."));
+    m_scrollX->setAccessibleName(QStringLiteral("Scroll across"));
+    m_scrollY->setAccessibleName(QStringLiteral("Scroll down"));
 
     caption(this, 15, QStringLiteral("Width:"), twipsRect(3000, 600, 855, 255));
     caption(this, 16, QStringLiteral("Height:"), twipsRect(3000, 840, 855, 255));
@@ -115,6 +121,10 @@ void PicForm::buildLayout()
     m_picHeight = label(this, QStringLiteral("PicHeight"), QStringLiteral("0"), twipsRect(3960, 840, 615, 255));
     m_xCoord = label(this, QStringLiteral("XCoord"), QStringLiteral("0"), twipsRect(3960, 1200, 615, 255));
     m_yCoord = label(this, QStringLiteral("YCoord"), QStringLiteral("0"), twipsRect(3960, 1440, 615, 255));
+    m_picWidth->setAccessibleName(QStringLiteral("Picture width"));
+    m_picHeight->setAccessibleName(QStringLiteral("Picture height"));
+    m_xCoord->setAccessibleName(QStringLiteral("Pointer across"));
+    m_yCoord->setAccessibleName(QStringLiteral("Pointer down"));
 
     setTabOrder(m_pictureBox, m_imageBox);
     setTabOrder(m_imageBox, m_scrollX);
