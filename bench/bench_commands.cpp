@@ -12,11 +12,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -138,6 +141,25 @@ void BM_StartupWithColorList(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StartupWithColorList)->Arg(0)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+void BM_FirstColorsMenuWithALongList(benchmark::State& state)
+{
+    AnsweringDialogs dialogs;
+    QTemporaryDir folder;
+    writeColorsFile(folder, colorsFile(32767));
+    WindowRegistry registry;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto main = std::make_unique<Main>(dialogs, registry, ProgramFolder(folder.path()));
+        auto* menu = main->findChild<QMenu*>(QStringLiteral("MColors"));
+        state.ResumeTiming();
+        emit menu->aboutToShow();
+        state.PauseTiming();
+        main.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstColorsMenuWithALongList)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_AddToALongList(benchmark::State& state)
 {
