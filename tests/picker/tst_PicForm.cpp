@@ -392,6 +392,9 @@ void tst_PicForm::opensEachFormat_data()
     QTest::newRow("icon") << "halves.ico" << Pictures::encode(image, "ico") << 0;
     QTest::newRow("PNG through All Files") << "halves.png" << Pictures::encode(image, "png") << 0;
     QTest::newRow("a high-DPI name still at natural size") << "halves@2x.png" << Pictures::encode(image, "png") << 0;
+    // The formats of the image format plugins the set-up installs.
+    QTest::newRow("WebP through All Files") << "halves.webp" << Pictures::encode(image, "webp") << 12;
+    QTest::newRow("TIFF through All Files") << "halves.tif" << Pictures::encode(image, "tiff") << 0;
 }
 
 void tst_PicForm::opensEachFormat()
