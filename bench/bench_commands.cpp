@@ -3,6 +3,7 @@
 //   that it passes through its temporary file, and View HTML Code up to the shown window, beside a bare text box
 //   given the same document;
 // - start-up, Add Current Color and Delete with a colour list of 32,767 entries, beside start-up with none.
+#include "BenchSupport.h"
 #include "colorlist/ListForm.h"
 #include "editor/Main.h"
 #include "page/HTMLForm.h"
@@ -16,8 +17,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 #include <memory>
 
@@ -211,11 +210,5 @@ BENCHMARK(BM_DeleteFromALongList)->Iterations(10)->Unit(benchmark::kMillisecond)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 // - start-up to the first painted Main against a bare QMainWindow with a menu bar: the whole process, from
 //   exec to exit after the first paint, and the window alone inside a running program.
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include "BenchSupport.h"
 #include "editor/Main.h"
 #include "platform/QtDialogs.h"
 #include "platform/Slider.h"
@@ -12,30 +13,12 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
-
 #include <memory>
 
 #include <spawn.h>
 #include <sys/wait.h>
 
 namespace {
-
-// Counts paint events of one widget.
-class PaintWatch : public QObject
-{
-public:
-    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
 
 void showUntilPainted(QMainWindow& window)
 {
@@ -121,11 +104,5 @@ BENCHMARK_CAPTURE(BM_ProcessStartup, bare, "bare")->Unit(benchmark::kMillisecond
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

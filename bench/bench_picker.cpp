@@ -1,6 +1,7 @@
 // Open Picture of a 2345 x 2345 JPEG, the largest picture whose scroll range would fit 16 bits, beside a bare
 // QImage load of the same file measured in the same run: the command alone, and the command until the picture
 // has been painted. Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include "BenchSupport.h"
 #include "editor/Main.h"
 #include "picker/PicForm.h"
 #include "platform/CommonDialog.h"
@@ -9,8 +10,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -41,21 +40,6 @@ const QString& picturePath()
     }();
     return path;
 }
-
-class PaintWatch : public QObject
-{
-public:
-    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
 
 struct PickerFixture
 {
@@ -106,11 +90,5 @@ BENCHMARK(BM_BareImageLoad)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }
