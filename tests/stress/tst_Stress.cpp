@@ -599,10 +599,13 @@ private:
     QString listBroken()
     {
         const colorlist::ColorList file = colorlist::loadedEntries(colorlist::parseColorList(colorsFile()));
-        if (file != m_model.entries)
-            return QStringLiteral("colors.dat holds %1 entries, expected %2")
+        if (file != m_model.entries) {
+            const auto differ = std::mismatch(file.begin(), file.end(), m_model.entries.begin(), m_model.entries.end());
+            return QStringLiteral("colors.dat differs from entry %1 on (%2 entries, expected %3)")
+                .arg(differ.first - file.begin())
                 .arg(file.size())
                 .arg(m_model.entries.size());
+        }
         QStringList names;
         QStringList values;
         for (const colorlist::ColorEntry& e : m_model.entries) {
