@@ -25,6 +25,7 @@ using Kind = FakeDialogs::Kind;
 namespace {
 
 constexpr int defaultActions = 20000;
+constexpr qsizetype maxEntries = 60;
 
 // The run's seed and length: fixed in the suite, or from HUEBENCH_STRESS_SEED ("random" for a new one) and
 // HUEBENCH_STRESS_ACTIONS.
@@ -297,16 +298,19 @@ private:
             break;
         case 9: {
             const int which = below(5);
-            const bool left = chance(50);
-            step(QStringLiteral("%1 click on swatch %2").arg(left ? "left" : "right").arg(which));
+            static const std::array buttons{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+            const Qt::MouseButton mouseButton = buttons[below(buttons.size())];
+            const bool left = mouseButton == Qt::LeftButton;
+            step(QStringLiteral("button %1 click on swatch %2").arg(mouseButton).arg(which));
             PictureBox* box = swatch(swatchNames[which]);
             const colour::ColorValue before = box->backColor();
-            click(box, left ? Qt::LeftButton : Qt::RightButton);
+            click(box, mouseButton);
             if (left) {
                 m_expectSwatch = {which, currentColor()};
             } else {
                 m_expectSwatch = {which, before};
                 m_expectSliders = colour::paddedHexComponents(before);
+                m_expectBroughtIn = true;
             }
             break;
         }
@@ -355,6 +359,12 @@ private:
 
     void addStep()
     {
+        // Every step reads the whole list back, so the list is kept short for long runs to take time in
+        // proportion to their length; long lists have their own tests and benchmarks.
+        if (m_model.entries.size() >= maxEntries) {
+            chooseSavedStep();
+            return;
+        }
         const bool cancel = chance(15);
         const QString answer = cancel ? QString() : names[below(static_cast<int>(names.size()))];
         step(QStringLiteral("Add Current Color \"%1\"").arg(answer));
