@@ -323,10 +323,11 @@ private:
             const bool cancel = chance(30);
             const colour::ColorValue color = m_random.bounded(0x1000000u);
             step(cancel ? QStringLiteral("Select Color, cancelled") : QStringLiteral("Select Color %1").arg(color));
+            // A cancel takes the colour the dialog opened with, as the dialog does not report cancels here.
+            const colour::ColorValue taken = cancel ? currentColor() : color;
             dialogs.answerColor(cancel ? std::nullopt : std::optional(color));
             action("MChoose")->trigger();
-            if (!cancel)
-                m_expectSliders = colour::paddedHexComponents(color);
+            m_expectSliders = colour::paddedHexComponents(taken);
             m_expectBroughtIn = true;
             break;
         }
@@ -428,12 +429,13 @@ private:
                 const bool cancel = chance(30);
                 const colour::ColorValue color = m_random.bounded(0x1000000u);
                 step(QStringLiteral("Change row %1 to %2%3").arg(row).arg(color).arg(cancel ? ", cancelled" : ""));
+                // A cancel stores the colour the preview shows, which the dialog opened with.
+                const colour::ColorValue taken =
+                    cancel ? form()->findChild<PictureBox*>(QStringLiteral("ItemColor"))->backColor() : color;
                 dialogs.answerColor(cancel ? std::nullopt : std::optional(color));
                 QTest::mouseClick(button(form(), "ChangeColor"), Qt::LeftButton);
-                if (!cancel) {
-                    m_model.entries[row].value = colour::paddedHexText(color);
-                    m_model.listRow = 0;
-                }
+                m_model.entries[row].value = colour::paddedHexText(taken);
+                m_model.listRow = 0;
             }
             break;
         case 2:
