@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
-#include <QToolBar>
 
 #include <array>
 #include <functional>
