@@ -27,8 +27,9 @@ void tst_ColorsFileCrash::killedSaveLeavesTheOldOrTheNewListWhole()
         QProcess saver;
         saver.start(QStringLiteral(HUEBENCH_SAVER), {folder.path()});
         QVERIFY2(saver.waitForReadyRead(10000), "the saver did not start");
-        // WHEN it is killed at a random moment
-        QTest::qSleep(static_cast<int>(random.bounded(1, 60)));
+        // WHEN it is killed at a random moment, a few saves in (more of them in the plain build than under the
+        // sanitizers, which make each save slower)
+        QTest::qSleep(static_cast<int>(random.bounded(1, 120)));
         saver.kill();
         QVERIFY(saver.waitForFinished(10000));
         QCOMPARE(saver.exitStatus(), QProcess::CrashExit);
