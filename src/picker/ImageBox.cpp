@@ -3,9 +3,11 @@
 #include "picker/Picture.h"
 #include "platform/PictureBox.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -31,6 +33,8 @@ ImageBox::ImageBox(QWidget* parent) : QWidget(parent)
 void ImageBox::setPicture(const QImage& picture)
 {
     m_picture = picture;
+    m_keyPoint = QPoint();
+    m_keyPointShown = false;
     resize(m_picture.isNull() ? emptySize : m_picture.size());
     update();
 }
@@ -42,6 +46,53 @@ void ImageBox::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.fillRect(exposed, toQColor(picker::imageBackColor));
     painter.drawImage(exposed.topLeft(), m_picture, exposed);
+    if (m_keyPointShown && hasFocus()) {
+        // A small cross that shows on any colour: drawn in the inverse of what lies under it.
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        painter.setPen(Qt::white);
+        painter.drawLine(m_keyPoint + QPoint(-4, 0), m_keyPoint + QPoint(-2, 0));
+        painter.drawLine(m_keyPoint + QPoint(2, 0), m_keyPoint + QPoint(4, 0));
+        painter.drawLine(m_keyPoint + QPoint(0, -4), m_keyPoint + QPoint(0, -2));
+        painter.drawLine(m_keyPoint + QPoint(0, 2), m_keyPoint + QPoint(0, 4));
+    }
+}
+
+void ImageBox::keyPressEvent(QKeyEvent* event)
+{
+    if (m_picture.isNull()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
+    QPoint moved = m_keyPoint;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        moved.rx() -= step;
+        break;
+    case Qt::Key_Right:
+        moved.rx() += step;
+        break;
+    case Qt::Key_Up:
+        moved.ry() -= step;
+        break;
+    case Qt::Key_Down:
+        moved.ry() += step;
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit pressed(m_keyPoint);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    m_keyPoint =
+        QPoint(std::clamp(moved.x(), 0, m_picture.width() - 1), std::clamp(moved.y(), 0, m_picture.height() - 1));
+    m_keyPointShown = true;
+    update();
+    emit keyPointMoved(m_keyPoint);
+    emit pointerMoved(m_keyPoint);
 }
 
 void ImageBox::mouseMoveEvent(QMouseEvent* event)

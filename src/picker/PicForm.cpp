@@ -141,6 +141,7 @@ void PicForm::connectEvents()
             [this](int value) { m_imageBox->move(m_imageBox->x(), -twips(value)); });
     connect(m_imageBox, &ImageBox::pointerMoved, this, &PicForm::showPointer);
     connect(m_imageBox, &ImageBox::pressed, this, &PicForm::pickColor);
+    connect(m_imageBox, &ImageBox::keyPointMoved, this, &PicForm::bringIntoSight);
     connect(m_imageBox, &ImageBox::focusEntered, this, [this] {
         m_editor.showStatusText(
             QStringLiteral("Click on a point in the image to determine and display its color value."));
@@ -191,6 +192,21 @@ void PicForm::setPictureScrollBars()
     applyEnabled(m_scrollY, settings.vertical);
     applyRange(m_scrollX, settings.horizontal);
     applyRange(m_scrollY, settings.vertical);
+}
+
+// Scrolls as little as brings the picture pixel into the viewport.
+void PicForm::bringIntoSight(QPoint pixel)
+{
+    const auto follow = [](QScrollBar* bar, int pixelStart, int viewport) {
+        const int start = pixelsToTwips(pixelStart);
+        const int end = pixelsToTwips(pixelStart + 1);
+        if (start < bar->value())
+            bar->setValue(start);
+        else if (end > bar->value() + viewport)
+            bar->setValue(end - viewport);
+    };
+    follow(m_scrollX, pixel.x(), pixelsToTwips(m_pictureBox->width()));
+    follow(m_scrollY, pixel.y(), pixelsToTwips(m_pictureBox->height()));
 }
 
 void PicForm::mouseMoveEvent(QMouseEvent*)

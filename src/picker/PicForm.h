@@ -38,6 +38,7 @@ private:
     void setPictureScrollBars();
     void showPointer(QPoint pixel);
     void pickColor(QPoint pixel);
+    void bringIntoSight(QPoint pixel);
     void closePicker();
 
     ColorEditor& m_editor;

@@ -293,6 +293,7 @@ private slots:
     void pickColorSetsTheEditorSliders_data();
     void pickColorSetsTheEditorSliders();
     void pickTakesThePixelUnderAFractionalPointer();
+    void keyboardMovesAPointOverThePictureAndPicks();
     void statusHintFollowsThePictureFocus();
     void closeButtonHidesAndDropsThePicture();
     void titleBarCloseDiscardsTheWindow();
@@ -779,6 +780,38 @@ void tst_PicForm::editorDeletesThePickerWithThePictureFocused()
     // WHEN the editor goes, taking the picker with it
     // THEN the picture's focus-out as the picker closes does not call into the half-destroyed editor
     e.reset();
+}
+
+void tst_PicForm::keyboardMovesAPointOverThePictureAndPicks()
+{
+    // GIVEN a picture wider than the viewport whose every pixel tells where it is, and the focus on it
+    Picker p;
+    QImage image(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x % 256, y, 7));
+    p.openShown(image);
+    p.imageBox()->setFocus();
+    // WHEN the arrows move the point three right, ten down with Shift, and one back up
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(p.imageBox(), Qt::Key_Right);
+    QTest::keyClick(p.imageBox(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(p.imageBox(), Qt::Key_Up);
+    // THEN the labels show the point, and Space picks its pixel
+    QCOMPARE(p.pointer(), (QStringList{"3", "9"}));
+    QTest::keyClick(p.imageBox(), Qt::Key_Space);
+    QCOMPARE(p.editor.broughtIn.size(), 1);
+    QCOMPARE(p.editor.broughtIn.last(), (colour::Components{3, 9, 7}));
+    // WHEN the point goes far right, and on past the picture's edge, THEN the view scrolls to keep it in sight
+    for (int i = 0; i < 45; ++i)
+        QTest::keyClick(p.imageBox(), Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(p.pointer(), (QStringList{"399", "9"}));
+    QCOMPARE(p.scrollX()->value(), p.scrollX()->maximum());
+    QTest::keyClick(p.imageBox(), Qt::Key_Return);
+    QCOMPARE(p.editor.broughtIn.last(), (colour::Components{399 % 256, 9, 7}));
+    QTest::keyClick(p.imageBox(), Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(p.imageBox(), Qt::Key_Home);
+    QCOMPARE(p.pointer(), (QStringList{"389", "9"}));
 }
 
 QTEST_MAIN(tst_PicForm)
