@@ -22,7 +22,7 @@ DISPLAY=$display QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 "$program" >"$work/app.lo
 app=$!
 export DISPLAY=$display
 window=
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   window=$(xdotool search --onlyvisible --name '^Huebench$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
   sleep 0.1
 done

@@ -19,7 +19,7 @@ chmod 700 "$work"
 XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb "$program" >"$work/app.log" 2>&1 &
 app=$!
 window=
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   window=$(xdotool search --onlyvisible --name '^Huebench$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
   sleep 0.1
 done

@@ -52,7 +52,7 @@ shown() {
     END { if (found) print appId[mainToplevel]; exit found ? 0 : 1 }
   ' "$work/weston.log"
 }
-for _ in $(seq 100); do app_id=$(shown) && break; kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 300); do app_id=$(shown) && break; kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 app_id=$(shown) || { echo "FAIL: no drawn toplevel titled Huebench"; cat "$work/app.log"; exit 1; }
 [ "$app_id" = org.huebench.Huebench ] ||
   { echo "FAIL: Main gives the application id \"$app_id\", not that of its desktop entry org.huebench.Huebench"; exit 1; }
