@@ -8,6 +8,7 @@
 #include "platform/PictureBox.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ProgramIcon.h"
+#include "platform/ShowWindow.h"
 #include "platform/Twips.h"
 #include "platform/UiFont.h"
 #include "platform/WindowRegistry.h"
@@ -15,7 +16,6 @@
 #include <QCloseEvent>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -128,14 +128,7 @@ QString ListForm::value(qsizetype i) const
 
 void ListForm::showWindow()
 {
-    if (!m_shownBefore) {
-        m_shownBefore = true;
-        move(screen()->availableGeometry().center() - rect().center());
-        m_close->setFocus();
-    }
-    show();
-    raise();
-    activateWindow();
+    showProgramWindow(this, m_shownBefore, m_close);
 }
 
 void ListForm::closeEvent(QCloseEvent* event)

@@ -3,6 +3,7 @@
 #include "platform/HideOnDeactivate.h"
 #include "platform/Line.h"
 #include "platform/ProgramIcon.h"
+#include "platform/ShowWindow.h"
 #include "platform/Twips.h"
 #include "platform/UiFont.h"
 #include "platform/WindowRegistry.h"
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -120,11 +120,5 @@ About::About(WindowRegistry& registry, QWidget* parent)
 
 void About::showWindow()
 {
-    if (!m_shownBefore) {
-        m_shownBefore = true;
-        move(screen()->availableGeometry().center() - rect().center());
-    }
-    show();
-    raise();
-    activateWindow();
+    showProgramWindow(this, m_shownBefore);
 }

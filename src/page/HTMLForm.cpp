@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/HideOnDeactivate.h"
 #include "platform/ProgramIcon.h"
+#include "platform/ShowWindow.h"
 #include "platform/Twips.h"
 #include "platform/UiFont.h"
 #include "platform/WindowRegistry.h"
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -98,14 +98,7 @@ void HTMLForm::setColorText(const QString& text)
 
 void HTMLForm::showWindow()
 {
-    if (!m_shownBefore) {
-        m_shownBefore = true;
-        move(screen()->availableGeometry().center() - rect().center());
-        m_codeBox->setFocus();
-    }
-    show();
-    raise();
-    activateWindow();
+    showProgramWindow(this, m_shownBefore, m_codeBox);
 }
 
 bool HTMLForm::eventFilter(QObject* watched, QEvent* event)

@@ -3,31 +3,11 @@
 # twice as wide, the colour box is black at its doubled place, and the Open Picture button shows its picture drawn
 # for the doubled pixels, not a 16 x 16 picture stretched.
 #   hidpi.sh PROGRAM RENDER_ICON
-set -euo pipefail
 program=$1 render_icon=$2
-work=$(mktemp -d)
-xvfb= app=
-chmod 700 "$work"
-export XDG_RUNTIME_DIR=$work
-trap 'kill "$xvfb" 2>/dev/null || true; kill "$app" 2>/dev/null || true; rm -rf "$work"' EXIT
-
-# Xvfb picks a free display itself and writes its number once it takes connections, so parallel runs never meet.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; kill -0 "$xvfb" 2>/dev/null || break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-display=:$(head -n 1 "$work/display")
-
-DISPLAY=$display QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 "$program" >"$work/app.log" 2>&1 &
-app=$!
-export DISPLAY=$display
-window=
-for _ in $(seq 300); do
-  window=$(xdotool search --onlyvisible --name '^Huebench$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "FAIL: no window named Huebench"; cat "$work/app.log"; exit 1; }
-sleep 0.5
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb 1280x1024x24
+start_program "$program" QT_SCALE_FACTOR=2
+wait_for_window
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" -eq 962 ] || { echo "FAIL: window is $WIDTH pixels wide at scale 2, not 962"; exit 1; }

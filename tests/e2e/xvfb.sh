@@ -1,0 +1,36 @@
+# Shared by the tests that run the real program in Xvfb. Source it, then:
+#   start_xvfb WIDTHxHEIGHTxDEPTH        starts Xvfb on a free display and exports DISPLAY
+#   start_program PROGRAM [VAR=value...] starts the program on the xcb platform, its output in $work/app.log
+#   wait_for_window                      sets window to the shown window named Huebench, or fails the test
+# All of it is cleaned up when the test exits.
+set -euo pipefail
+work=$(mktemp -d)
+xvfb= app= window=
+chmod 700 "$work"
+export XDG_RUNTIME_DIR=$work
+trap 'kill "$xvfb" 2>/dev/null || true; kill "$app" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+start_xvfb() {
+  # Xvfb picks a free display itself and writes its number once it takes connections, so parallel runs never meet.
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; kill -0 "$xvfb" 2>/dev/null || break; sleep 0.1; done
+  [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+  export DISPLAY=:$(head -n 1 "$work/display")
+}
+
+start_program() {
+  local program=$1
+  shift
+  env QT_QPA_PLATFORM=xcb "$@" "$program" >"$work/app.log" 2>&1 &
+  app=$!
+}
+
+wait_for_window() {
+  for _ in $(seq 300); do
+    window=$(xdotool search --onlyvisible --name '^Huebench$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { echo "FAIL: no window named Huebench"; cat "$work/app.log"; exit 1; }
+  sleep 0.5
+}
