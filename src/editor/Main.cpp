@@ -432,8 +432,9 @@ void Main::activate()
 
 void Main::closeEvent(QCloseEvent* event)
 {
-    for (QWidget* window : m_registry.windows()) {
-        if (window != this)
+    const QList<QWidget*> others{m_about.data(), m_listForm, m_htmlForm.data(), m_picForm.data()};
+    for (QWidget* window : others) {
+        if (window)
             window->close();
     }
     event->accept();

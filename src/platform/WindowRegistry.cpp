@@ -21,16 +21,6 @@ bool WindowRegistry::contains(const QWidget* window) const
     return false;
 }
 
-QList<QWidget*> WindowRegistry::windows() const
-{
-    QList<QWidget*> alive;
-    for (const auto& w : m_windows) {
-        if (w)
-            alive << w.data();
-    }
-    return alive;
-}
-
 bool WindowRegistry::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange) {

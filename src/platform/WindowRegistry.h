@@ -14,8 +14,6 @@ class WindowRegistry : public QObject
 public:
     void add(QWidget* window);
     bool contains(const QWidget* window) const;
-    // The program's windows still alive, in the order they were added.
-    QList<QWidget*> windows() const;
     QWidget* lastActive() const { return m_lastActive; }
 
 signals:

@@ -526,14 +526,23 @@ void tst_Main::returnFromAProgramWindowRefocusesButADialogDoesNot()
 
 void tst_Main::exitClosesTheOtherWindows()
 {
+    // GIVEN the program's other windows open
     Editor e;
-    QWidget other;
-    e.registry.add(&other);
     e.main.show();
-    other.show();
-    e.main.findChild<QAction*>(QStringLiteral("MExit"))->trigger();
+    e.action("MViewHTML")->trigger();
+    e.action("MAbout")->trigger();
+    e.action("MModifyList")->setEnabled(true);
+    e.action("MModifyList")->trigger();
+    QList<QWidget*> others;
+    for (const char* name : {"About", "ListForm", "HTMLForm"}) {
+        others << e.main.findChild<QWidget*>(QString::fromLatin1(name));
+        QVERIFY(others.last() && others.last()->isVisible());
+    }
+    // WHEN Exit is chosen THEN every window is closed
+    e.action("MExit")->trigger();
     QVERIFY(!e.main.isVisible());
-    QVERIFY(!other.isVisible());
+    for (QWidget* window : others)
+        QVERIFY(!window || !window->isVisible());
 }
 
 void tst_Main::menuTree_data()
@@ -544,7 +553,8 @@ void tst_Main::menuTree_data()
     QTest::addColumn<QStringList>("shortcuts");
     QTest::addColumn<QList<bool>>("enabled");
     QTest::newRow("File") << "MFile" << QStringList{"MOpen", "MLine1", "MGenerate", "MViewHTML", "MLine2", "MExit"}
-                          << QStringList{"&Open Picture...", "", "&Generate Preview...", "&View HTML Code...", "", "E&xit"}
+                          << QStringList{"&Open Picture...",   "", "&Generate Preview...",
+                                         "&View HTML Code...", "", "E&xit"}
                           << QStringList{"Ctrl+O", "", "Ctrl+G", "", "", ""}
                           << QList<bool>{true, true, true, true, true, true};
     QTest::newRow("Colors") << "MColors" << QStringList{"MChoose", "MAdd", "MModifyList", "MLine3", "MColor0"}
@@ -582,8 +592,9 @@ void tst_Main::toolbarButtonsAndDispatchByToolTip()
     Editor e;
     const QList<QAction*> buttons = e.find<QToolBar>("Toolbar1")->actions();
     QCOMPARE(buttons.size(), 9);
-    const QStringList tips{"", "Open Picture", "", "Generate Preview", "View HTML Code", "", "Select Color",
-                           "Add Current Color", "Modify List"};
+    const QStringList tips{
+        "",           "Open Picture", "", "Generate Preview", "View HTML Code", "", "Select Color", "Add Current Color",
+        "Modify List"};
     for (qsizetype i = 0; i < buttons.size(); ++i) {
         QCOMPARE(buttons[i]->isSeparator(), tips[i].isEmpty());
         if (!tips[i].isEmpty())
@@ -653,9 +664,7 @@ void tst_Main::listButtonShowsItsPictureForItsState()
 {
     Editor e;
     QAction* button = e.find<QToolBar>("Toolbar1")->actions().at(8);
-    const auto picture = [](int n) {
-        return toolbarPicture(n).pixmap(16).toImage();
-    };
+    const auto picture = [](int n) { return toolbarPicture(n).pixmap(16).toImage(); };
     QVERIFY(!picture(9).isNull());
     QCOMPARE(button->icon().pixmap(16).toImage(), picture(9));
     button->setEnabled(true);
@@ -670,16 +679,26 @@ void tst_Main::statusHints_data()
     const QString swatch = QStringLiteral("Click to set this color or to set the current color.");
     for (const char* name : {"BGColor", "TextColor", "LinkColor", "VLinkColor", "ALinkColor"})
         QTest::newRow(name) << name << swatch;
-    QTest::newRow("RedSlide") << "RedSlide" << "Adjust the slider to change the value of Red.";
-    QTest::newRow("GreenSlide") << "GreenSlide" << "Adjust the slider to change the value of Green.";
-    QTest::newRow("BlueSlide") << "BlueSlide" << "Adjust the slider to change the value of Blue.";
-    QTest::newRow("RedValue") << "RedValue" << "Enter a value for Red and press [Enter].";
-    QTest::newRow("GreenValue") << "GreenValue" << "Enter a value for Green and press [Enter].";
-    QTest::newRow("BlueValue") << "BlueValue" << "Enter a value for Blue and press [Enter].";
-    QTest::newRow("HexValue") << "HexValue" << "Enter a Hex value and press [Enter].";
-    QTest::newRow("Default") << "Default" << "Changes the color settings to their default values.";
-    QTest::newRow("Independent") << "Independent" << "Color sliders move independently of each other when checked.";
-    QTest::newRow("Safety") << "Safety" << "Only allows you to select colors from the safety palette when checked.";
+    QTest::newRow("RedSlide") << "RedSlide"
+                              << "Adjust the slider to change the value of Red.";
+    QTest::newRow("GreenSlide") << "GreenSlide"
+                                << "Adjust the slider to change the value of Green.";
+    QTest::newRow("BlueSlide") << "BlueSlide"
+                               << "Adjust the slider to change the value of Blue.";
+    QTest::newRow("RedValue") << "RedValue"
+                              << "Enter a value for Red and press [Enter].";
+    QTest::newRow("GreenValue") << "GreenValue"
+                                << "Enter a value for Green and press [Enter].";
+    QTest::newRow("BlueValue") << "BlueValue"
+                               << "Enter a value for Blue and press [Enter].";
+    QTest::newRow("HexValue") << "HexValue"
+                              << "Enter a Hex value and press [Enter].";
+    QTest::newRow("Default") << "Default"
+                             << "Changes the color settings to their default values.";
+    QTest::newRow("Independent") << "Independent"
+                                 << "Color sliders move independently of each other when checked.";
+    QTest::newRow("Safety") << "Safety"
+                            << "Only allows you to select colors from the safety palette when checked.";
 }
 
 void tst_Main::statusHints()
@@ -751,8 +770,8 @@ void tst_Main::otherButtonsGiveTheSwatchColorBackExactly_data()
     QTest::addColumn<QList<int>>("components");
     QTest::newRow("visited link, right") << "VLinkColor" << int(Qt::RightButton) << 0 << rgb(85, 26, 139);
     QTest::newRow("active link, middle") << "ALinkColor" << int(Qt::MiddleButton) << 0 << rgb(238, 0, 0);
-    QTest::newRow("link, right with shift") << "LinkColor" << int(Qt::RightButton) << int(Qt::ShiftModifier)
-                                            << rgb(0, 0, 238);
+    QTest::newRow("link, right with shift")
+        << "LinkColor" << int(Qt::RightButton) << int(Qt::ShiftModifier) << rgb(0, 0, 238);
     QTest::newRow("text, right") << "TextColor" << int(Qt::RightButton) << 0 << rgb(0, 0, 0);
     QTest::newRow("background, right") << "BGColor" << int(Qt::RightButton) << 0 << rgb(192, 192, 192);
 }
@@ -801,7 +820,10 @@ QByteArray fileBytes(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString previewTmp(const Editor& e) { return ProgramFolder(e.folder.path()).file(QStringLiteral("Preview.tmp")); }
+QString previewTmp(const Editor& e)
+{
+    return ProgramFolder(e.folder.path()).file(QStringLiteral("Preview.tmp"));
+}
 
 } // namespace
 

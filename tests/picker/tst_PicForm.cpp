@@ -754,10 +754,11 @@ void tst_PicForm::titleBarCloseDiscardsTheWindow()
 {
     Picker p;
     p.openShown(filled(30, 40));
+    const QWidget* address = p.form;
     QVERIFY(p.form->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!p.form);
-    QVERIFY(p.editor.windowRegistry().windows().isEmpty());
+    QVERIFY(!p.editor.windowRegistry().contains(address));
 }
 
 void tst_PicForm::openingLeavesTheHintForAClick()
