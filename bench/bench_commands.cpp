@@ -7,12 +7,12 @@
 #include "colorlist/ListForm.h"
 #include "editor/Main.h"
 #include "page/HTMLForm.h"
+#include "platform/ListBox.h"
 #include "platform/QtDialogs.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -192,7 +192,7 @@ void BM_DeleteFromALongList(benchmark::State& state)
     while (!main.listForm()->isActiveWindow())
         QCoreApplication::processEvents();
     auto* deleteButton = main.listForm()->findChild<QPushButton*>(QStringLiteral("DeleteBtn"));
-    auto* rows = main.listForm()->findChild<QListWidget*>(QStringLiteral("VisibleColorList"));
+    auto* rows = main.listForm()->findChild<ListBox*>(QStringLiteral("VisibleColorList"));
     for (auto _ : state) {
         deleteButton->click();
         state.PauseTiming();

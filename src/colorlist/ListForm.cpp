@@ -5,6 +5,7 @@
 #include "colorlist/SaveMessages.h"
 #include "platform/ColorEditor.h"
 #include "platform/HideOnDeactivate.h"
+#include "platform/ListBox.h"
 #include "platform/PictureBox.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ProgramIcon.h"
@@ -14,7 +15,6 @@
 #include "platform/WindowRegistry.h"
 
 #include <QCloseEvent>
-#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -30,12 +30,11 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, Q
     return b;
 }
 
-QListWidget* list(QWidget* parent, const char* name, QRect geometry)
+ListBox* list(QWidget* parent, const char* name, QRect geometry)
 {
-    auto* l = new QListWidget(parent);
+    auto* l = new ListBox(parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setGeometry(geometry);
-    l->setUniformItemSizes(true);
     return l;
 }
 
@@ -71,8 +70,8 @@ ListForm::ListForm(ColorEditor& editor, QWidget* parent)
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
-    connect(m_visibleList, &QListWidget::currentRowChanged, this, &ListForm::selection);
-    connect(m_nameList, &QListWidget::currentRowChanged, this, &ListForm::preview);
+    connect(m_visibleList, &ListBox::currentRowChanged, this, &ListForm::selection);
+    connect(m_nameList, &ListBox::currentRowChanged, this, &ListForm::preview);
     connect(m_change, &QPushButton::clicked, this, &ListForm::changeColor);
     connect(m_rename, &QPushButton::clicked, this, &ListForm::rename);
     connect(m_delete, &QPushButton::clicked, this, &ListForm::deleteEntry);
@@ -96,23 +95,20 @@ void ListForm::setEntries(const colorlist::ColorList& entries)
         names << entry.name;
         values << entry.value;
     }
-    // Filling the lists moves no position the user could see as a choice; the windows' own steps select.
-    const QSignalBlocker blockVisible(m_visibleList);
-    const QSignalBlocker blockNames(m_nameList);
-    m_valueList->clear();
-    m_nameList->clear();
-    m_visibleList->clear();
-    m_valueList->addItems(values);
-    m_nameList->addItems(names);
-    m_visibleList->addItems(names);
+    // Filling the lists selects nothing; the window's own steps select.
+    m_valueList->setItems(values);
+    m_nameList->setItems(names);
+    m_visibleList->setItems(names);
 }
 
 colorlist::ColorList ListForm::entries() const
 {
     colorlist::ColorList result;
-    result.reserve(m_nameList->count());
-    for (int i = 0; i < m_nameList->count(); ++i)
-        result.append({m_nameList->item(i)->text(), m_valueList->item(i)->text()});
+    const QStringList names = m_nameList->items();
+    const QStringList values = m_valueList->items();
+    result.reserve(names.size());
+    for (qsizetype i = 0; i < names.size(); ++i)
+        result.append({names[i], values.value(i)});
     return result;
 }
 
@@ -123,7 +119,7 @@ qsizetype ListForm::count() const
 
 QString ListForm::value(qsizetype i) const
 {
-    return m_valueList->item(static_cast<int>(i))->text();
+    return m_valueList->text(static_cast<int>(i));
 }
 
 void ListForm::showWindow()
@@ -160,7 +156,7 @@ void ListForm::selection()
 void ListForm::preview()
 {
     const int row = current();
-    const QString value = row >= 0 && row < m_valueList->count() ? m_valueList->item(row)->text() : QString();
+    const QString value = row >= 0 && row < m_valueList->count() ? m_valueList->text(row) : QString();
     if (const auto color = colorlist::previewColor(value))
         m_itemColor->setBackColor(*color);
 }
@@ -219,9 +215,9 @@ void ListForm::rename()
     const int row = current();
     if (row < 0)
         return;
-    const QString answer = m_editor.dialogs().askText({this, QStringLiteral("Rename Color"),
-                                                       QStringLiteral("Enter a new name for this color. "),
-                                                       m_nameList->item(row)->text()});
+    const QString answer =
+        m_editor.dialogs().askText({this, QStringLiteral("Rename Color"),
+                                    QStringLiteral("Enter a new name for this color. "), m_nameList->text(row)});
     if (answer.isEmpty())
         return;
     const QString name = colorlist::storedName(answer);
@@ -240,8 +236,7 @@ void ListForm::deleteEntry()
     const int row = current();
     if (row < 0)
         return;
-    const QString question =
-        QStringLiteral("Remove the color named \"%1\" from list?").arg(m_nameList->item(row)->text());
+    const QString question = QStringLiteral("Remove the color named \"%1\" from list?").arg(m_nameList->text(row));
     if (!m_editor.dialogs().askYesNo({this, QStringLiteral("Delete Color"), question}))
         return;
     m_editor.removeSavedColorItems();

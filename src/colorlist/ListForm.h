@@ -7,7 +7,7 @@
 
 class ColorEditor;
 class PictureBox;
-class QListWidget;
+class ListBox;
 class QPushButton;
 
 // The Modify Color List window. Its lists hold the program's copy of the saved colours (names shown, names and
@@ -49,9 +49,9 @@ private:
 
     ColorEditor& m_editor;
     CommonDialog m_dialog;
-    QListWidget* m_visibleList;
-    QListWidget* m_nameList;
-    QListWidget* m_valueList;
+    ListBox* m_visibleList;
+    ListBox* m_nameList;
+    ListBox* m_valueList;
     PictureBox* m_itemColor;
     QPushButton* m_change;
     QPushButton* m_rename;

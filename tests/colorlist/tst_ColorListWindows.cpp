@@ -2,13 +2,13 @@
 #include "colorlist/ColorListFile.h"
 #include "colorlist/ListForm.h"
 
+#include "platform/ListBox.h"
 #include "platform/ProgramIcon.h"
 #include "platform/Twips.h"
 #include "support/EditorFixture.h"
 #include "support/FileSizeLimit.h"
 
 #include <QApplication>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -48,12 +48,12 @@ struct Colors : Editor
     }
     QAction* listButton() { return find<QToolBar>("Toolbar1")->actions().at(8); }
     ListForm* form() { return main.listForm(); }
-    QListWidget* list(const char* name) { return form()->findChild<QListWidget*>(QString::fromLatin1(name)); }
+    ListBox* list(const char* name) { return form()->findChild<ListBox*>(QString::fromLatin1(name)); }
     QStringList rows(const char* name)
     {
         QStringList texts;
         for (int i = 0; i < list(name)->count(); ++i)
-            texts << list(name)->item(i)->text();
+            texts << list(name)->text(i);
         return texts;
     }
     QPushButton* button(const char* name) { return form()->findChild<QPushButton*>(QString::fromLatin1(name)); }

@@ -3,12 +3,12 @@
 #include "colorlist/ListForm.h"
 #include "page/HTMLForm.h"
 #include "picker/PicForm.h"
+#include "platform/ListBox.h"
 
 #include "support/EditorFixture.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -155,7 +155,7 @@ private:
     PicForm* picker() { return main.findChild<PicForm*>(); }
     bool isProgramWindow(QWidget* w) { return w == &main || w == form() || w == htmlForm() || w == picker(); }
     QMenu* colorsMenu() { return main.menuBar()->findChild<QMenu*>(QStringLiteral("MColors")); }
-    QListWidget* list(const char* name) { return form()->findChild<QListWidget*>(QString::fromLatin1(name)); }
+    ListBox* list(const char* name) { return form()->findChild<ListBox*>(QString::fromLatin1(name)); }
     QPushButton* button(QWidget* window, const char* name)
     {
         return window->findChild<QPushButton*>(QString::fromLatin1(name));
@@ -626,7 +626,7 @@ private:
         const auto rows = [this](const char* name) {
             QStringList texts;
             for (int i = 0; i < list(name)->count(); ++i)
-                texts << list(name)->item(i)->text();
+                texts << list(name)->text(i);
             return texts;
         };
         if (rows("VisibleColorList") != names || rows("ColorNameList") != names || rows("ColorValueList") != values)
