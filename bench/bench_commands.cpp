@@ -160,20 +160,32 @@ void BM_FirstColorsMenuWithALongList(benchmark::State& state)
 }
 BENCHMARK(BM_FirstColorsMenuWithALongList)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-void BM_AddToALongList(benchmark::State& state)
+// The program started with 32,767 saved colours; restore() puts the file and the list back as they were.
+struct LongList
 {
     AnsweringDialogs dialogs;
     WindowRegistry registry;
     QTemporaryDir folder;
     const QByteArray start = colorsFile(32767);
-    writeColorsFile(folder, start);
-    Main main(dialogs, registry, ProgramFolder(folder.path()));
-    QAction* add = action(main, "MAdd");
+    // Written before the program below starts and reads it.
+    bool written = (writeColorsFile(folder, start), true);
+    Main main{dialogs, registry, ProgramFolder(folder.path())};
+
+    void restore()
+    {
+        writeColorsFile(folder, start);
+        main.loadColorList();
+    }
+};
+
+void BM_AddToALongList(benchmark::State& state)
+{
+    LongList list;
+    QAction* add = action(list.main, "MAdd");
     for (auto _ : state) {
         add->trigger();
         state.PauseTiming();
-        writeColorsFile(folder, start);
-        main.loadColorList();
+        list.restore();
         state.ResumeTiming();
     }
 }
@@ -181,12 +193,8 @@ BENCHMARK(BM_AddToALongList)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void BM_DeleteFromALongList(benchmark::State& state)
 {
-    AnsweringDialogs dialogs;
-    WindowRegistry registry;
-    QTemporaryDir folder;
-    const QByteArray start = colorsFile(32767);
-    writeColorsFile(folder, start);
-    Main main(dialogs, registry, ProgramFolder(folder.path()));
+    LongList list;
+    Main& main = list.main;
     main.show();
     action(main, "MModifyList")->trigger();
     while (!main.listForm()->isActiveWindow())
@@ -198,8 +206,7 @@ void BM_DeleteFromALongList(benchmark::State& state)
         state.PauseTiming();
         if (main.listForm()->count() != 32766)
             state.SkipWithError("Delete removed no entry");
-        writeColorsFile(folder, start);
-        main.loadColorList();
+        list.restore();
         rows->setCurrentRow(1);
         state.ResumeTiming();
     }

@@ -23,19 +23,14 @@ constexpr colour::ColorValue lightGrey = 0xC0C0C0;
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, QRect geometry)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(geometry);
+    auto* b = placeControl(new QPushButton(caption, parent), name, geometry);
     b->setAutoDefault(false);
     return b;
 }
 
 ListBox* list(QWidget* parent, const char* name, QRect geometry)
 {
-    auto* l = new ListBox(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(geometry);
-    return l;
+    return placeControl(new ListBox(parent), name, geometry);
 }
 
 } // namespace
@@ -57,9 +52,7 @@ ListForm::ListForm(ColorEditor& editor, QWidget* parent)
     m_nameList->hide();
     m_visibleList = list(this, "VisibleColorList", twipsRect(180, 180, 1995, 2400));
     m_visibleList->setAccessibleName(QStringLiteral("Saved colors"));
-    m_itemColor = new PictureBox(this);
-    m_itemColor->setObjectName(QStringLiteral("ItemColor"));
-    m_itemColor->setGeometry(twipsRect(2400, 180, 1095, 480));
+    m_itemColor = placeControl(new PictureBox(this), "ItemColor", twipsRect(2400, 180, 1095, 480));
     m_itemColor->setAccessibleName(QStringLiteral("Color preview"));
     m_change = button(this, "ChangeColor", QStringLiteral("Ch&ange..."), twipsRect(2400, 780, 1095, 375));
     m_rename = button(this, "RenameBtn", QStringLiteral("&Rename..."), twipsRect(2400, 1260, 1095, 375));

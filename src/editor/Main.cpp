@@ -46,17 +46,9 @@ constexpr std::array<Followers, 3> fieldCompanions{{{2, 1}, {2, 0}, {1, 0}}};
 
 constexpr colour::ColorValue white = 0xFFFFFF;
 
-template <typename W> W* place(W* widget, const char* name, QRect geometry)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
-
 QLabel* label(QWidget* parent, int index, const QString& text, QRect geometry)
 {
-    auto* l = place(new QLabel(text, parent), "", geometry);
-    l->setObjectName(QStringLiteral("Label%1").arg(index));
+    auto* l = placeControl(new QLabel(text, parent), QStringLiteral("Label%1").arg(index), geometry);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
 }
@@ -96,21 +88,22 @@ void Main::buildLayout()
     setCentralWidget(m_client);
     QWidget* c = m_client;
 
-    m_toolbar = place(new QToolBar(c), "Toolbar1", twipsRect(0, 0, 7215, 390));
+    m_toolbar = placeControl(new QToolBar(c), "Toolbar1", twipsRect(0, 0, 7215, 390));
     m_toolbar->setMovable(false);
     m_toolbar->setAccessibleName(QStringLiteral("Toolbar"));
-    m_safetyList = place(new QListWidget(c), "SafetyList", twipsRect(1920, 2520, 975, 255));
+    m_safetyList = placeControl(new QListWidget(c), "SafetyList", twipsRect(1920, 2520, 975, 255));
     m_safetyList->setSortingEnabled(true);
     m_safetyList->hide();
 
-    m_frame = place(new QGroupBox(QStringLiteral("Web page preview"), c), "Frame", twipsRect(4800, 600, 2295, 2895));
-    m_default =
-        place(new QPushButton(QStringLiteral("&Default colors"), m_frame), "Default", twipsRect(480, 2280, 1335, 375));
+    m_frame =
+        placeControl(new QGroupBox(QStringLiteral("Web page preview"), c), "Frame", twipsRect(4800, 600, 2295, 2895));
+    m_default = placeControl(new QPushButton(QStringLiteral("&Default colors"), m_frame), "Default",
+                             twipsRect(480, 2280, 1335, 375));
     static constexpr std::array swatchNames{"BGColor", "TextColor", "LinkColor", "VLinkColor", "ALinkColor"};
     static constexpr std::array swatchRoles{"Background color", "Text color", "Link color", "Visited link color",
                                             "Active link color"};
     for (int i = 0; i < 5; ++i) {
-        m_swatch[i] = place(new PictureBox(m_frame), swatchNames[i], twipsRect(1560, 360 + 360 * i, 495, 285));
+        m_swatch[i] = placeControl(new PictureBox(m_frame), swatchNames[i], twipsRect(1560, 360 + 360 * i, 495, 285));
         m_swatch[i]->setBackColor(white);
         m_swatch[i]->setAccessibleName(QString::fromLatin1(swatchRoles[i]));
     }
@@ -120,7 +113,7 @@ void Main::buildLayout()
     label(m_frame, 13, QStringLiteral("Visited link color:"), twipsRect(120, 1455, 1335, 255));
     label(m_frame, 14, QStringLiteral("Active link color:"), twipsRect(120, 1815, 1335, 255));
 
-    m_statusBar = place(new QStatusBar(c), "StatusBar", twipsRect(0, 3630, 7215, 285));
+    m_statusBar = placeControl(new QStatusBar(c), "StatusBar", twipsRect(0, 3630, 7215, 285));
     m_statusBar->setSizeGripEnabled(false);
     m_statusBar->setAccessibleName(QStringLiteral("Status"));
 
@@ -134,26 +127,26 @@ void Main::buildLayout()
     static constexpr std::array channelNames{"Red", "Green", "Blue"};
     for (int i = 0; i < 3; ++i) {
         m_value[i] =
-            place(new QLineEdit(QStringLiteral("0"), c), valueNames[i], twipsRect(720, 705 + 600 * i, 615, 285));
+            placeControl(new QLineEdit(QStringLiteral("0"), c), valueNames[i], twipsRect(720, 705 + 600 * i, 615, 285));
         m_value[i]->setMaxLength(3);
         m_value[i]->setAccessibleName(QStringLiteral("%1 value").arg(QLatin1String(channelNames[i])));
-        m_slide[i] = place(new Slider(c), slideNames[i], twipsRect(1560, 675 + 600 * i, 3015, 495));
+        m_slide[i] = placeControl(new Slider(c), slideNames[i], twipsRect(1560, 675 + 600 * i, 3015, 495));
         m_slide[i]->setSingleStep(colour::freeSteps.smallChange);
         m_slide[i]->setPageStep(colour::freeSteps.largeChange);
         m_slide[i]->setTickInterval(colour::freeSteps.tickFrequency);
         m_slide[i]->setAccessibleName(QStringLiteral("%1 slider").arg(QLatin1String(channelNames[i])));
     }
-    m_hexValue = place(new QLineEdit(QStringLiteral("000000"), c), "HexValue", twipsRect(720, 2505, 855, 285));
+    m_hexValue = placeControl(new QLineEdit(QStringLiteral("000000"), c), "HexValue", twipsRect(720, 2505, 855, 285));
     m_hexValue->setMaxLength(6);
     m_hexValue->setAccessibleName(QStringLiteral("Hex value"));
 
-    m_colorBox = place(new PictureBox(c), "ColorBox", twipsRect(3000, 2520, 1575, 975));
+    m_colorBox = placeControl(new PictureBox(c), "ColorBox", twipsRect(3000, 2520, 1575, 975));
     m_colorBox->setAccessibleName(QStringLiteral("Current color"));
-    m_independent =
-        place(new QCheckBox(QStringLiteral("Independent sliders"), c), "Independent", twipsRect(240, 3000, 1705, 255));
+    m_independent = placeControl(new QCheckBox(QStringLiteral("Independent sliders"), c), "Independent",
+                                 twipsRect(240, 3000, 1705, 255));
     m_independent->setChecked(true);
-    m_safety = place(new QCheckBox(QStringLiteral("Only allow safety palette colors"), c), "Safety",
-                     twipsRect(240, 3240, 2535, 255));
+    m_safety = placeControl(new QCheckBox(QStringLiteral("Only allow safety palette colors"), c), "Safety",
+                            twipsRect(240, 3240, 2535, 255));
     // The captions fill their boxes; a narrower gap after the tick box keeps them whole.
     for (QCheckBox* box : {m_independent, m_safety})
         box->setStyleSheet(QStringLiteral("QCheckBox { spacing: 3px; }"));

@@ -35,28 +35,22 @@ QFont aboutFont(double points, bool bold)
 
 QLabel* label(QWidget* parent, int index, const QString& text, QRect geometry, Qt::Alignment alignment = Qt::AlignLeft)
 {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QStringLiteral("AboutLabels%1").arg(index));
-    l->setGeometry(geometry);
+    auto* l = placeControl(new QLabel(text, parent), QStringLiteral("AboutLabels%1").arg(index), geometry);
     l->setAlignment(alignment | Qt::AlignTop);
     return l;
 }
 
 void picture(QWidget* parent, int index, QRect geometry)
 {
-    auto* l = new QLabel(parent);
+    auto* l = placeControl(new QLabel(parent), QStringLiteral("AboutPics%1").arg(index), geometry);
     l->setAccessibleName(QStringLiteral("Huebench icon"));
-    l->setObjectName(QStringLiteral("AboutPics%1").arg(index));
-    l->setGeometry(geometry);
     l->setPixmap(QPixmap(QStringLiteral(":/icons/huebench-32.png")));
 }
 
 // A text box that looks like a label, so that the address in it can be selected and copied.
 QLineEdit* textLabel(QWidget* parent, int index, const QString& text, QRect geometry)
 {
-    auto* box = new QLineEdit(text, parent);
-    box->setObjectName(QStringLiteral("TextLabel%1").arg(index));
-    box->setGeometry(geometry);
+    auto* box = placeControl(new QLineEdit(text, parent), QStringLiteral("TextLabel%1").arg(index), geometry);
     box->setFrame(false);
     box->setReadOnly(true);
     box->setCursorPosition(0);

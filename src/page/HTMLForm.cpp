@@ -39,32 +39,22 @@ HTMLForm::HTMLForm(ColorEditor& editor, QWidget* parent)
     setFont(uiFont());
     setFixedSize(twips(4635), twips(4350));
 
-    auto* bodyLabel = new QLabel(QStringLiteral("Body tag:"), this);
-    bodyLabel->setObjectName(QStringLiteral("Label0"));
-    bodyLabel->setGeometry(twipsRect(180, 120, 1575, 255));
-    m_colorText = new QLineEdit(this);
-    m_colorText->setObjectName(QStringLiteral("ColorText"));
-    m_colorText->setGeometry(twipsRect(180, 360, 4275, 285));
+    placeControl(new QLabel(QStringLiteral("Body tag:"), this), "Label0", twipsRect(180, 120, 1575, 255));
+    m_colorText = placeControl(new QLineEdit(this), "ColorText", twipsRect(180, 360, 4275, 285));
     m_colorText->setReadOnly(true);
     m_colorText->setAccessibleName(QStringLiteral("Body tag"));
-    auto* documentLabel = new QLabel(QStringLiteral("Entire document:"), this);
-    documentLabel->setObjectName(QStringLiteral("Label1"));
-    documentLabel->setGeometry(twipsRect(180, 840, 1575, 255));
-    m_codeBox = new QPlainTextEdit(this);
-    m_codeBox->setObjectName(QStringLiteral("CodeText"));
-    m_codeBox->setGeometry(twipsRect(180, 1080, 4275, 2595));
+    placeControl(new QLabel(QStringLiteral("Entire document:"), this), "Label1", twipsRect(180, 840, 1575, 255));
+    m_codeBox = placeControl(new QPlainTextEdit(this), "CodeText", twipsRect(180, 1080, 4275, 2595));
     m_codeBox->setReadOnly(true);
     m_codeBox->setAccessibleName(QStringLiteral("Entire document"));
     m_codeBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_codeBox->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_codeBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_codeBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* copyButton = new QPushButton(QStringLiteral("C&opy"), this);
-    copyButton->setObjectName(QStringLiteral("Copy"));
-    copyButton->setGeometry(twipsRect(2160, 3840, 1095, 375));
-    auto* closeButton = new QPushButton(QStringLiteral("&Close"), this);
-    closeButton->setObjectName(QStringLiteral("Close"));
-    closeButton->setGeometry(twipsRect(3360, 3840, 1095, 375));
+    auto* copyButton =
+        placeControl(new QPushButton(QStringLiteral("C&opy"), this), "Copy", twipsRect(2160, 3840, 1095, 375));
+    auto* closeButton =
+        placeControl(new QPushButton(QStringLiteral("&Close"), this), "Close", twipsRect(3360, 3840, 1095, 375));
 
     setTabOrder(m_codeBox, closeButton);
     setTabOrder(closeButton, m_colorText);

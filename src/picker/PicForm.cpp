@@ -23,16 +23,9 @@ const QString pictureFilter = QStringLiteral(
     "Pictures (*.bmp; *.dib; *.jpg; *.gif; *.ico)|*.bmp; *.dib; *.gif; *.jpg; *.ico|Bitmaps (*.bmp; *.dib)|*.bmp; "
     "*.dib|JPEG Images (*.jpg)|*.jpg|GIF Images (*.gif)|*.gif|Icons (*.ico )|*.ico|All Files (*.*)|*.*");
 
-template <typename W> W* place(W* widget, const QString& name, QRect geometry)
-{
-    widget->setObjectName(name);
-    widget->setGeometry(geometry);
-    return widget;
-}
-
 QLabel* label(QWidget* parent, const QString& name, const QString& text, QRect geometry)
 {
-    QLabel* l = place(new QLabel(text, parent), name, geometry);
+    QLabel* l = placeControl(new QLabel(text, parent), name, geometry);
     // A label passes the pointer's moves on to the window, which clears the position.
     l->setMouseTracking(true);
     return l;
@@ -90,7 +83,7 @@ PicForm::PicForm(ColorEditor& editor, QWidget* parent)
 
 void PicForm::buildLayout()
 {
-    m_pictureBox = place(new QFrame(this), QStringLiteral("PictureBox"), twipsRect(120, 120, 2415, 2415));
+    m_pictureBox = placeControl(new QFrame(this), QStringLiteral("PictureBox"), twipsRect(120, 120, 2415, 2415));
     m_pictureBox->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     m_pictureBox->setMouseTracking(true);
     // First in the tab order, the viewport takes the focus when the window opens, so the picture's hint waits
@@ -98,12 +91,14 @@ void PicForm::buildLayout()
     m_pictureBox->setFocusPolicy(Qt::StrongFocus);
     // The picture lies at the viewport's outer corner, over its border: the viewport's size counts the border,
     // so this way the last scroll position shows the picture's last rows and columns too.
-    m_imageBox = place(new ImageBox(m_pictureBox), QStringLiteral("ImageBox"), twipsRect(0, 0, 15, 15));
+    m_imageBox = placeControl(new ImageBox(m_pictureBox), QStringLiteral("ImageBox"), twipsRect(0, 0, 15, 15));
 
-    m_scrollX = place(new QScrollBar(Qt::Horizontal, this), QStringLiteral("ScrollX"), twipsRect(120, 2550, 2415, 255));
-    m_scrollY = place(new QScrollBar(Qt::Vertical, this), QStringLiteral("ScrollY"), twipsRect(2550, 120, 255, 2415));
-    m_close = place(new QPushButton(QStringLiteral("&Close"), this), QStringLiteral("Close"),
-                    twipsRect(3240, 2430, 1215, 375));
+    m_scrollX =
+        placeControl(new QScrollBar(Qt::Horizontal, this), QStringLiteral("ScrollX"), twipsRect(120, 2550, 2415, 255));
+    m_scrollY =
+        placeControl(new QScrollBar(Qt::Vertical, this), QStringLiteral("ScrollY"), twipsRect(2550, 120, 255, 2415));
+    m_close = placeControl(new QPushButton(QStringLiteral("&Close"), this), QStringLiteral("Close"),
+                           twipsRect(3240, 2430, 1215, 375));
     for (QScrollBar* bar : {m_scrollX, m_scrollY})
         bar->setFocusPolicy(Qt::StrongFocus);
     m_pictureBox->setAccessibleName(QStringLiteral("Picture view"));

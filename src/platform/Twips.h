@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QPoint>
 #include <QRect>
 
@@ -16,6 +17,20 @@ constexpr int twips(int t)
 constexpr QRect twipsRect(int left, int top, int width, int height)
 {
     return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+// The same rectangle held as a QRect of twips.
+constexpr QRect twipsRect(QRect t)
+{
+    return twipsRect(t.x(), t.y(), t.width(), t.height());
+}
+
+// Names a control and puts it at its place, in pixels (from twipsRect).
+template <typename W> W* placeControl(W* widget, QAnyStringView name, QRect geometry)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    return widget;
 }
 
 constexpr int pixelsToTwips(int pixels)

@@ -152,8 +152,7 @@ void tst_Main::layout()
     Editor e;
     auto* w = e.main.findChild<QWidget*>(name);
     QVERIFY(w);
-    const QRect& t = twipsGeometry;
-    QCOMPARE(w->geometry(), twipsRect(t.x(), t.y(), t.width(), t.height()));
+    QCOMPARE(w->geometry(), twipsRect(twipsGeometry));
     const QVariant text = w->property("text").isValid() ? w->property("text") : w->property("title");
     if (!caption.isEmpty())
         QCOMPARE(text.toString(), caption);

@@ -121,8 +121,7 @@ void tst_About::layout()
     AboutBox b;
     auto* w = b.control<QWidget>(name);
     QVERIFY(w);
-    const QRect& t = twipsGeometry;
-    QCOMPARE(w->geometry(), twipsRect(t.x(), t.y(), t.width(), t.height()));
+    QCOMPARE(w->geometry(), twipsRect(twipsGeometry));
     if (!text.isEmpty())
         QCOMPARE(w->property("text").toString(), text);
     if (name.startsWith(QStringLiteral("AboutPics")))

@@ -81,8 +81,7 @@ void tst_HTMLForm::layout()
     QCOMPARE(v.form->size(), QSize(twips(4635), twips(4350)));
     auto* w = v.form->findChild<QWidget*>(name);
     QVERIFY(w);
-    const QRect& t = twipsGeometry;
-    QCOMPARE(w->geometry(), twipsRect(t.x(), t.y(), t.width(), t.height()));
+    QCOMPARE(w->geometry(), twipsRect(twipsGeometry));
     if (!caption.isEmpty())
         QCOMPARE(w->property("text").toString(), caption);
 }

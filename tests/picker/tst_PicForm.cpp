@@ -348,8 +348,7 @@ void tst_PicForm::layout()
     Picker p;
     auto* w = p.form->findChild<QWidget*>(name);
     QVERIFY(w);
-    const QRect& t = twipsGeometry;
-    QCOMPARE(w->geometry(), twipsRect(t.x(), t.y(), t.width(), t.height()));
+    QCOMPARE(w->geometry(), twipsRect(twipsGeometry));
     if (!caption.isEmpty())
         QCOMPARE(w->property("text").toString(), caption);
     if (auto* l = qobject_cast<QLabel*>(w))
