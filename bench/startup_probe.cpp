@@ -3,6 +3,7 @@
 //   startup_probe bare   a bare QMainWindow with a menu bar, the reference
 #include "editor/Main.h"
 #include "platform/QtDialogs.h"
+#include "platform/UiFont.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -41,6 +42,7 @@ int main(int argc, char* argv[])
         window->setCentralWidget(new QWidget);
         window->centralWidget()->setFixedSize(481, 261);
     } else {
+        QApplication::setFont(uiFont());
         window = std::make_unique<Main>(dialogs, registry, ProgramFolder::ofExecutable());
     }
     QuitOnFirstPaint quit;

@@ -11,7 +11,6 @@
 #include "platform/ProgramIcon.h"
 #include "platform/ShowWindow.h"
 #include "platform/Twips.h"
-#include "platform/UiFont.h"
 #include "platform/WindowRegistry.h"
 
 #include <QCloseEvent>
@@ -43,7 +42,6 @@ ListForm::ListForm(ColorEditor& editor, QWidget* parent)
     setObjectName(QStringLiteral("ListForm"));
     setWindowTitle(QStringLiteral("Modify Color List"));
     setWindowIcon(programIcon());
-    setFont(uiFont());
     setFixedSize(twips(3675), twips(2760));
 
     m_valueList = list(this, "ColorValueList", twipsRect(0, 0, 735, 255));

@@ -15,7 +15,6 @@
 #include "platform/ScrollableMenuStyle.h"
 #include "platform/Slider.h"
 #include "platform/Twips.h"
-#include "platform/UiFont.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -63,7 +62,6 @@ Main::Main(Dialogs& dialogs, WindowRegistry& registry, ProgramFolder folder, QWi
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Huebench"));
-    setFont(uiFont());
     m_registry.add(this);
     // Only a return from another of the program's windows counts (or the first activation), not one from a
     // dialog or another application.

@@ -6,7 +6,6 @@
 #include "platform/ProgramIcon.h"
 #include "platform/ShowWindow.h"
 #include "platform/Twips.h"
-#include "platform/UiFont.h"
 #include "platform/WindowRegistry.h"
 
 #include <QApplication>
@@ -36,7 +35,6 @@ HTMLForm::HTMLForm(ColorEditor& editor, QWidget* parent)
     setWindowTitle(QStringLiteral("Web Page Preview HTML"));
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(uiFont());
     setFixedSize(twips(4635), twips(4350));
 
     placeControl(new QLabel(QStringLiteral("Body tag:"), this), "Label0", twipsRect(180, 120, 1575, 255));

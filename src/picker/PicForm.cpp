@@ -7,7 +7,6 @@
 #include "platform/CommonDialog.h"
 #include "platform/ProgramIcon.h"
 #include "platform/Twips.h"
-#include "platform/UiFont.h"
 #include "platform/WindowRegistry.h"
 
 #include <QFrame>
@@ -69,7 +68,6 @@ PicForm::PicForm(ColorEditor& editor, QWidget* parent)
     setWindowTitle(QStringLiteral("Color Picker"));
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(uiFont());
     setFixedSize(twips(4830), twips(2925));
     move(screen()->geometry().topLeft() + QPoint(twips(600), twips(885)));
     // Pointer moves over the window's background clear the position; so do those the viewport and the labels

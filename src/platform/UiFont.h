@@ -2,7 +2,8 @@
 
 #include <QFont>
 
-// The font of the program's windows: the layouts are measured for a narrow 11-pixel sans-serif face.
+// The program's font, set on the application before any window is made: the layouts are measured for a narrow
+// 11-pixel sans-serif face.
 inline QFont uiFont()
 {
     QFont font;

@@ -311,7 +311,6 @@ void tst_PicForm::startsHiddenRegisteredAndEmpty()
     QCOMPARE(p.form->size(), QSize(twips(4830), twips(2925)));
     QCOMPARE(p.form->minimumSize(), p.form->maximumSize());
     QVERIFY(!(p.form->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
-    QCOMPARE(p.form->font().pixelSize(), 11);
     QVERIFY(p.imageBox()->picture().isNull());
     QCOMPARE(p.size(), (QStringList{"0", "0"}));
     QCOMPARE(p.pointer(), (QStringList{"0", "0"}));

@@ -5,9 +5,11 @@
 #include "colour/ColorRules.h"
 #include "platform/PictureBox.h"
 #include "platform/Slider.h"
+#include "platform/UiFont.h"
 #include "support/FakeDialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -30,8 +32,15 @@ struct SeededFolder : QTemporaryDir
     }
 };
 
+// The program sets its font on the application before it makes its first window.
+struct ProgramFont
+{
+    ProgramFont() { QApplication::setFont(uiFont()); }
+};
+
 struct Editor
 {
+    ProgramFont font;
     FakeDialogs dialogs;
     WindowRegistry registry;
     SeededFolder folder;
