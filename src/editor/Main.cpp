@@ -9,6 +9,7 @@
 #include "page/HTMLForm.h"
 #include "page/PreviewFile.h"
 #include "picker/PicForm.h"
+#include "platform/EtchedFrameStyle.h"
 #include "platform/Line.h"
 #include "platform/PictureBox.h"
 #include "platform/ProgramIcon.h"
@@ -95,6 +96,9 @@ void Main::buildLayout()
 
     m_frame =
         placeControl(new QGroupBox(QStringLiteral("Web page preview"), c), "Frame", twipsRect(4800, 600, 2295, 2895));
+    auto* frameStyle = new EtchedFrameStyle;
+    frameStyle->setParent(m_frame);
+    m_frame->setStyle(frameStyle);
     m_default = placeControl(new QPushButton(QStringLiteral("&Default colors"), m_frame), "Default",
                              twipsRect(480, 2280, 1335, 375));
     static constexpr std::array swatchNames{"BGColor", "TextColor", "LinkColor", "VLinkColor", "ALinkColor"};

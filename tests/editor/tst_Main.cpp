@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QFile>
+#include <QGroupBox>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -40,6 +41,7 @@ private slots:
     void layout_data();
     void layout();
     void windowHasAFixedClientArea();
+    void frameIsAnEtchedGrooveBelowItsTitle();
     void updateColorWritesAllFields();
     void unlockedDragMovesOneSlider();
     void lockedDragDragsTheFollowersInOrder();
@@ -167,6 +169,22 @@ void tst_Main::windowHasAFixedClientArea()
     QCOMPARE(e.main.centralWidget()->y(), e.main.menuBar()->height());
     QCOMPARE(e.main.minimumSize(), e.main.maximumSize());
     QVERIFY(!(e.main.windowFlags() & Qt::WindowMaximizeButtonHint));
+}
+
+void tst_Main::frameIsAnEtchedGrooveBelowItsTitle()
+{
+    Editor e;
+    auto* frame = e.find<QGroupBox>("Frame");
+    const QImage image = frame->grab().toImage();
+    const QPalette& palette = frame->palette();
+    const int middle = image.height() / 2;
+    QCOMPARE(image.pixel(0, middle), palette.color(QPalette::Dark).rgb());
+    QCOMPARE(image.pixel(1, middle), palette.color(QPalette::Light).rgb());
+    QCOMPARE(image.pixel(image.width() - 2, middle), palette.color(QPalette::Dark).rgb());
+    QCOMPARE(image.pixel(image.width() - 1, middle), palette.color(QPalette::Light).rgb());
+    // Nothing of the groove crosses the title.
+    const int titleMiddle = frame->fontMetrics().height() / 2;
+    QCOMPARE(image.pixel(image.width() - 1, titleMiddle), palette.color(QPalette::Window).rgb());
 }
 
 void tst_Main::updateColorWritesAllFields()
