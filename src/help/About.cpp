@@ -44,7 +44,7 @@ void picture(QWidget* parent, int index, QRect geometry)
 {
     auto* l = placeControl(new QLabel(parent), QStringLiteral("AboutPics%1").arg(index), geometry);
     l->setAccessibleName(QStringLiteral("Huebench icon"));
-    l->setPixmap(QPixmap(QStringLiteral(":/icons/huebench-32.png")));
+    l->setPixmap(programIcon().pixmap(32));
 }
 
 // A text box that looks like a label, so that the address in it can be selected and copied.

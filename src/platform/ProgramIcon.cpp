@@ -1,10 +1,61 @@
 #include "ProgramIcon.h"
 
-QIcon programIcon()
+#include "Drawing.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIconEngine>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+namespace {
+
+// An icon drawn from one of the program's own drawings at whatever size it is asked for, so it stays sharp at
+// every scale. Disabled and selected forms are made from it by the style, as for any other icon.
+class DrawingIconEngine : public QIconEngine
 {
-    QIcon icon(QStringLiteral(":/icons/huebench.svg"));
-    icon.addFile(QStringLiteral(":/icons/huebench-32.png"), QSize(32, 32));
-    return icon;
+public:
+    explicit DrawingIconEngine(drawing::Drawing picture) : m_picture(std::move(picture)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device()->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            drawing::paintDrawing(painter, m_picture, QRectF(QPointF(0, 0), QSizeF(size)));
+        }
+        QPixmap picture = QPixmap::fromImage(std::move(image));
+        if (mode == QIcon::Normal || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+            return picture;
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, picture, &option);
+    }
+    QIconEngine* clone() const override { return new DrawingIconEngine(*this); }
+    bool isNull() override { return m_picture.shapes.isEmpty(); }
+
+private:
+    drawing::Drawing m_picture;
+};
+
+QIcon drawnIcon(const QString& resource)
+{
+    QFile file(resource);
+    std::optional<drawing::Drawing> picture;
+    if (file.open(QIODevice::ReadOnly))
+        picture = drawing::readDrawing(file.readAll());
+    return QIcon(new DrawingIconEngine(picture.value_or(drawing::Drawing{})));
 }
 
-QIcon toolbarPicture(int number) { return QIcon(QStringLiteral(":/icons/toolbar%1.svg").arg(number)); }
+} // namespace
+
+QIcon programIcon() { return drawnIcon(QStringLiteral(":/icons/huebench.svg")); }
+
+QIcon toolbarPicture(int number) { return drawnIcon(QStringLiteral(":/icons/toolbar%1.svg").arg(number)); }

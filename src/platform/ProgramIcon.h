@@ -2,7 +2,7 @@
 
 #include <QIcon>
 
-// The program's own icon, for the title bar of each of its windows: drawn to scale, with a 32-pixel picture.
+// The program's own icon, for the title bar of each of its windows and the About box, drawn to scale.
 QIcon programIcon();
 
 // One of the nine toolbar pictures, numbered from 1.

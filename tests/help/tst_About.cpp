@@ -55,7 +55,7 @@ HelpViewer* helpViewer()
 
 QImage iconPicture()
 {
-    return QImage(QStringLiteral(":/icons/huebench-32.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return programIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace
