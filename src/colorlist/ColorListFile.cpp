@@ -81,8 +81,11 @@ std::optional<RecordBytes> splitRecord(QByteArrayView line)
 ColorEntry decodeRecord(QByteArrayView line, const RecordBytes& record)
 {
     if (line.isValidUtf8()) {
-        // QString::fromUtf8 drops a byte order mark at the start of each text; inside a field it is text.
+        // QString::fromUtf8 drops a byte order mark at the start of each text; inside a field it is text, so a
+        // field that starts with one takes the slower decoder that keeps it.
         const auto utf8 = [](QByteArrayView bytes) {
+            if (!bytes.startsWith(byteOrderMark))
+                return QString::fromUtf8(bytes);
             QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
             return QString(decoder(bytes));
         };

@@ -144,6 +144,9 @@ void tst_ColorListFile::exactBytes_data()
     const ColorEntry markedValue{QStringLiteral("Sea green"), QString(QChar(0xFEFF)) + QStringLiteral("2E8B57")};
     QTest::newRow("byte order mark inside a field kept")
         << ColorList{markedValue} << QByteArray("\"Sea green\",\"\xEF\xBB\xBF" "2E8B57\"\r\n") << ColorList{markedValue};
+    const ColorEntry markedName{QStringLiteral("Sea") + QChar(0xFEFF) + QStringLiteral(" green"), QStringLiteral("2E8B57")};
+    QTest::newRow("byte order mark in the middle of a field kept")
+        << ColorList{markedName} << QByteArray("\"Sea\xEF\xBB\xBF green\",\"2E8B57\"\r\n") << ColorList{markedName};
 }
 
 void tst_ColorListFile::exactBytes()
