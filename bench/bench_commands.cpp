@@ -31,22 +31,6 @@ public:
     bool askYesNo(const MessageRequest&) override { return true; }
 };
 
-QByteArray colorsFile(int entries)
-{
-    QByteArray bytes;
-    for (int i = 0; i < entries; ++i)
-        bytes +=
-            "\"Color " + QByteArray::number(i) + "\",\"" + QByteArray::number(i, 16).rightJustified(6, '0') + "\"\r\n";
-    return bytes;
-}
-
-void writeColorsFile(const QTemporaryDir& folder, const QByteArray& bytes)
-{
-    QFile file(folder.filePath(QStringLiteral("colors.dat")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write the benchmark's colours file");
-}
-
 QAction* action(Main& main, const char* name)
 {
     return main.findChild<QAction*>(QString::fromLatin1(name));

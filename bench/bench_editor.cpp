@@ -1,7 +1,8 @@
 // The colour editor's hot paths and its start-up, each beside a reference measured in the same run:
 // - a slider change through the whole handling chain (snap, linking, display refresh);
 // - start-up to the first painted Main against a bare QMainWindow with a menu bar: the whole process, from
-//   exec to exit after the first paint, and the window alone inside a running program.
+//   exec to exit after the first paint, and the window alone inside a running program;
+// - the whole process started on a 32,767-entry colour list against one started on none.
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "BenchSupport.h"
 #include "editor/Main.h"
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -79,13 +81,17 @@ void BM_StartupBareWindow(benchmark::State& state)
 }
 BENCHMARK(BM_StartupBareWindow)->Unit(benchmark::kMillisecond);
 
-void BM_ProcessStartup(benchmark::State& state, const char* which)
+// Runs startup_probe, with the arguments given, once for each round.
+void runProbe(benchmark::State& state, std::initializer_list<QByteArray> arguments)
 {
     const QByteArray probe = (QCoreApplication::applicationDirPath() + QStringLiteral("/startup_probe")).toLocal8Bit();
-    char* argv[] = {const_cast<char*>(probe.constData()), const_cast<char*>(which), nullptr};
+    std::vector<char*> argv{const_cast<char*>(probe.constData())};
+    for (const QByteArray& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.constData()));
+    argv.push_back(nullptr);
     for (auto _ : state) {
         pid_t pid = 0;
-        if (posix_spawn(&pid, probe.constData(), nullptr, nullptr, argv, environ) != 0) {
+        if (posix_spawn(&pid, probe.constData(), nullptr, nullptr, argv.data(), environ) != 0) {
             state.SkipWithError("cannot start startup_probe");
             return;
         }
@@ -97,8 +103,20 @@ void BM_ProcessStartup(benchmark::State& state, const char* which)
         }
     }
 }
+
+void BM_ProcessStartup(benchmark::State& state, const char* which) { runProbe(state, {QByteArray(which)}); }
 BENCHMARK_CAPTURE(BM_ProcessStartup, main, "main")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_ProcessStartup, bare, "bare")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The whole program started on a folder holding a long colour list, or none.
+void BM_ProcessStartupWithColorList(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    if (state.range(0) > 0)
+        writeColorsFile(folder, colorsFile(static_cast<int>(state.range(0))));
+    runProbe(state, {QByteArray("main"), folder.path().toLocal8Bit()});
+}
+BENCHMARK(BM_ProcessStartupWithColorList)->Arg(0)->Arg(32767)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

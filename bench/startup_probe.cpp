@@ -1,6 +1,6 @@
 // Starts like the program does and quits as soon as the window has painted once:
-//   startup_probe main   the program's Main window
-//   startup_probe bare   a bare QMainWindow with a menu bar, the reference
+//   startup_probe main [FOLDER]   the program's Main window, with FOLDER as the program folder if given
+//   startup_probe bare            a bare QMainWindow with a menu bar, the reference
 #include "editor/Main.h"
 #include "platform/QtDialogs.h"
 #include "platform/UiFont.h"
@@ -43,7 +43,8 @@ int main(int argc, char* argv[])
         window->centralWidget()->setFixedSize(481, 261);
     } else {
         QApplication::setFont(uiFont());
-        window = std::make_unique<Main>(dialogs, registry, ProgramFolder::ofExecutable());
+        const ProgramFolder folder = argc > 2 ? ProgramFolder(QString::fromLocal8Bit(argv[2])) : ProgramFolder::ofExecutable();
+        window = std::make_unique<Main>(dialogs, registry, folder);
     }
     QuitOnFirstPaint quit;
     window->centralWidget()->installEventFilter(&quit);
