@@ -120,7 +120,7 @@ void BM_StartupWithColorList(benchmark::State& state)
     for (auto _ : state) {
         WindowRegistry registry;
         Main main(dialogs, registry, ProgramFolder(folder.path()));
-        benchmark::DoNotOptimize(main.listForm());
+        benchmark::DoNotOptimize(&main);
     }
 }
 BENCHMARK(BM_StartupWithColorList)->Arg(0)->Arg(32767)->Unit(benchmark::kMillisecond);

@@ -218,7 +218,7 @@ void Main::buildMenus()
     connect(exit, &QAction::triggered, this, &QWidget::close);
     connect(m_choose, &QAction::triggered, this, &Main::selectColor);
     connect(m_add, &QAction::triggered, this, [this] { colorlist::addCurrentColor(*this, this); });
-    connect(m_modifyList, &QAction::triggered, this, [this] { m_listForm->showWindow(); });
+    connect(m_modifyList, &QAction::triggered, this, [this] { listForm()->showWindow(); });
     connect(contents, &QAction::triggered, this, &Main::showHelpContents);
     connect(helpOnHelp, &QAction::triggered, this, &Main::showHelpOnHelp);
     connect(about, &QAction::triggered, this, &Main::showAbout);
@@ -349,27 +349,25 @@ void Main::setDefaultPageColors()
 
 void Main::loadColorList()
 {
-    const colorlist::ColorList entries = colorlist::loadedEntries(colorlist::readColorFile(m_folder.path()));
-    if (!m_listForm)
-        m_listForm = new ListForm(*this, this);
-    m_listForm->setEntries(entries);
-    QStringList names;
-    names.reserve(entries.size());
-    for (const colorlist::ColorEntry& entry : entries)
-        names << entry.name;
-    showSavedColors(names);
-    m_modifyList->setEnabled(!entries.isEmpty());
-    m_listButton->setEnabled(!entries.isEmpty());
-    refreshListButtonImage();
-}
-
-void Main::showSavedColors(const QStringList& names)
-{
-    m_emptyItem->setVisible(names.isEmpty());
-    m_savedNames = names;
+    m_savedEntries = colorlist::loadedEntries(colorlist::readColorFile(m_folder.path()));
+    if (m_listForm)
+        m_listForm->setEntries(m_savedEntries);
+    m_emptyItem->setVisible(m_savedEntries.isEmpty());
     m_savedItemsInStep = false;
     if (m_colorsMenu->isVisible())
         bringSavedItemsInStep();
+    m_modifyList->setEnabled(!m_savedEntries.isEmpty());
+    m_listButton->setEnabled(!m_savedEntries.isEmpty());
+    refreshListButtonImage();
+}
+
+ListForm* Main::listForm()
+{
+    if (!m_listForm) {
+        m_listForm = new ListForm(*this, this);
+        m_listForm->setEntries(m_savedEntries);
+    }
+    return m_listForm;
 }
 
 // A menu takes time to add each item that grows with the items it holds, so tens of thousands of saved
@@ -380,7 +378,7 @@ void Main::bringSavedItemsInStep()
         return;
     m_savedItemsInStep = true;
     QList<QAction*> added;
-    for (qsizetype i = m_colorItems.size(); i < m_savedNames.size(); ++i) {
+    for (qsizetype i = m_colorItems.size(); i < m_savedEntries.size(); ++i) {
         auto* item = new QAction(m_colorsMenu);
         item->setObjectName(QStringLiteral("MColor%1").arg(i + 1));
         connect(item, &QAction::triggered, this, [this, i] { chooseSavedColor(i); });
@@ -390,11 +388,11 @@ void Main::bringSavedItemsInStep()
     m_colorItems << added;
     for (qsizetype i = 0; i < m_colorItems.size(); ++i) {
         QAction* item = m_colorItems[i];
-        if (i < m_savedNames.size()) {
-            item->setText(m_savedNames[i]);
+        if (i < m_savedEntries.size()) {
+            item->setText(m_savedEntries[i].name);
             item->setEnabled(true);
         }
-        item->setVisible(i < m_savedNames.size());
+        item->setVisible(i < m_savedEntries.size());
     }
 }
 
@@ -408,8 +406,8 @@ void Main::removeSavedColorItems()
 
 void Main::chooseSavedColor(qsizetype index)
 {
-    if (index < m_listForm->count())
-        bringInColor(colorlist::savedColorComponents(m_listForm->value(index)));
+    if (index < m_savedEntries.size())
+        bringInColor(colorlist::savedColorComponents(m_savedEntries[index].value));
 }
 
 void Main::refreshListButtonImage()

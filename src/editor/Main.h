@@ -1,5 +1,6 @@
 #pragma once
 
+#include "colorlist/ColorList.h"
 #include "platform/ColorEditor.h"
 #include "platform/CommonDialog.h"
 #include "platform/ProgramFolder.h"
@@ -65,8 +66,8 @@ public:
     void setClock(page::Clock clock) { m_clock = std::move(clock); }
     // The HTML code window, once one of its commands has made it; null before and after it is closed.
     HTMLForm* htmlForm() const;
-    // The Modify Color List window, made hidden at start.
-    ListForm* listForm() const { return m_listForm; }
+    // The Modify Color List window, made hidden the first time it is needed.
+    ListForm* listForm();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -103,7 +104,6 @@ private:
     void viewHtmlCode();
     void openPicture();
     void chooseSavedColor(qsizetype index);
-    void showSavedColors(const QStringList& names);
     void bringSavedItemsInStep();
     void showHelpContents();
     void showHelpOnHelp();
@@ -124,7 +124,8 @@ private:
     QAction* m_emptyItem = nullptr;
     // Items 1 and up of the saved colours in the Colors menu, one per entry, made as the menu opens.
     QList<QAction*> m_colorItems;
-    QStringList m_savedNames;
+    // The saved colours as last loaded from colors.dat, behind the Colors menu and the colour list window.
+    colorlist::ColorList m_savedEntries;
     bool m_savedItemsInStep = true;
     QPointer<About> m_about;
 

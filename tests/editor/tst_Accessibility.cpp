@@ -19,7 +19,7 @@ namespace {
 struct AllWindows : Editor
 {
     QList<QWidget*> windows;
-    AllWindows()
+    AllWindows() : Editor("\"Sea green\",\"2E8B57\"\r\n")
     {
         main.show();
         action("MViewHTML")->trigger();
@@ -30,6 +30,7 @@ struct AllWindows : Editor
         image.save(picture);
         dialogs.answerFile(FakeDialogs::Kind::OpenFile, picture);
         action("MOpen")->trigger();
+        action("MModifyList")->trigger();
         for (const char* name : {"HTMLForm", "About", "PicForm", "ListForm"})
             windows << main.findChild<QWidget*>(QString::fromLatin1(name));
         windows << &main;
