@@ -3,7 +3,7 @@
 //   startup_probe bare            a bare QMainWindow with a menu bar, the reference
 #include "editor/Main.h"
 #include "platform/QtDialogs.h"
-#include "platform/UiFont.h"
+#include "platform/ProgramStyle.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -42,7 +42,7 @@ int main(int argc, char* argv[])
         window->setCentralWidget(new QWidget);
         window->centralWidget()->setFixedSize(481, 261);
     } else {
-        QApplication::setFont(uiFont());
+        applyProgramLook();
         const ProgramFolder folder = argc > 2 ? ProgramFolder(QString::fromLocal8Bit(argv[2])) : ProgramFolder::ofExecutable();
         window = std::make_unique<Main>(dialogs, registry, folder);
     }

@@ -9,11 +9,9 @@
 #include "page/HTMLForm.h"
 #include "page/PreviewFile.h"
 #include "picker/PicForm.h"
-#include "platform/EtchedFrameStyle.h"
 #include "platform/Line.h"
 #include "platform/PictureBox.h"
 #include "platform/ProgramIcon.h"
-#include "platform/ScrollableMenuStyle.h"
 #include "platform/Slider.h"
 #include "platform/Twips.h"
 
@@ -96,9 +94,6 @@ void Main::buildLayout()
 
     m_frame =
         placeControl(new QGroupBox(QStringLiteral("Web page preview"), c), "Frame", twipsRect(4800, 600, 2295, 2895));
-    auto* frameStyle = new EtchedFrameStyle;
-    frameStyle->setParent(m_frame);
-    m_frame->setStyle(frameStyle);
     m_default = placeControl(new QPushButton(QStringLiteral("&Default colors"), m_frame), "Default",
                              twipsRect(480, 2280, 1335, 375));
     static constexpr std::array swatchNames{"BGColor", "TextColor", "LinkColor", "VLinkColor", "ALinkColor"};
@@ -193,10 +188,6 @@ void Main::buildMenus()
 
     QMenu* colors = menu("MColors", QStringLiteral("&Colors"));
     m_colorsMenu = colors;
-    // A long colour list stays one column that scrolls.
-    auto* menuStyle = new ScrollableMenuStyle;
-    menuStyle->setParent(colors);
-    colors->setStyle(menuStyle);
     m_choose = entry(colors, "MChoose", QStringLiteral("&Select Color..."));
     m_add = entry(colors, "MAdd", QStringLiteral("&Add Current Color..."));
     m_modifyList = entry(colors, "MModifyList", QStringLiteral("&Modify &List..."));
@@ -333,7 +324,6 @@ void Main::load()
 {
     setDefaultPageColors();
     loadColorList();
-    refreshListButtonImage();
     setWindowIcon(programIcon());
 
     const QRect screen = this->screen()->availableGeometry();

@@ -59,3 +59,9 @@ QIcon drawnIcon(const QString& resource)
 QIcon programIcon() { return drawnIcon(QStringLiteral(":/icons/huebench.svg")); }
 
 QIcon toolbarPicture(int number) { return drawnIcon(QStringLiteral(":/icons/toolbar%1.svg").arg(number)); }
+
+QIcon overflowPicture(Qt::Orientation toolbar)
+{
+    return drawnIcon(toolbar == Qt::Horizontal ? QStringLiteral(":/icons/overflow-right.svg")
+                                               : QStringLiteral(":/icons/overflow-down.svg"));
+}

@@ -7,3 +7,6 @@ QIcon programIcon();
 
 // One of the nine toolbar pictures, numbered from 1.
 QIcon toolbarPicture(int number);
+
+// The picture of the button that opens a toolbar's overflow: chevrons pointing along the toolbar.
+QIcon overflowPicture(Qt::Orientation toolbar);

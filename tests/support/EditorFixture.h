@@ -5,11 +5,10 @@
 #include "colour/ColorRules.h"
 #include "platform/PictureBox.h"
 #include "platform/Slider.h"
-#include "platform/UiFont.h"
+#include "platform/ProgramStyle.h"
 #include "support/FakeDialogs.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -32,15 +31,15 @@ struct SeededFolder : QTemporaryDir
     }
 };
 
-// The program sets its font on the application before it makes its first window.
-struct ProgramFont
+// The program gives the application its look before it makes its first window.
+struct ProgramLook
 {
-    ProgramFont() { QApplication::setFont(uiFont()); }
+    ProgramLook() { applyProgramLook(); }
 };
 
 struct Editor
 {
-    ProgramFont font;
+    ProgramLook look;
     FakeDialogs dialogs;
     WindowRegistry registry;
     SeededFolder folder;
