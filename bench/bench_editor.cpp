@@ -104,7 +104,10 @@ void runProbe(benchmark::State& state, std::initializer_list<QByteArray> argumen
     }
 }
 
-void BM_ProcessStartup(benchmark::State& state, const char* which) { runProbe(state, {QByteArray(which)}); }
+void BM_ProcessStartup(benchmark::State& state, const char* which)
+{
+    runProbe(state, {QByteArray(which)});
+}
 BENCHMARK_CAPTURE(BM_ProcessStartup, main, "main")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_ProcessStartup, bare, "bare")->Unit(benchmark::kMillisecond)->UseRealTime();
 

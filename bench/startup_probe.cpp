@@ -43,7 +43,8 @@ int main(int argc, char* argv[])
         window->centralWidget()->setFixedSize(481, 261);
     } else {
         applyProgramLook();
-        const ProgramFolder folder = argc > 2 ? ProgramFolder(QString::fromLocal8Bit(argv[2])) : ProgramFolder::ofExecutable();
+        const ProgramFolder folder =
+            argc > 2 ? ProgramFolder(QString::fromLocal8Bit(argv[2])) : ProgramFolder::ofExecutable();
         window = std::make_unique<Main>(dialogs, registry, folder);
     }
     QuitOnFirstPaint quit;

@@ -10,11 +10,15 @@
 #include <cmath>
 #include <numbers>
 #include <span>
+#include <utility>
 
 namespace drawing {
 namespace {
 
-bool isSeparator(char c) { return c == ' ' || c == ',' || c == '\t' || c == '\n' || c == '\r'; }
+bool isSeparator(char c)
+{
+    return c == ' ' || c == ',' || c == '\t' || c == '\n' || c == '\r';
+}
 
 // Numbers, flags and command letters of an attribute, in the order SVG writes them.
 class Scanner
@@ -127,7 +131,8 @@ void arcTo(QPainterPath& path, QPointF to, qreal rx, qreal ry, qreal rotationDeg
         turn += 2 * std::numbers::pi;
 
     const auto at = [&](qreal a) {
-        return centre + QPointF(rx * std::cos(a) * c - ry * std::sin(a) * s, rx * std::cos(a) * s + ry * std::sin(a) * c);
+        return centre +
+               QPointF(rx * std::cos(a) * c - ry * std::sin(a) * s, rx * std::cos(a) * s + ry * std::sin(a) * c);
     };
     const auto tangent = [&](qreal a) {
         return QPointF(-rx * std::sin(a) * c - ry * std::cos(a) * s, -rx * std::sin(a) * s + ry * std::cos(a) * c);
@@ -191,8 +196,8 @@ std::optional<QPainterPath> readPath(QByteArrayView data)
             qreal ry = 0;
             bool large = false;
             bool sweep = false;
-            if (!scan.number(rx) || !scan.number(ry) || !scan.number(value) || !scan.flag(large) ||
-                !scan.flag(sweep) || !scan.point(p))
+            if (!scan.number(rx) || !scan.number(ry) || !scan.number(value) || !scan.flag(large) || !scan.flag(sweep) ||
+                !scan.point(p))
                 return std::nullopt;
             arcTo(path, p, rx, ry, value, large, sweep);
             break;
@@ -218,7 +223,8 @@ std::optional<qreal> readNumber(QStringView text)
 }
 
 // The numbers of a geometry attribute, each given or 0.
-std::optional<QList<qreal>> readNumbers(const QXmlStreamAttributes& attributes, std::initializer_list<const char*> names)
+std::optional<QList<qreal>> readNumbers(const QXmlStreamAttributes& attributes,
+                                        std::initializer_list<const char*> names)
 {
     QList<qreal> values;
     for (const char* name : names) {
@@ -245,6 +251,19 @@ std::optional<std::optional<QColor>> readPaint(QStringView text)
     return std::optional<QColor>(color);
 }
 
+// The setting a keyword names; false when it names none of them.
+template <typename T>
+bool readKeyword(QStringView text, std::initializer_list<std::pair<const char*, T>> keywords, T& setting)
+{
+    for (const auto& [keyword, value] : keywords) {
+        if (text == QLatin1String(keyword)) {
+            setting = value;
+            return true;
+        }
+    }
+    return false;
+}
+
 // The painting attributes of a shape; false when an attribute is neither one of them nor one of the shape's
 // geometry, or holds what the reader does not know.
 bool readStyle(const QXmlStreamAttributes& attributes, std::span<const char* const> geometry, Shape& shape)
@@ -265,30 +284,18 @@ bool readStyle(const QXmlStreamAttributes& attributes, std::span<const char* con
                 return false;
             shape.strokeWidth = *width;
         } else if (name == u"stroke-linecap") {
-            if (value == u"butt")
-                shape.cap = Qt::FlatCap;
-            else if (value == u"round")
-                shape.cap = Qt::RoundCap;
-            else if (value == u"square")
-                shape.cap = Qt::SquareCap;
-            else
+            if (!readKeyword(value, {{"butt", Qt::FlatCap}, {"round", Qt::RoundCap}, {"square", Qt::SquareCap}},
+                             shape.cap))
                 return false;
         } else if (name == u"stroke-linejoin") {
-            if (value == u"miter")
-                shape.join = Qt::SvgMiterJoin;
-            else if (value == u"round")
-                shape.join = Qt::RoundJoin;
-            else if (value == u"bevel")
-                shape.join = Qt::BevelJoin;
-            else
+            if (!readKeyword(value, {{"miter", Qt::SvgMiterJoin}, {"round", Qt::RoundJoin}, {"bevel", Qt::BevelJoin}},
+                             shape.join))
                 return false;
         } else if (name == u"fill-rule") {
-            if (value == u"evenodd")
-                shape.outline.setFillRule(Qt::OddEvenFill);
-            else if (value == u"nonzero")
-                shape.outline.setFillRule(Qt::WindingFill);
-            else
+            Qt::FillRule rule = Qt::WindingFill;
+            if (!readKeyword(value, {{"nonzero", Qt::WindingFill}, {"evenodd", Qt::OddEvenFill}}, rule))
                 return false;
+            shape.outline.setFillRule(rule);
         } else {
             return false;
         }

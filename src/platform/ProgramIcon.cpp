@@ -56,9 +56,15 @@ QIcon drawnIcon(const QString& resource)
 
 } // namespace
 
-QIcon programIcon() { return drawnIcon(QStringLiteral(":/icons/huebench.svg")); }
+QIcon programIcon()
+{
+    return drawnIcon(QStringLiteral(":/icons/huebench.svg"));
+}
 
-QIcon toolbarPicture(int number) { return drawnIcon(QStringLiteral(":/icons/toolbar%1.svg").arg(number)); }
+QIcon toolbarPicture(int number)
+{
+    return drawnIcon(QStringLiteral(":/icons/toolbar%1.svg").arg(number));
+}
 
 QIcon overflowPicture(Qt::Orientation toolbar)
 {

@@ -63,8 +63,8 @@ Difference difference(const QImage& a, const QImage& b)
 
 QByteArray svg16(const char* body)
 {
-    return QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">)") +
-           body + "</svg>";
+    return QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">)") + body +
+           "</svg>";
 }
 
 } // namespace
@@ -96,12 +96,12 @@ void tst_Drawing::paintsAsTheSvgRendererDoes_data()
 
     const QSize size(32, 32);
     QTest::newRow("fill is black unless given") << svg16(R"(<rect x="2" y="2" width="12" height="12"/>)") << size;
-    QTest::newRow("stroke only")
-        << svg16(R"(<path d="M2 2L14 14" fill="none" stroke="#ff0000" stroke-width="2"/>)") << size;
+    QTest::newRow("stroke only") << svg16(R"(<path d="M2 2L14 14" fill="none" stroke="#ff0000" stroke-width="2"/>)")
+                                 << size;
     QTest::newRow("open path is filled as if closed")
         << svg16(R"(<path d="M2 2H14V14" fill="#00ff00" stroke="#0000ff"/>)") << size;
-    QTest::newRow("round caps") << svg16(R"(<path d="M3 8H13" stroke="#000000" stroke-width="4" stroke-linecap="round"/>)")
-                                << size;
+    QTest::newRow("round caps")
+        << svg16(R"(<path d="M3 8H13" stroke="#000000" stroke-width="4" stroke-linecap="round"/>)") << size;
     QTest::newRow("square caps")
         << svg16(R"(<path d="M3 8H13" stroke="#000000" stroke-width="4" stroke-linecap="square"/>)") << size;
     QTest::newRow("corner keeps its point within the miter limit")
@@ -119,8 +119,8 @@ void tst_Drawing::paintsAsTheSvgRendererDoes_data()
     QTest::newRow("non-zero fills the inner ring")
         << svg16(R"(<path d="M1 1H15V15H1Z M4 4H12V12H4Z" fill="#123456"/>)") << size;
     for (const char* flags : {"0 0", "0 1", "1 0", "1 1"}) {
-        const QByteArray arc = QByteArray(R"(<path d="M4 8A5 4 0 )") + flags +
-                               R"( 12 8" fill="#ff8800" stroke="#000000"/>)";
+        const QByteArray arc =
+            QByteArray(R"(<path d="M4 8A5 4 0 )") + flags + R"( 12 8" fill="#ff8800" stroke="#000000"/>)";
         QTest::addRow("arc with flags %s", flags) << svg16(arc.constData()) << size;
     }
     QTest::newRow("arc too small for its ends grows to fit")
