@@ -4,6 +4,7 @@
 #include "UiFont.h"
 
 #include <QApplication>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <qdrawutil.h>
 
@@ -39,7 +40,8 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
 
 void applyProgramLook()
 {
+    // Over the style the application chose, which the user may have picked with -style or QT_STYLE_OVERRIDE.
     if (!qobject_cast<ProgramStyle*>(QApplication::style()))
-        QApplication::setStyle(new ProgramStyle);
+        QApplication::setStyle(new ProgramStyle(QStyleFactory::create(QApplication::style()->name())));
     QApplication::setFont(uiFont());
 }
