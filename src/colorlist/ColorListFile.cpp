@@ -78,9 +78,12 @@ std::optional<RecordBytes> splitRecord(QByteArrayView line)
 
 // Decoding by whole lines keeps a record's two fields in one encoding, and lets a file that an older 8-bit
 // program extended with UTF-8 lines read every line as it was meant.
+// An ASCII line, the usual kind, reads the same either way and takes the quicker Latin-1 conversion.
 ColorEntry decodeRecord(QByteArrayView line, const RecordBytes& record)
 {
-    if (line.isValidUtf8()) {
+    const bool ascii =
+        std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii && line.isValidUtf8()) {
         // QString::fromUtf8 drops a byte order mark at the start of each text; inside a field it is text, so a
         // field that starts with one takes the slower decoder that keeps it.
         const auto utf8 = [](QByteArrayView bytes) {
@@ -125,13 +128,10 @@ bool isEmptyListMarker(const ColorEntry& entry)
     return entry.name == emptyListMarkerName;
 }
 
-ColorList loadedEntries(const ColorList& records)
+ColorList loadedEntries(ColorList records)
 {
-    ColorList entries;
-    entries.reserve(records.size());
-    std::copy_if(records.begin(), records.end(), std::back_inserter(entries),
-                 [](const ColorEntry& record) { return !isEmptyListMarker(record); });
-    return entries;
+    records.removeIf([](const ColorEntry& record) { return isEmptyListMarker(record); });
+    return records;
 }
 
 QString storedName(const QString& answer)

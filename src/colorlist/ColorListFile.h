@@ -44,7 +44,7 @@ bool isStorable(const ColorEntry& entry);
 bool isEmptyListMarker(const ColorEntry& entry);
 
 // The entries the program shows: the records without the markers, wherever they stand, in file order.
-ColorList loadedEntries(const ColorList& records);
+ColorList loadedEntries(ColorList records);
 
 // The name an answer is saved under: "(Empty)" is reserved for the marker and becomes "Empty"; any other answer
 // is kept as typed.
