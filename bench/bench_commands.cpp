@@ -188,7 +188,7 @@ void BM_DeleteFromALongList(benchmark::State& state)
     for (auto _ : state) {
         deleteButton->click();
         state.PauseTiming();
-        if (main.listForm()->count() != 32766)
+        if (main.listForm()->entries().size() != 32766)
             state.SkipWithError("Delete removed no entry");
         list.restore();
         rows->setCurrentRow(1);

@@ -103,16 +103,6 @@ colorlist::ColorList ListForm::entries() const
     return result;
 }
 
-qsizetype ListForm::count() const
-{
-    return m_nameList->count();
-}
-
-QString ListForm::value(qsizetype i) const
-{
-    return m_valueList->text(static_cast<int>(i));
-}
-
 void ListForm::showWindow()
 {
     showProgramWindow(this, m_shownBefore, m_close);

@@ -23,9 +23,6 @@ public:
     void setEntries(const colorlist::ColorList& entries);
     // The entries as the hidden lists hold them.
     colorlist::ColorList entries() const;
-    qsizetype count() const;
-    // The stored value of entry i (0-based).
-    QString value(qsizetype i) const;
 
     // Shows the window, centred on the screen the first time, in front.
     void showWindow();
