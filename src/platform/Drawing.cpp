@@ -85,8 +85,9 @@ private:
     qsizetype m_at = 0;
 };
 
-// The elliptical arc from the current point to `to`, as cubic curves of at most a quarter turn each, found from
-// its end points the way the SVG specification sets out.
+// The elliptical arc from the current point to `to`, as cubic curves of at most a quarter turn each. An SVG arc
+// is given by its end points, so its centre, start angle and sweep are worked out from them first, the radii
+// growing evenly when they are too small to reach.
 void arcTo(QPainterPath& path, QPointF to, qreal rx, qreal ry, qreal rotationDegrees, bool large, bool sweep)
 {
     const QPointF from = path.currentPosition();
