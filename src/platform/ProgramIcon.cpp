@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 #include <QStyle>
@@ -47,13 +48,17 @@ private:
     drawing::Drawing m_picture;
 };
 
+// Each drawing is read once; the windows and the toolbar ask for the same ones again and again.
 QIcon drawnIcon(const QString& resource)
 {
+    static QHash<QString, QIcon> icons;
+    if (const auto known = icons.constFind(resource); known != icons.constEnd())
+        return *known;
     QFile file(resource);
     std::optional<drawing::Drawing> picture;
     if (file.open(QIODevice::ReadOnly))
         picture = drawing::readDrawing(file.readAll());
-    return QIcon(new DrawingIconEngine(picture.value_or(drawing::Drawing{})));
+    return icons.insert(resource, QIcon(new DrawingIconEngine(picture.value_or(drawing::Drawing{})))).value();
 }
 
 } // namespace
