@@ -27,10 +27,15 @@ void addCurrentColor(ColorEditor& editor, QWidget* parent)
         editor.dialogs().showError({parent, title, unstorableValueMessage()});
         return;
     }
-    const QString folder = editor.programFolder().path();
-    ColorList records = readColorFile(folder);
+    ColorList records = readColorFile(editor.programFolder().path());
     records.append(entry);
-    const SaveResult result = saveColorList(folder, records);
+    saveAndReload(editor, parent, title, records);
+}
+
+void saveAndReload(ColorEditor& editor, QWidget* parent, const QString& title, const ColorList& list)
+{
+    const QString folder = editor.programFolder().path();
+    const SaveResult result = saveColorList(folder, list);
     if (!result.saved)
         editor.dialogs().showError({parent, title, saveFailureMessage(folder, result.reason)});
     editor.loadColorList();

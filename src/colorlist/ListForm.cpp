@@ -1,5 +1,6 @@
 #include "ListForm.h"
 
+#include "colorlist/ColorListCommands.h"
 #include "colorlist/ColorListFile.h"
 #include "colorlist/ListPreview.h"
 #include "colorlist/SaveMessages.h"
@@ -68,7 +69,6 @@ ListForm::ListForm(ColorEditor& editor, QWidget* parent)
     connect(m_delete, &QPushButton::clicked, this, &ListForm::deleteEntry);
     connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
 
-    m_editor.windowRegistry().add(this);
     new HideOnDeactivate(this, m_editor.windowRegistry());
     connect(&m_editor.windowRegistry(), &WindowRegistry::activated, this, [this](QWidget*, QWidget* now) {
         if (now == this)
@@ -220,7 +220,6 @@ void ListForm::deleteEntry()
     const QString question = QStringLiteral("Remove the color named \"%1\" from list?").arg(m_nameList->text(row));
     if (!m_editor.dialogs().askYesNo({this, QStringLiteral("Delete Color"), question}))
         return;
-    m_editor.removeSavedColorItems();
     colorlist::ColorList remaining = entries();
     remaining.removeAt(row);
     saveAndReload(remaining);
@@ -235,9 +234,5 @@ void ListForm::deleteEntry()
 
 void ListForm::saveAndReload(const colorlist::ColorList& entries)
 {
-    const QString folder = m_editor.programFolder().path();
-    const colorlist::SaveResult result = colorlist::saveColorList(folder, entries);
-    if (!result.saved)
-        m_editor.dialogs().showError({this, windowTitle(), colorlist::saveFailureMessage(folder, result.reason)});
-    m_editor.loadColorList();
+    colorlist::saveAndReload(m_editor, this, windowTitle(), entries);
 }

@@ -10,14 +10,7 @@ std::optional<int> strictPair(QStringView pair)
         return std::nullopt;
     int number = 0;
     for (QChar c : pair) {
-        const char16_t u = c.unicode();
-        int digit = -1;
-        if (u >= u'0' && u <= u'9')
-            digit = u - u'0';
-        else if (u >= u'a' && u <= u'f')
-            digit = u - u'a' + 10;
-        else if (u >= u'A' && u <= u'F')
-            digit = u - u'A' + 10;
+        const int digit = colour::hexDigitValue(c);
         if (digit < 0)
             return std::nullopt;
         number = number * 16 + digit;

@@ -6,10 +6,6 @@
 
 namespace colour {
 
-namespace {
-
-constexpr char16_t upperHexDigits[] = u"0123456789ABCDEF";
-
 int hexDigitValue(QChar c)
 {
     const char16_t u = c.unicode();
@@ -21,6 +17,10 @@ int hexDigitValue(QChar c)
         return u - u'a' + 10;
     return -1;
 }
+
+namespace {
+
+constexpr char16_t upperHexDigits[] = u"0123456789ABCDEF";
 
 // The value in upper-case hexadecimal without leading zeros.
 QString upperHex(ColorValue value)

@@ -40,6 +40,9 @@ constexpr ColorValue composeColor(Components c)
     return composeColor(c.red, c.green, c.blue);
 }
 
+// The value of one hexadecimal digit in either case, or -1 for any other character.
+int hexDigitValue(QChar c);
+
 // One component 0-255 as two upper-case hexadecimal digits ("00" to "FF").
 QString componentPair(int component);
 

@@ -15,7 +15,6 @@
 #include "platform/Slider.h"
 #include "platform/Twips.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -378,20 +377,10 @@ void Main::bringSavedItemsInStep()
     m_colorItems << added;
     for (qsizetype i = 0; i < m_colorItems.size(); ++i) {
         QAction* item = m_colorItems[i];
-        if (i < m_savedEntries.size()) {
+        if (i < m_savedEntries.size())
             item->setText(m_savedEntries[i].name);
-            item->setEnabled(true);
-        }
         item->setVisible(i < m_savedEntries.size());
     }
-}
-
-void Main::removeSavedColorItems()
-{
-    // Taking thousands of items out of a menu one by one is slow too: they go out of sight and the next load
-    // gives them their new captions.
-    for (QAction* item : std::as_const(m_colorItems))
-        item->setVisible(false);
 }
 
 void Main::chooseSavedColor(qsizetype index)
@@ -589,7 +578,8 @@ HTMLForm* Main::ensureHtmlForm()
 
 void Main::generatePreview()
 {
-    ensureHtmlForm()->setCodeText(page::throughPreviewFile(m_folder, previewDocument()));
+    const QString document = page::throughPreviewFile(m_folder, previewDocument());
+    ensureHtmlForm()->setCodeText(document);
     m_dialog.cancelError = true;
     m_dialog.flags = 0x200006;
     m_dialog.dialogTitle = QStringLiteral("Save As");
@@ -597,7 +587,7 @@ void Main::generatePreview()
         QStringLiteral("Web Documents (*.html; *.htm)|*.html; *.htm|Text Documents (*.txt)|*.txt|All Files (*.*)|*.*");
     if (!m_dialog.showSave())
         return;
-    if (const auto failure = page::savePreviewPage(m_dialog.fileName, m_htmlForm->codeText()))
+    if (const auto failure = page::savePreviewPage(m_dialog.fileName, document))
         m_dialogs.showError({this, QStringLiteral("Generate Preview"), *failure});
 }
 
@@ -622,13 +612,13 @@ void Main::openPicture()
 void Main::showHelpContents()
 {
     m_dialog.helpFile = m_folder.file(QStringLiteral("huebench.hlp"));
-    m_dialog.helpCommand = 3;
+    m_dialog.helpCommand = Dialogs::HelpRequest::contents;
     m_dialog.showHelp();
 }
 
 void Main::showHelpOnHelp()
 {
-    m_dialog.helpCommand = 4;
+    m_dialog.helpCommand = Dialogs::HelpRequest::helpOnHelp;
     m_dialog.showHelp();
 }
 

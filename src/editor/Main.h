@@ -16,7 +16,6 @@
 class QCheckBox;
 class QKeyEvent;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -48,13 +47,11 @@ public:
     void setSliders(colour::Components components);
 
     void bringInColor(colour::Components components) override;
-    colour::ColorValue currentColor() const override;
     QString hexValueText() const override;
     QStringList decimalTexts() const override;
     void showStatusText(const QString& text) override;
     void refreshListButtonImage() override;
     void loadColorList() override;
-    void removeSavedColorItems() override;
     WindowRegistry& windowRegistry() override { return m_registry; }
     const ProgramFolder& programFolder() const override { return m_folder; }
     Dialogs& dialogs() override { return m_dialogs; }
@@ -74,6 +71,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The current colour as the colour box shows it.
+    colour::ColorValue currentColor() const;
     enum Channel { Red, Green, Blue };
 
     void buildLayout();

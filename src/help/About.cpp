@@ -108,7 +108,6 @@ About::About(WindowRegistry& registry, QWidget* parent)
     ok->setDefault(false);
     connect(ok, &QPushButton::clicked, this, &QWidget::hide);
 
-    registry.add(this);
     new HideOnDeactivate(this, registry);
 }
 

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -68,7 +67,6 @@ HTMLForm::HTMLForm(ColorEditor& editor, QWidget* parent)
     connect(copyButton, &QPushButton::clicked, this, &HTMLForm::copy);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::hide);
 
-    m_editor.windowRegistry().add(this);
     new HideOnDeactivate(this, m_editor.windowRegistry());
 }
 

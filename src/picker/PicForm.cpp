@@ -11,7 +11,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -156,7 +155,6 @@ void PicForm::openPicture(CommonDialog& dialog)
     m_scrollY->setValue(0);
     m_scrollX->setEnabled(false);
     m_scrollY->setEnabled(false);
-    m_imageBox->move(0, 0);
 
     dialog.cancelError = true;
     dialog.flags = 4;

@@ -19,8 +19,6 @@ public:
     // Brings a colour in exactly: checks "Independent sliders", unchecks the safety palette (running its switch
     // when it was checked), then sets the red, green and blue sliders in that order. Components are 0-255.
     virtual void bringInColor(colour::Components components) = 0;
-    // The current colour as the colour box shows it.
-    virtual colour::ColorValue currentColor() const = 0;
     // The hex field's text as it stands (what the user typed, when not yet confirmed).
     virtual QString hexValueText() const = 0;
     // The red, green and blue decimal fields' texts as they stand.
@@ -32,8 +30,6 @@ public:
     // Rebuilds the saved colours (the list window's lists, the Colors menu items, Modify List's state) from the
     // colours file.
     virtual void loadColorList() = 0;
-    // Takes every saved-colour item out of the Colors menu; the next loadColorList() makes the ones still needed.
-    virtual void removeSavedColorItems() = 0;
 
     virtual WindowRegistry& windowRegistry() = 0;
     virtual const ProgramFolder& programFolder() const = 0;

@@ -33,7 +33,9 @@ public:
     {
         QWidget* parent = nullptr;
         QString helpFile;
-        int command = 0; // 3: the contents of helpFile; 4: how to use the help viewer
+        static constexpr int contents = 3;   // the contents of helpFile
+        static constexpr int helpOnHelp = 4; // how to use the help viewer
+        int command = 0;
     };
 
     struct MessageRequest

@@ -224,8 +224,7 @@ std::optional<qreal> readNumber(QStringView text)
 }
 
 // The numbers of a geometry attribute, each given or 0.
-std::optional<QList<qreal>> readNumbers(const QXmlStreamAttributes& attributes,
-                                        std::initializer_list<const char*> names)
+std::optional<QList<qreal>> readNumbers(const QXmlStreamAttributes& attributes, std::span<const char* const> names)
 {
     QList<qreal> values;
     for (const char* name : names) {
@@ -304,9 +303,14 @@ bool readStyle(const QXmlStreamAttributes& attributes, std::span<const char* con
     return true;
 }
 
+// The attributes that place each kind of shape, in the order their readers take them.
+constexpr std::array<const char*, 1> pathGeometry{"d"};
+constexpr std::array<const char*, 6> rectGeometry{"x", "y", "width", "height", "rx", "ry"};
+constexpr std::array<const char*, 3> circleGeometry{"cx", "cy", "r"};
+
 std::optional<QPainterPath> readRect(const QXmlStreamAttributes& attributes)
 {
-    const auto n = readNumbers(attributes, {"x", "y", "width", "height", "rx", "ry"});
+    const auto n = readNumbers(attributes, rectGeometry);
     if (!n)
         return std::nullopt;
     const QRectF rect((*n)[0], (*n)[1], (*n)[2], (*n)[3]);
@@ -325,7 +329,7 @@ std::optional<QPainterPath> readRect(const QXmlStreamAttributes& attributes)
 
 std::optional<QPainterPath> readCircle(const QXmlStreamAttributes& attributes)
 {
-    const auto n = readNumbers(attributes, {"cx", "cy", "r"});
+    const auto n = readNumbers(attributes, circleGeometry);
     if (!n)
         return std::nullopt;
     QPainterPath outline;
@@ -335,9 +339,6 @@ std::optional<QPainterPath> readCircle(const QXmlStreamAttributes& attributes)
 
 std::optional<Shape> readShape(QStringView element, const QXmlStreamAttributes& attributes)
 {
-    static constexpr std::array<const char*, 1> pathGeometry{"d"};
-    static constexpr std::array<const char*, 6> rectGeometry{"x", "y", "width", "height", "rx", "ry"};
-    static constexpr std::array<const char*, 3> circleGeometry{"cx", "cy", "r"};
     std::optional<QPainterPath> outline;
     std::span<const char* const> geometry;
     if (element == u"path") {
@@ -364,7 +365,8 @@ std::optional<QRectF> readViewBox(const QXmlStreamAttributes& attributes)
 {
     const QStringView viewBox = attributes.value(QLatin1String("viewBox"));
     if (viewBox.isNull()) {
-        const auto n = readNumbers(attributes, {"width", "height"});
+        static constexpr std::array<const char*, 2> size{"width", "height"};
+        const auto n = readNumbers(attributes, size);
         return n ? std::optional<QRectF>(QRectF(0, 0, (*n)[0], (*n)[1])) : std::nullopt;
     }
     const QByteArray latin = viewBox.toLatin1();

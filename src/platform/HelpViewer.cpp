@@ -1,5 +1,6 @@
 #include "HelpViewer.h"
 
+#include "Dialogs.h"
 #include "ProgramIcon.h"
 
 #include <QAction>
@@ -77,7 +78,7 @@ void HelpViewer::show(const QString& helpFile, int command)
         // A window without a parent outlives the editor; it goes before the application does.
         connect(qApp, &QCoreApplication::aboutToQuit, viewer, [] { delete viewer; });
     }
-    viewer->m_contents = command == helpOnHelpCommand ? usingHelpPage : QUrl::fromLocalFile(helpFile);
+    viewer->m_contents = command == Dialogs::HelpRequest::helpOnHelp ? usingHelpPage : QUrl::fromLocalFile(helpFile);
     viewer->showContents();
     viewer->QWidget::show();
     viewer->raise();

@@ -12,11 +12,9 @@ class HelpViewer : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int contentsCommand = 3;
-    static constexpr int helpOnHelpCommand = 4;
-
-    // Shows the one viewer window, created on first use: the contents of helpFile for command 3, the viewer's
-    // own page on using it for command 4. A file that cannot be read is said so in the viewer.
+    // Shows the one viewer window, created on first use: the contents of helpFile for the contents command, the
+    // viewer's own page on using it for the help-on-help command (Dialogs::HelpRequest). A file that cannot be
+    // read is said so in the viewer.
     static void show(const QString& helpFile, int command);
 
 private:

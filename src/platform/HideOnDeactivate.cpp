@@ -6,6 +6,7 @@
 
 HideOnDeactivate::HideOnDeactivate(QWidget* window, WindowRegistry& registry) : QObject(window)
 {
+    registry.add(window);
     connect(&registry, &WindowRegistry::activated, this, [window](QWidget* previous, QWidget* now) {
         if (previous == window && now != window)
             window->hide();

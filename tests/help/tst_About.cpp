@@ -1,5 +1,6 @@
 #include "help/About.h"
 
+#include "platform/Dialogs.h"
 #include "platform/HelpViewer.h"
 #include "platform/ProgramIcon.h"
 #include "platform/Twips.h"
@@ -286,7 +287,7 @@ void tst_About::staysWhenAWindowNotOfTheProgramBecomesActive()
     QDialog dialog(&b.main);
     QWidget* other = &dialog;
     if (viewer) {
-        HelpViewer::show(QString(), HelpViewer::helpOnHelpCommand);
+        HelpViewer::show(QString(), Dialogs::HelpRequest::helpOnHelp);
         other = helpViewer();
     } else {
         dialog.show();

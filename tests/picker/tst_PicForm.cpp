@@ -45,11 +45,9 @@ public:
         broughtIn << c;
         log << QStringLiteral("color %1 %2 %3").arg(c.red).arg(c.green).arg(c.blue);
     }
-    colour::ColorValue currentColor() const override { return 0; }
     QString hexValueText() const override { return {}; }
     QStringList decimalTexts() const override { return {}; }
     void loadColorList() override {}
-    void removeSavedColorItems() override {}
     void showStatusText(const QString& text) override { log << text; }
     void refreshListButtonImage() override { ++refreshes; }
     WindowRegistry& windowRegistry() override { return m_registry; }

@@ -1,3 +1,4 @@
+#include "platform/Dialogs.h"
 #include "platform/HelpViewer.h"
 
 #include <QAction>
@@ -78,7 +79,7 @@ void tst_HelpViewer::cleanup()
 void tst_HelpViewer::showsTheGivenFilesContents()
 {
     QTemporaryDir dir;
-    HelpViewer::show(writeHelpFile(dir), HelpViewer::contentsCommand);
+    HelpViewer::show(writeHelpFile(dir), Dialogs::HelpRequest::contents);
     HelpViewer* viewer = shownViewer();
     QVERIFY(viewer);
     QVERIFY(QTest::qWaitForWindowActive(viewer));
@@ -92,7 +93,7 @@ void tst_HelpViewer::showsTheGivenFilesContents()
 void tst_HelpViewer::followsLinksBackForwardAndContents()
 {
     QTemporaryDir dir;
-    HelpViewer::show(writeHelpFile(dir), HelpViewer::contentsCommand);
+    HelpViewer::show(writeHelpFile(dir), Dialogs::HelpRequest::contents);
     HelpViewer* viewer = shownViewer();
     QTextBrowser* browser = text(viewer);
     QVERIFY(QTest::qWaitForWindowActive(viewer));
@@ -123,8 +124,8 @@ void tst_HelpViewer::followsLinksBackForwardAndContents()
 void tst_HelpViewer::command4ShowsItsOwnPageWithoutAFile()
 {
     QTemporaryDir dir;
-    HelpViewer::show(writeHelpFile(dir), HelpViewer::contentsCommand);
-    HelpViewer::show(QString(), HelpViewer::helpOnHelpCommand);
+    HelpViewer::show(writeHelpFile(dir), Dialogs::HelpRequest::contents);
+    HelpViewer::show(QString(), Dialogs::HelpRequest::helpOnHelp);
     HelpViewer* viewer = shownViewer();
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Using Help"));
     QVERIFY(text(viewer)->toPlainText().contains(QStringLiteral("Alt+Left")));
@@ -132,7 +133,7 @@ void tst_HelpViewer::command4ShowsItsOwnPageWithoutAFile()
     button(viewer, "Back")->trigger();
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Sample Help"));
     // Its Contents is its own page, not the file's.
-    HelpViewer::show(QString(), HelpViewer::helpOnHelpCommand);
+    HelpViewer::show(QString(), Dialogs::HelpRequest::helpOnHelp);
     button(viewer, "Contents")->trigger();
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Using Help"));
 }
@@ -156,17 +157,17 @@ void tst_HelpViewer::saysSoWhenTheFileCannotBeRead()
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("huebench.hlp")));
     // GIVEN a readable file shown first WHEN the viewer is asked for the bad one THEN only the sentence is shown
     const QString good = writeHelpFile(dir);
-    HelpViewer::show(good, HelpViewer::contentsCommand);
+    HelpViewer::show(good, Dialogs::HelpRequest::contents);
     HelpViewer* viewer = shownViewer();
     clickLink(text(viewer), QStringLiteral("Go far"));
     QVERIFY(button(viewer, "Back")->isEnabled());
-    HelpViewer::show(path, HelpViewer::contentsCommand);
+    HelpViewer::show(path, Dialogs::HelpRequest::contents);
     QVERIFY(viewer->isVisible());
     QCOMPARE(text(viewer)->toPlainText(), sentence.arg(QDir::toNativeSeparators(path)));
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Help"));
     QVERIFY(!button(viewer, "Back")->isEnabled());
     // WHEN the readable file is asked for again THEN it is shown
-    HelpViewer::show(good, HelpViewer::contentsCommand);
+    HelpViewer::show(good, Dialogs::HelpRequest::contents);
     QVERIFY(text(viewer)->toPlainText().startsWith(QStringLiteral("First topic")));
 }
 
