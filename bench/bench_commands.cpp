@@ -31,6 +31,33 @@ public:
     bool askYesNo(const MessageRequest&) override { return true; }
 };
 
+const QByteArray& longListFile()
+{
+    static const QByteArray bytes = colorsFile(32767);
+    return bytes;
+}
+
+// A program folder holding the given colours file, or none when it is null.
+struct ColorsFolder : QTemporaryDir
+{
+    explicit ColorsFolder(const QByteArray& colors = QByteArray())
+    {
+        if (!colors.isNull())
+            writeColorsFile(*this, colors);
+    }
+};
+
+// The program started on its own folder, with dialogs that answer at once.
+struct Program
+{
+    explicit Program(const QByteArray& colors = QByteArray()) : folder(colors) {}
+
+    AnsweringDialogs dialogs;
+    WindowRegistry registry;
+    ColorsFolder folder;
+    Main main{dialogs, registry, ProgramFolder(folder.path())};
+};
+
 QAction* action(Main& main, const char* name)
 {
     return main.findChild<QAction*>(QString::fromLatin1(name));
@@ -45,10 +72,8 @@ QString previewDocument(Main& main)
 
 void BM_GeneratePreviewToTheDialog(benchmark::State& state)
 {
-    AnsweringDialogs dialogs;
-    WindowRegistry registry;
-    QTemporaryDir folder;
-    Main main(dialogs, registry, ProgramFolder(folder.path()));
+    Program program;
+    Main& main = program.main;
     QAction* generate = action(main, "MGenerate");
     for (auto _ : state)
         generate->trigger();
@@ -57,13 +82,11 @@ BENCHMARK(BM_GeneratePreviewToTheDialog)->Unit(benchmark::kMillisecond);
 
 void BM_DocumentFileRoundTrip(benchmark::State& state)
 {
-    AnsweringDialogs dialogs;
-    WindowRegistry registry;
-    QTemporaryDir folder;
-    Main main(dialogs, registry, ProgramFolder(folder.path()));
+    Program program;
+    Main& main = program.main;
     const QByteArray bytes = previewDocument(main).toUtf8();
     for (auto _ : state) {
-        QFile file(folder.filePath(QStringLiteral("document.tmp")));
+        QFile file(program.folder.filePath(QStringLiteral("document.tmp")));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
             state.SkipWithError("cannot write the document");
             return;
@@ -82,10 +105,8 @@ BENCHMARK(BM_DocumentFileRoundTrip)->Unit(benchmark::kMillisecond);
 
 void BM_ViewHtmlCodeToTheShownWindow(benchmark::State& state)
 {
-    AnsweringDialogs dialogs;
-    WindowRegistry registry;
-    QTemporaryDir folder;
-    Main main(dialogs, registry, ProgramFolder(folder.path()));
+    Program program;
+    Main& main = program.main;
     main.show();
     QAction* view = action(main, "MViewHTML");
     for (auto _ : state) {
@@ -97,10 +118,8 @@ BENCHMARK(BM_ViewHtmlCodeToTheShownWindow)->Unit(benchmark::kMillisecond);
 
 void BM_BareTextBoxShown(benchmark::State& state)
 {
-    AnsweringDialogs dialogs;
-    WindowRegistry registry;
-    QTemporaryDir folder;
-    Main main(dialogs, registry, ProgramFolder(folder.path()));
+    Program program;
+    Main& main = program.main;
     const QString document = previewDocument(main);
     QPlainTextEdit box;
     box.setReadOnly(true);
@@ -115,8 +134,7 @@ BENCHMARK(BM_BareTextBoxShown)->Unit(benchmark::kMillisecond);
 void BM_StartupWithColorList(benchmark::State& state)
 {
     AnsweringDialogs dialogs;
-    QTemporaryDir folder;
-    writeColorsFile(folder, colorsFile(static_cast<int>(state.range(0))));
+    const ColorsFolder folder(colorsFile(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         WindowRegistry registry;
         Main main(dialogs, registry, ProgramFolder(folder.path()));
@@ -128,8 +146,7 @@ BENCHMARK(BM_StartupWithColorList)->Arg(0)->Arg(32767)->Unit(benchmark::kMillise
 void BM_FirstColorsMenuWithALongList(benchmark::State& state)
 {
     AnsweringDialogs dialogs;
-    QTemporaryDir folder;
-    writeColorsFile(folder, colorsFile(32767));
+    const ColorsFolder folder(longListFile());
     WindowRegistry registry;
     for (auto _ : state) {
         state.PauseTiming();
@@ -145,19 +162,13 @@ void BM_FirstColorsMenuWithALongList(benchmark::State& state)
 BENCHMARK(BM_FirstColorsMenuWithALongList)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The program started with 32,767 saved colours; restore() puts the file and the list back as they were.
-struct LongList
+struct LongList : Program
 {
-    AnsweringDialogs dialogs;
-    WindowRegistry registry;
-    QTemporaryDir folder;
-    const QByteArray start = colorsFile(32767);
-    // Written before the program below starts and reads it.
-    bool written = (writeColorsFile(folder, start), true);
-    Main main{dialogs, registry, ProgramFolder(folder.path())};
+    LongList() : Program(longListFile()) {}
 
     void restore()
     {
-        writeColorsFile(folder, start);
+        writeColorsFile(folder, longListFile());
         main.loadColorList();
     }
 };

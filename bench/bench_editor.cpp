@@ -4,6 +4,7 @@
 //   exec to exit after the first paint, and the window alone inside a running program;
 // - the whole process started on a 32,767-entry colour list against one started on none.
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include "BareWindow.h"
 #include "BenchSupport.h"
 #include "editor/Main.h"
 #include "platform/QtDialogs.h"
@@ -11,10 +12,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QMenuBar>
 #include <QTemporaryDir>
 
-#include <memory>
 #include <vector>
 
 #include <spawn.h>
@@ -71,11 +70,7 @@ void BM_StartupBareWindow(benchmark::State& state)
 {
     for (auto _ : state) {
         QMainWindow window;
-        QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
-        file->addAction(QStringLiteral("E&xit"), &window, &QWidget::close);
-        window.menuBar()->addMenu(QStringLiteral("&Colors"))->addAction(QStringLiteral("&Select Color..."));
-        window.setCentralWidget(new QWidget);
-        window.centralWidget()->setFixedSize(481, 261);
+        buildBareWindow(window);
         showUntilPainted(window);
     }
 }

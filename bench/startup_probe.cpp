@@ -1,12 +1,12 @@
 // Starts like the program does and quits as soon as the window has painted once:
 //   startup_probe main [FOLDER]   the program's Main window, with FOLDER as the program folder if given
 //   startup_probe bare            a bare QMainWindow with a menu bar, the reference
+#include "BareWindow.h"
 #include "editor/Main.h"
 #include "platform/QtDialogs.h"
 #include "platform/ProgramStyle.h"
 
 #include <QApplication>
-#include <QMenuBar>
 #include <QTimer>
 
 #include <cstring>
@@ -36,11 +36,7 @@ int main(int argc, char* argv[])
     std::unique_ptr<QMainWindow> window;
     if (bare) {
         window = std::make_unique<QMainWindow>();
-        QMenu* file = window->menuBar()->addMenu(QStringLiteral("&File"));
-        file->addAction(QStringLiteral("E&xit"), window.get(), &QWidget::close);
-        window->menuBar()->addMenu(QStringLiteral("&Colors"))->addAction(QStringLiteral("&Select Color..."));
-        window->setCentralWidget(new QWidget);
-        window->centralWidget()->setFixedSize(481, 261);
+        buildBareWindow(*window);
     } else {
         applyProgramLook();
         const ProgramFolder folder =

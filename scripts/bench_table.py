@@ -32,6 +32,8 @@ ROWS = [
      "BM_StartupWithColorList/32767", "BM_StartupWithColorList/0", "Main made with no list"),
     ("Add Current Color to a 32,767-entry list", "bench_commands", "BM_AddToALongList/iterations:10", None, None),
     ("Delete from a 32,767-entry list", "bench_commands", "BM_DeleteFromALongList/iterations:10", None, None),
+    ("First opening of the Colors menu, 32,767 entries", "bench_commands",
+     "BM_FirstColorsMenuWithALongList/iterations:3", None, None),
     ("Open Picture, 2,345 x 2,345 JPEG", "bench_picker", "BM_OpenPicture", "BM_BareImageLoad", "bare QImage load"),
     ("Open Picture until painted", "bench_picker", "BM_OpenPictureUntilPainted", "BM_BareImageLoad",
      "bare QImage load"),

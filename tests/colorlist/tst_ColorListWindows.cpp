@@ -470,7 +470,7 @@ void tst_ColorListWindows::longListLoadsIntoOneScrollingMenu()
     QCOMPARE(c.menuItems().last(), QStringLiteral("Color 39999"));
     QVERIFY(c.colorsMenu()->style()->styleHint(QStyle::SH_Menu_Scrollable, nullptr, c.colorsMenu()));
     c.menuItem(40000)->trigger();
-    QCOMPARE(c.hex()->text(), colour::hexText(colorlist::savedColorComponents(QString::number(39999 % 0xFFFFFF, 16))));
+    QCOMPARE(c.hex()->text(), QStringLiteral("009C3F")); // 39,999 in hex
     c.add(QStringLiteral("One more"));
     QCOMPARE(c.menuItems().size(), 40001);
 }

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QRandomGenerator>
@@ -550,7 +551,8 @@ void tst_Main::exitClosesTheOtherWindows()
     e.action("MAbout")->trigger();
     e.action("MModifyList")->setEnabled(true);
     e.action("MModifyList")->trigger();
-    QList<QWidget*> others;
+    // Guarded: a window deleted on closing counts as closed.
+    QList<QPointer<QWidget>> others;
     for (const char* name : {"About", "ListForm", "HTMLForm"}) {
         others << e.main.findChild<QWidget*>(QString::fromLatin1(name));
         QVERIFY(others.last() && others.last()->isVisible());
@@ -558,7 +560,7 @@ void tst_Main::exitClosesTheOtherWindows()
     // WHEN Exit is chosen THEN every window is closed
     e.action("MExit")->trigger();
     QVERIFY(!e.main.isVisible());
-    for (QWidget* window : others)
+    for (const QPointer<QWidget>& window : others)
         QVERIFY(!window || !window->isVisible());
 }
 

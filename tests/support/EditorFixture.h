@@ -17,7 +17,6 @@
 
 #include <functional>
 
-// One Main with scripted dialogs, and its controls found by name.
 // A temporary program folder, holding the given colours file when there is one.
 struct SeededFolder : QTemporaryDir
 {
@@ -37,6 +36,7 @@ struct ProgramLook
     ProgramLook() { applyProgramLook(); }
 };
 
+// One Main with scripted dialogs, and its controls found by name.
 struct Editor
 {
     ProgramLook look;
