@@ -1,6 +1,7 @@
 #include "colorlist/ColorListFile.h"
 
 #include "support/FileSizeLimit.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -51,18 +52,6 @@ ColorList manyEntries(int count)
     return list;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Every file and folder under a folder with the files' contents, to show that a failed save changed nothing
 // and left no half-written file behind.
@@ -72,7 +61,7 @@ QMap<QString, QByteArray> snapshot(const QString& root)
     QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        tree.insert(path, it.fileInfo().isDir() ? QByteArray("<folder>") : contents(path));
+        tree.insert(path, it.fileInfo().isDir() ? QByteArray("<folder>") : fileBytes(path));
     }
     return tree;
 }
@@ -312,9 +301,9 @@ void tst_ColorListFile::readColorFileWithoutRecords()
     if (layout == u"no folder")
         folder = dir.filePath(QStringLiteral("missing"));
     else if (layout == u"zero bytes")
-        writeFile(colorFilePath(folder), {});
+        writeFileBytes(colorFilePath(folder), {});
     else if (layout == u"marker")
-        writeFile(colorFilePath(folder), "\"(Empty)\"\r\n");
+        writeFileBytes(colorFilePath(folder), "\"(Empty)\"\r\n");
     else if (layout == u"folder")
         QVERIFY(QDir(folder).mkdir(colorFileName));
     QCOMPARE(loadedEntries(readColorFile(folder)), ColorList{});
@@ -340,7 +329,7 @@ void tst_ColorListFile::saveReplacesTheFileWhole()
     const QString path = colorFilePath(dir.path());
     QFile old(path);
     if (!oldBytes.isEmpty()) {
-        writeFile(path, oldBytes);
+        writeFileBytes(path, oldBytes);
         QVERIFY(old.open(QIODevice::ReadOnly));
     }
 
@@ -348,7 +337,7 @@ void tst_ColorListFile::saveReplacesTheFileWhole()
 
     QVERIFY(result.saved);
     QCOMPARE(result.reason, QString());
-    QCOMPARE(contents(path), serializeColorList(list));
+    QCOMPARE(fileBytes(path), serializeColorList(list));
     QCOMPARE(loadedEntries(readColorFile(dir.path())), list);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{colorFileName});
@@ -378,7 +367,7 @@ void tst_ColorListFile::saveFailureKeepsTheOldFile()
     QVERIFY(dir.isValid());
     QString folder = dir.filePath(QStringLiteral("program"));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("program")));
-    writeFile(colorFilePath(folder), twoEntryFile);
+    writeFileBytes(colorFilePath(folder), twoEntryFile);
     ColorList list{brick, seaGreen};
 
     switch (failure) {

@@ -9,6 +9,7 @@
 #include "platform/ProgramIcon.h"
 #include "platform/Twips.h"
 #include "support/EditorFixture.h"
+#include "support/TestFiles.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -833,11 +834,6 @@ void tst_Main::defaultColorsRestoreAllFiveAndLeaveTheCurrentColor()
 
 namespace {
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QString previewTmp(const Editor& e)
 {

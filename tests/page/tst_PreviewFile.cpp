@@ -2,6 +2,7 @@
 
 #include "platform/ProgramFolder.h"
 #include "support/FileSizeLimit.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,18 +13,7 @@ using namespace page;
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 const QString document = QStringLiteral("<HTML>\r\n</HTML>\r\n");
 
@@ -52,7 +42,7 @@ void tst_PreviewFile::roundTripLeavesNoTemporaryFile()
 void tst_PreviewFile::existingTemporaryFileIsReplacedAndRemoved()
 {
     QTemporaryDir dir;
-    writeFile(dir.filePath(QStringLiteral("Preview.tmp")), QByteArray(5000, 'x'));
+    writeFileBytes(dir.filePath(QStringLiteral("Preview.tmp")), QByteArray(5000, 'x'));
     QCOMPARE(throughPreviewFile(ProgramFolder(dir.path()), document), document);
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("Preview.tmp"))));
 }
@@ -61,7 +51,7 @@ void tst_PreviewFile::unwritableFolderGivesTheDocumentAsItIs()
 {
     QTemporaryDir dir;
     // A folder that cannot hold files, whoever runs the test: its path runs through a regular file.
-    writeFile(dir.filePath(QStringLiteral("plain")), "not a folder");
+    writeFileBytes(dir.filePath(QStringLiteral("plain")), "not a folder");
     QCOMPARE(throughPreviewFile(ProgramFolder(dir.filePath(QStringLiteral("plain"))), document), document);
 }
 
@@ -70,23 +60,23 @@ void tst_PreviewFile::savedPageEndsWithAnEmptyLine()
     QTemporaryDir dir;
     const QString page = dir.filePath(QStringLiteral("page.htm"));
     QCOMPARE(savePreviewPage(page, document), std::nullopt);
-    QCOMPARE(readAll(page), QByteArray("<HTML>\r\n</HTML>\r\n\r\n"));
+    QCOMPARE(fileBytes(page), QByteArray("<HTML>\r\n</HTML>\r\n\r\n"));
 }
 
 void tst_PreviewFile::saveReplacesAnExistingPage()
 {
     QTemporaryDir dir;
     const QString page = dir.filePath(QStringLiteral("page.htm"));
-    writeFile(page, QByteArray(9000, 'o'));
+    writeFileBytes(page, QByteArray(9000, 'o'));
     QCOMPARE(savePreviewPage(page, document), std::nullopt);
-    QCOMPARE(readAll(page), QByteArray("<HTML>\r\n</HTML>\r\n\r\n"));
+    QCOMPARE(fileBytes(page), QByteArray("<HTML>\r\n</HTML>\r\n\r\n"));
 }
 
 void tst_PreviewFile::failedSaveKeepsTheOldPageAndSaysWhy()
 {
     QTemporaryDir dir;
     const QString page = dir.filePath(QStringLiteral("page.htm"));
-    writeFile(page, "old page");
+    writeFileBytes(page, "old page");
     std::optional<QString> failure;
     {
         const FileSizeLimit limit(64);
@@ -96,7 +86,7 @@ void tst_PreviewFile::failedSaveKeepsTheOldPageAndSaysWhy()
     QVERIFY2(failure->startsWith(QStringLiteral("Could not save %1: ").arg(QDir::toNativeSeparators(page))),
              qPrintable(*failure));
     QVERIFY(failure->endsWith(u'.'));
-    QCOMPARE(readAll(page), QByteArray("old page"));
+    QCOMPARE(fileBytes(page), QByteArray("old page"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"page.htm"});
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
 #include "support/FakeDialogs.h"
+#include "support/TestFiles.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -68,9 +69,7 @@ public:
     QString write(const QString& name, const QByteArray& bytes)
     {
         const QString path = m_dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write the fixture %s", qPrintable(path));
+        writeFileBytes(path, bytes);
         return path;
     }
     QString save(const QString& name, const QImage& image, const char* format = "png")

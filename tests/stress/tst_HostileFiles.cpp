@@ -83,9 +83,7 @@ struct Program : Editor
     QString write(const QString& name, const QByteArray& bytes)
     {
         const QString path = pictures.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write the picture of the test");
+        writeFileBytes(path, bytes);
         return path;
     }
     // Open Picture with the file chosen; the picker it makes is returned.

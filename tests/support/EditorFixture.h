@@ -7,10 +7,10 @@
 #include "platform/Slider.h"
 #include "platform/ProgramStyle.h"
 #include "support/FakeDialogs.h"
+#include "support/TestFiles.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,11 +22,8 @@ struct SeededFolder : QTemporaryDir
 {
     explicit SeededFolder(const QByteArray& colorsFile)
     {
-        if (colorsFile.isNull())
-            return;
-        QFile file(filePath(QStringLiteral("colors.dat")));
-        if (!file.open(QIODevice::WriteOnly) || file.write(colorsFile) != colorsFile.size())
-            qFatal("cannot write the colours file of the test");
+        if (!colorsFile.isNull())
+            writeFileBytes(filePath(QStringLiteral("colors.dat")), colorsFile);
     }
 };
 
@@ -52,11 +49,7 @@ struct Editor
     {
         main.setClock(&fixedMoment);
     }
-    QByteArray colorsFile() const
-    {
-        QFile file(folder.filePath(QStringLiteral("colors.dat")));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray colorsFile() const { return fileBytes(folder.filePath(QStringLiteral("colors.dat"))); }
 
     template <typename T> T* find(const char* name)
     {
