@@ -69,10 +69,9 @@ struct Colors : Editor
     // Modify List, with the window activated as the user sees it.
     void openList()
     {
-        main.show();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        showMain();
         action("MModifyList")->trigger();
-        QTRY_VERIFY(form()->isActiveWindow());
+        awaitActive(form(), "the colour list window");
     }
     // The menu, the three lists and the file tell the same story.
     void checkAgreement()

@@ -25,23 +25,21 @@ struct AboutBox : Editor
     About* about = nullptr;
     AboutBox()
     {
-        main.show();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        showMain();
         openAbout();
     }
     void openAbout()
     {
         action("MAbout")->trigger();
         about = main.findChild<About*>(QStringLiteral("About"));
-        QVERIFY(about);
         // A dialog counts as active for Qt Test while its owner is; wait for the box itself.
-        QTRY_VERIFY(about->isActiveWindow());
+        awaitActive(about, "the About box");
     }
     template <typename T> T* control(const QString& name) { return about->findChild<T*>(name); }
     void activateMain()
     {
         main.activateWindow();
-        QTRY_VERIFY(main.isActiveWindow());
+        awaitActive(&main, "the editor window");
     }
 };
 
@@ -173,6 +171,7 @@ void tst_About::fontsAndAlignment()
     QFETCH(bool, centred);
     AboutBox b;
     auto* w = b.control<QWidget>(name);
+    QVERIFY(w);
     const QFontInfo shown(w->font());
     QCOMPARE(shown.pixelSize(), pixelSize);
     QCOMPARE(shown.bold(), bold);

@@ -21,11 +21,10 @@ struct Viewer : Editor
     HTMLForm* form = nullptr;
     Viewer()
     {
-        main.show();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        showMain();
         action("MViewHTML")->trigger();
         form = main.htmlForm();
-        QTRY_VERIFY(form && form->isActiveWindow());
+        awaitActive(form, "the HTML code window");
     }
     QLineEdit* colorText() { return form->findChild<QLineEdit*>(QStringLiteral("ColorText")); }
     QPlainTextEdit* codeText() { return form->findChild<QPlainTextEdit*>(QStringLiteral("CodeText")); }

@@ -58,6 +58,19 @@ struct Editor
             qFatal("no control named %s", name);
         return w;
     }
+    // Waits until the window is active. Nothing a test does after could be trusted without it, and a failed
+    // check in a fixture's constructor would only leave that constructor, so the test program stops instead.
+    static void awaitActive(QWidget* window, const char* what)
+    {
+        if (!window || !QTest::qWaitFor([window] { return window->isActiveWindow(); }))
+            qFatal("%s did not become active", what);
+    }
+    void showMain()
+    {
+        main.show();
+        awaitActive(&main, "the editor window");
+    }
+
     Slider* red() { return find<Slider>("RedSlide"); }
     Slider* green() { return find<Slider>("GreenSlide"); }
     Slider* blue() { return find<Slider>("BlueSlide"); }
