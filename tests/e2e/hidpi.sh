@@ -9,20 +9,8 @@ start_xvfb 1280x1024x24
 start_program "$program" QT_SCALE_FACTOR=2
 wait_for_window
 
-eval "$(xdotool getwindowgeometry --shell "$window")"
+check_color_box_black 2
 [ "$WIDTH" -eq 962 ] || { echo "FAIL: window is $WIDTH pixels wide at scale 2, not 962"; exit 1; }
-import -window root "$work/screen.png"
-
-# The client area is 3915 twips high below the menu bar; the colour box lies at 3000, 2520 twips in it, 1575 x 975
-# twips. Every figure doubles.
-menu_height=$(( HEIGHT - 2 * 3915 / 15 ))
-cx=$(( X + 2 * ((3000 + 1575 / 2) / 15) ))
-cy=$(( Y + menu_height + 2 * ((2520 + 975 / 2) / 15) ))
-pixel=$(convert "$work/screen.png" -format "%[hex:p{$cx,$cy}]" info:)
-case "$pixel" in
-  000000*) ;;
-  *) echo "FAIL: colour box at $cx,$cy shows #$pixel, not black"; exit 1 ;;
-esac
 
 # The toolbar's first button holds picture 1. Find both drawings of it in the toolbar, laid on the toolbar's own
 # background, and compare how closely each matches: the sharp one must match almost exactly and clearly better.

@@ -7,17 +7,7 @@ start_xvfb 800x600x24
 start_program "$program"
 wait_for_window
 
-# The colour box lies at 3000, 2520 twips in the client area, 1575 x 975 twips: look at its middle.
-eval "$(xdotool getwindowgeometry --shell "$window")"
-menu_height=$(( HEIGHT - 261 ))
-cx=$(( X + (3000 + 1575 / 2) / 15 ))
-cy=$(( Y + menu_height + (2520 + 975 / 2) / 15 ))
-import -window root "$work/screen.png"
-pixel=$(convert "$work/screen.png" -format "%[hex:p{$cx,$cy}]" info:)
-case "$pixel" in
-  000000*) ;;
-  *) echo "FAIL: colour box at $cx,$cy shows #$pixel, not black"; exit 1 ;;
-esac
+check_color_box_black 1
 [ "$WIDTH" -eq 481 ] || { echo "FAIL: window is $WIDTH pixels wide, not 481"; exit 1; }
 
 xdotool windowfocus --sync "$window"

@@ -2,6 +2,8 @@
 #   start_xvfb WIDTHxHEIGHTxDEPTH        starts Xvfb on a free display and exports DISPLAY
 #   start_program PROGRAM [VAR=value...] starts the program on the xcb platform, its output in $work/app.log
 #   wait_for_window                      sets window to the shown window named Huebench, or fails the test
+#   check_color_box_black SCALE          takes $work/screen.png and fails the test unless the colour box is black
+#                                        in it; sets X, Y, WIDTH, HEIGHT to the window's geometry
 # All of it is cleaned up when the test exits.
 set -euo pipefail
 work=$(mktemp -d)
@@ -33,4 +35,21 @@ wait_for_window() {
   done
   [ -n "$window" ] || { echo "FAIL: no window named Huebench"; cat "$work/app.log"; exit 1; }
   sleep 0.5
+}
+
+check_color_box_black() {
+  local scale=$1
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  import -window root "$work/screen.png"
+  # The client area is 3915 twips high below the menu bar; the colour box lies at 3000, 2520 twips in it,
+  # 1575 x 975 twips. Look at its middle; every figure grows with the scale.
+  menu_height=$(( HEIGHT - scale * 3915 / 15 ))
+  local cx=$(( X + scale * ((3000 + 1575 / 2) / 15) ))
+  local cy=$(( Y + menu_height + scale * ((2520 + 975 / 2) / 15) ))
+  local pixel
+  pixel=$(convert "$work/screen.png" -format "%[hex:p{$cx,$cy}]" info:)
+  case "$pixel" in
+    000000*) ;;
+    *) echo "FAIL: colour box at $cx,$cy shows #$pixel, not black"; exit 1 ;;
+  esac
 }
