@@ -8,6 +8,7 @@
 #include "platform/Slider.h"
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
+#include "support/EditorFixture.h"
 #include "support/FakeDialogs.h"
 #include "support/TestFiles.h"
 
@@ -232,34 +233,11 @@ struct Picker
 };
 
 // The picker beside the real editor, which owns it.
-struct PickerOnMain
+struct PickerOnMain : Editor
 {
-    FakeDialogs dialogs;
-    WindowRegistry registry;
-    QTemporaryDir folder;
-    Main main{dialogs, registry, ProgramFolder(folder.path())};
     CommonDialog dialog{dialogs, nullptr};
     PicForm* form = new PicForm(main, &main);
     Pictures pictures;
-
-    template <typename T> T* find(const char* name)
-    {
-        auto* w = main.findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control named %s", name);
-        return w;
-    }
-    std::array<Slider*, 3> sliders()
-    {
-        return {find<Slider>("RedSlide"), find<Slider>("GreenSlide"), find<Slider>("BlueSlide")};
-    }
-    QList<int> values()
-    {
-        QList<int> v;
-        for (Slider* s : sliders())
-            v << s->value();
-        return v;
-    }
 };
 
 } // namespace
@@ -664,23 +642,22 @@ void tst_PicForm::pickColorSetsTheEditorSliders()
     image.setPixelColor(1, 1, QColor(10, 200, 31));
     e.dialogs.answerFile(FakeDialogs::Kind::OpenFile, e.pictures.save(QStringLiteral("four.png"), image));
     e.form->openPicture(e.dialog);
-    for (int i = 0; i < 3; ++i)
-        e.sliders()[i]->setValue(before[i]);
-    e.find<QCheckBox>("Independent")->setChecked(!lock);
-    e.find<QCheckBox>("Safety")->setChecked(safety);
-    QCOMPARE(e.values(), before);
+    e.setSliders(before[0], before[1], before[2]);
+    e.independent()->setChecked(!lock);
+    e.safety()->setChecked(safety);
+    QCOMPARE(e.sliders(), before);
     std::vector<std::unique_ptr<QSignalSpy>> spies;
-    for (Slider* s : e.sliders())
+    for (Slider* s : {e.red(), e.green(), e.blue()})
         spies.push_back(std::make_unique<QSignalSpy>(s, &Slider::changed));
     // WHEN the button is pressed on the pixel
     QTest::mousePress(e.form->findChild<ImageBox*>(QStringLiteral("ImageBox")), button, {}, pixel);
     // THEN the sliders hold its colour as displayed, only the sliders that moved raised Change, and the boxes
     // are left for a free exact colour
-    QCOMPARE(e.values(), after);
+    QCOMPARE(e.sliders(), after);
     QCOMPARE((QList<int>{int(spies[0]->count()), int(spies[1]->count()), int(spies[2]->count())}), changes);
-    QVERIFY(e.find<QCheckBox>("Independent")->isChecked());
-    QVERIFY(!e.find<QCheckBox>("Safety")->isChecked());
-    QCOMPARE(e.find<QLineEdit>("HexValue")->text(), colour::hexText({after[0], after[1], after[2]}));
+    QVERIFY(e.independent()->isChecked());
+    QVERIFY(!e.safety()->isChecked());
+    QCOMPARE(e.hex()->text(), colour::hexText({after[0], after[1], after[2]}));
 }
 
 void tst_PicForm::pickTakesThePixelUnderAFractionalPointer()
