@@ -26,21 +26,8 @@ struct Colors : Editor
 {
     using Editor::Editor;
 
-    QMenu* colorsMenu() { return main.menuBar()->findChild<QMenu*>(QStringLiteral("MColors")); }
     // The user opens the Colors menu.
     void openMenu() { emit colorsMenu()->aboutToShow(); }
-    // The captions of the saved-colour items the menu shows when opened, in order.
-    QStringList menuItems()
-    {
-        openMenu();
-        QStringList captions;
-        for (QAction* a : colorsMenu()->actions()) {
-            if (a->objectName().startsWith(QStringLiteral("MColor")) && a->objectName() != QStringLiteral("MColor0") &&
-                a->isVisible())
-                captions << a->text();
-        }
-        return captions;
-    }
     QAction* menuItem(int k)
     {
         openMenu();
@@ -49,13 +36,6 @@ struct Colors : Editor
     QAction* listButton() { return find<QToolBar>("Toolbar1")->actions().at(8); }
     ListForm* form() { return main.listForm(); }
     ListBox* list(const char* name) { return form()->findChild<ListBox*>(QString::fromLatin1(name)); }
-    QStringList rows(const char* name)
-    {
-        QStringList texts;
-        for (int i = 0; i < list(name)->count(); ++i)
-            texts << list(name)->text(i);
-        return texts;
-    }
     QPushButton* button(const char* name) { return form()->findChild<QPushButton*>(QString::fromLatin1(name)); }
     PictureBox* preview() { return form()->findChild<PictureBox*>(QStringLiteral("ItemColor")); }
     // Add Current Color with the answer typed; refused: a message follows the prompt.
@@ -83,9 +63,9 @@ struct Colors : Editor
             names << e.name;
             values << e.value;
         }
-        QCOMPARE(rows("VisibleColorList"), names);
-        QCOMPARE(rows("ColorNameList"), names);
-        QCOMPARE(rows("ColorValueList"), values);
+        QCOMPARE(listRows("VisibleColorList"), names);
+        QCOMPARE(listRows("ColorNameList"), names);
+        QCOMPARE(listRows("ColorValueList"), values);
         QCOMPARE(menuItems(), names);
         QCOMPARE(action("MColor0")->isVisible(), names.isEmpty());
         QCOMPARE(action("MModifyList")->isEnabled(), !names.isEmpty());
@@ -265,7 +245,7 @@ void tst_ColorListWindows::ampersandMarksAnAccessKey()
 {
     Colors c("\"R&D\",\"102030\"\r\n");
     QCOMPARE(c.menuItem(1)->text(), QStringLiteral("R&D"));
-    QCOMPARE(c.rows("VisibleColorList"), QStringList{"R&D"});
+    QCOMPARE(c.listRows("VisibleColorList"), QStringList{"R&D"});
 }
 
 void tst_ColorListWindows::activationSelectsTheFirstRowAndEnablesTheButtons()

@@ -68,18 +68,6 @@ struct Program : Editor
     QTemporaryDir pictures;
 
     ColorList shownList() { return main.listForm()->entries(); }
-    QStringList menuItems()
-    {
-        QMenu* menu = main.menuBar()->findChild<QMenu*>(QStringLiteral("MColors"));
-        emit menu->aboutToShow();
-        QStringList captions;
-        for (QAction* a : menu->actions()) {
-            if (a->objectName().startsWith(QStringLiteral("MColor")) && a->objectName() != QStringLiteral("MColor0") &&
-                a->isVisible())
-                captions << a->text();
-        }
-        return captions;
-    }
     QString write(const QString& name, const QByteArray& bytes)
     {
         const QString path = pictures.filePath(name);

@@ -154,7 +154,6 @@ private:
     HTMLForm* htmlForm() { return main.htmlForm(); }
     PicForm* picker() { return main.findChild<PicForm*>(); }
     bool isProgramWindow(QWidget* w) { return w == &main || w == form() || w == htmlForm() || w == picker(); }
-    QMenu* colorsMenu() { return main.menuBar()->findChild<QMenu*>(QStringLiteral("MColors")); }
     ListBox* list(const char* name) { return form()->findChild<ListBox*>(QString::fromLatin1(name)); }
     QPushButton* button(QWidget* window, const char* name)
     {
@@ -623,22 +622,10 @@ private:
             names << e.name;
             values << e.value;
         }
-        const auto rows = [this](const char* name) {
-            QStringList texts;
-            for (int i = 0; i < list(name)->count(); ++i)
-                texts << list(name)->text(i);
-            return texts;
-        };
-        if (rows("VisibleColorList") != names || rows("ColorNameList") != names || rows("ColorValueList") != values)
+        if (listRows("VisibleColorList") != names || listRows("ColorNameList") != names ||
+            listRows("ColorValueList") != values)
             return QStringLiteral("the list window's lists differ from colors.dat");
-        emit colorsMenu()->aboutToShow();
-        QStringList items;
-        for (QAction* a : colorsMenu()->actions()) {
-            if (a->objectName().startsWith(QStringLiteral("MColor")) && a->objectName() != QStringLiteral("MColor0") &&
-                a->isVisible())
-                items << a->text();
-        }
-        if (items != names)
+        if (menuItems() != names)
             return QStringLiteral("the Colors menu items differ from colors.dat");
         if (action("MColor0")->isVisible() != names.isEmpty() || action("MModifyList")->isEnabled() == names.isEmpty())
             return QStringLiteral("(Empty) or Modify List does not follow the list");

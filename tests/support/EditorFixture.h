@@ -2,7 +2,9 @@
 
 #include "editor/Main.h"
 
+#include "colorlist/ListForm.h"
 #include "colour/ColorRules.h"
+#include "platform/ListBox.h"
 #include "platform/PictureBox.h"
 #include "platform/Slider.h"
 #include "platform/ProgramStyle.h"
@@ -12,6 +14,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -93,6 +97,31 @@ struct Editor
         blue()->setValue(b);
     }
     PictureBox* swatch(const char* name) { return find<PictureBox>(name); }
+
+    QMenu* colorsMenu() { return main.menuBar()->findChild<QMenu*>(QStringLiteral("MColors")); }
+    // The captions of the saved-colour items the Colors menu shows when the user opens it, in order.
+    QStringList menuItems()
+    {
+        emit colorsMenu()->aboutToShow();
+        QStringList captions;
+        for (QAction* a : colorsMenu()->actions()) {
+            if (a->objectName().startsWith(QStringLiteral("MColor")) && a->objectName() != QStringLiteral("MColor0") &&
+                a->isVisible())
+                captions << a->text();
+        }
+        return captions;
+    }
+    // The rows of one of the colour list window's three lists.
+    QStringList listRows(const char* name)
+    {
+        const auto* list = main.listForm()->findChild<ListBox*>(QString::fromLatin1(name));
+        if (!list)
+            qFatal("no list named %s", name);
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->text(i);
+        return texts;
+    }
     // The user presses and releases a mouse button on a swatch.
     void click(QWidget* widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {})
     {
