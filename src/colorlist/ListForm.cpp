@@ -110,7 +110,7 @@ void ListForm::showWindow()
 
 void ListForm::closeEvent(QCloseEvent* event)
 {
-    // Closing only hides it: its lists are the program's copy of the saved colours.
+    // Closing only hides it; the same window comes back with the next Modify List.
     event->ignore();
     hide();
 }
@@ -119,10 +119,7 @@ void ListForm::activation()
 {
     if (m_visibleList->count() > 0)
         setVisibleRow(0);
-    if (m_nameList->count() > 0)
-        setEditingEnabled(true);
-    else
-        setEditingEnabled(false);
+    setEditingEnabled(m_nameList->count() > 0);
 }
 
 void ListForm::selection()

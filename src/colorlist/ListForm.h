@@ -10,8 +10,8 @@ class PictureBox;
 class ListBox;
 class QPushButton;
 
-// The Modify Color List window. Its lists hold the program's copy of the saved colours (names shown, names and
-// values hidden, position for position); Change, Rename and Delete rewrite the colours file and reload from it.
+// The Modify Color List window. Its lists hold the saved colours the editor loaded (names shown, names and values
+// hidden, position for position); Change, Rename and Delete rewrite the colours file and reload from it.
 // It hides when closed, and when another of the program's windows becomes active after it.
 class ListForm : public QWidget
 {
