@@ -7,8 +7,8 @@
 #include "colorlist/ListForm.h"
 #include "editor/Main.h"
 #include "page/HTMLForm.h"
-#include "platform/ListBox.h"
-#include "platform/QtDialogs.h"
+#include "platform/widgets/ListBox.h"
+#include "platform/dialogs/QtDialogs.h"
 
 #include <QAction>
 #include <QApplication>

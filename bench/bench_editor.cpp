@@ -7,8 +7,8 @@
 #include "BareWindow.h"
 #include "BenchSupport.h"
 #include "editor/Main.h"
-#include "platform/QtDialogs.h"
-#include "platform/Slider.h"
+#include "platform/dialogs/QtDialogs.h"
+#include "platform/widgets/Slider.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,8 +4,8 @@
 #include "BenchSupport.h"
 #include "editor/Main.h"
 #include "picker/PicForm.h"
-#include "platform/CommonDialog.h"
-#include "platform/QtDialogs.h"
+#include "platform/dialogs/CommonDialog.h"
+#include "platform/dialogs/QtDialogs.h"
 
 #include <QApplication>
 #include <QImage>

@@ -3,8 +3,8 @@
 //   startup_probe bare            a bare QMainWindow with a menu bar, the reference
 #include "BareWindow.h"
 #include "editor/Main.h"
-#include "platform/QtDialogs.h"
-#include "platform/ProgramStyle.h"
+#include "platform/dialogs/QtDialogs.h"
+#include "platform/drawing/ProgramStyle.h"
 
 #include <QApplication>
 #include <QTimer>

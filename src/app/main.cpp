@@ -1,6 +1,6 @@
 #include "editor/Main.h"
-#include "platform/QtDialogs.h"
-#include "platform/ProgramStyle.h"
+#include "platform/dialogs/QtDialogs.h"
+#include "platform/drawing/ProgramStyle.h"
 
 #include <QApplication>
 

@@ -2,9 +2,9 @@
 
 #include "colorlist/ColorListFile.h"
 #include "colorlist/SaveMessages.h"
-#include "platform/ColorEditor.h"
-#include "platform/Dialogs.h"
-#include "platform/ProgramFolder.h"
+#include "platform/windows/ColorEditor.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/files/ProgramFolder.h"
 
 namespace colorlist {
 

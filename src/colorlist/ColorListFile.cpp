@@ -1,6 +1,6 @@
 #include "ColorListFile.h"
 
-#include "platform/WholeFile.h"
+#include "platform/files/WholeFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "colorlist/ColorList.h"
-#include "platform/CommonDialog.h"
+#include "platform/dialogs/CommonDialog.h"
 
 #include <QWidget>
 

@@ -9,11 +9,11 @@
 #include "page/HTMLForm.h"
 #include "page/PreviewFile.h"
 #include "picker/PicForm.h"
-#include "platform/Line.h"
-#include "platform/PictureBox.h"
-#include "platform/ProgramIcon.h"
-#include "platform/Slider.h"
-#include "platform/Twips.h"
+#include "platform/widgets/Line.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/drawing/ProgramIcon.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Twips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "colorlist/ColorList.h"
-#include "platform/ColorEditor.h"
-#include "platform/CommonDialog.h"
-#include "platform/ProgramFolder.h"
-#include "platform/WindowRegistry.h"
+#include "platform/windows/ColorEditor.h"
+#include "platform/dialogs/CommonDialog.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/windows/WindowRegistry.h"
 #include "page/PreviewDocument.h"
 
 #include <QHash>

@@ -1,12 +1,12 @@
 #include "About.h"
 
-#include "platform/HideOnDeactivate.h"
-#include "platform/Line.h"
-#include "platform/ProgramIcon.h"
-#include "platform/ShowWindow.h"
-#include "platform/Twips.h"
-#include "platform/UiFont.h"
-#include "platform/WindowRegistry.h"
+#include "platform/windows/HideOnDeactivate.h"
+#include "platform/widgets/Line.h"
+#include "platform/drawing/ProgramIcon.h"
+#include "platform/windows/ShowWindow.h"
+#include "platform/widgets/Twips.h"
+#include "platform/drawing/UiFont.h"
+#include "platform/windows/WindowRegistry.h"
 
 #include <QLabel>
 #include <QLineEdit>

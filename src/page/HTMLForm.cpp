@@ -1,12 +1,12 @@
 #include "HTMLForm.h"
 
-#include "platform/ColorEditor.h"
-#include "platform/Dialogs.h"
-#include "platform/HideOnDeactivate.h"
-#include "platform/ProgramIcon.h"
-#include "platform/ShowWindow.h"
-#include "platform/Twips.h"
-#include "platform/WindowRegistry.h"
+#include "platform/windows/ColorEditor.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/windows/HideOnDeactivate.h"
+#include "platform/drawing/ProgramIcon.h"
+#include "platform/windows/ShowWindow.h"
+#include "platform/widgets/Twips.h"
+#include "platform/windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "PreviewFile.h"
 
-#include "platform/ProgramFolder.h"
-#include "platform/WholeFile.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/files/WholeFile.h"
 
 #include <QDir>
 #include <QFile>

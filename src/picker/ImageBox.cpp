@@ -1,7 +1,7 @@
 #include "ImageBox.h"
 
 #include "picker/Picture.h"
-#include "platform/PictureBox.h"
+#include "platform/widgets/PictureBox.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -3,11 +3,11 @@
 #include "picker/ImageBox.h"
 #include "picker/Picture.h"
 #include "picker/PictureScrollBars.h"
-#include "platform/ColorEditor.h"
-#include "platform/CommonDialog.h"
-#include "platform/ProgramIcon.h"
-#include "platform/Twips.h"
-#include "platform/WindowRegistry.h"
+#include "platform/windows/ColorEditor.h"
+#include "platform/dialogs/CommonDialog.h"
+#include "platform/drawing/ProgramIcon.h"
+#include "platform/widgets/Twips.h"
+#include "platform/windows/WindowRegistry.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "Picture.h"
 
-#include "platform/PictureBox.h"
+#include "platform/widgets/PictureBox.h"
 
 #include <QImageReader>
 #include <QPainter>

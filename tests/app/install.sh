@@ -30,7 +30,7 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || fail
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 [ -e "$prefix/bin/$exec_name" ] || fail "Exec=$exec_name is not installed in bin/"
 icon_name=$(sed -n 's/^Icon=//p' "$desktop")
-cmp -s "$prefix/share/icons/hicolor/scalable/apps/$icon_name.svg" "$source/src/platform/icons/huebench.svg" ||
+cmp -s "$prefix/share/icons/hicolor/scalable/apps/$icon_name.svg" "$source/src/platform/drawing/icons/huebench.svg" ||
   fail "Icon=$icon_name is not the program icon in share/icons/hicolor/scalable/apps"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/share/metainfo/$id.metainfo.xml" ||
   fail "the metadata does not launch $id.desktop"

@@ -2,9 +2,9 @@
 #include "colorlist/ColorListFile.h"
 #include "colorlist/ListForm.h"
 
-#include "platform/ListBox.h"
-#include "platform/ProgramIcon.h"
-#include "platform/Twips.h"
+#include "platform/widgets/ListBox.h"
+#include "platform/drawing/ProgramIcon.h"
+#include "platform/widgets/Twips.h"
 #include "support/EditorFixture.h"
 #include "support/FileSizeLimit.h"
 

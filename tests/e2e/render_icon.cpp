@@ -6,7 +6,7 @@
 // SHARP is the picture drawn for 32 x 32 device pixels, as the program's icon engine draws it for a device pixel
 // ratio of 2; UPSCALED is the picture drawn at 16 x 16 and then stretched to 32 x 32, which is how a bitmap icon
 // would look.
-#include "platform/ProgramIcon.h"
+#include "platform/drawing/ProgramIcon.h"
 
 #include <QGuiApplication>
 #include <QIcon>

@@ -2,12 +2,12 @@
 
 #include "colour/SafetySnap.h"
 
-#include "platform/Line.h"
-#include "platform/PictureBox.h"
-#include "platform/Slider.h"
+#include "platform/widgets/Line.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/Slider.h"
 #include "page/HTMLForm.h"
-#include "platform/ProgramIcon.h"
-#include "platform/Twips.h"
+#include "platform/drawing/ProgramIcon.h"
+#include "platform/widgets/Twips.h"
 #include "support/EditorFixture.h"
 #include "support/TestFiles.h"
 

@@ -1,10 +1,10 @@
 #include "help/About.h"
 
-#include "platform/Dialogs.h"
-#include "platform/HelpViewer.h"
-#include "platform/ProgramIcon.h"
-#include "platform/Twips.h"
-#include "platform/UiFont.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/HelpViewer.h"
+#include "platform/drawing/ProgramIcon.h"
+#include "platform/widgets/Twips.h"
+#include "platform/drawing/UiFont.h"
 #include "support/EditorFixture.h"
 
 #include <QApplication>

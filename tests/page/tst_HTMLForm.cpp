@@ -1,7 +1,7 @@
 #include "page/HTMLForm.h"
 
 #include "page/PreviewDocument.h"
-#include "platform/Twips.h"
+#include "platform/widgets/Twips.h"
 #include "support/EditorFixture.h"
 
 #include <QApplication>

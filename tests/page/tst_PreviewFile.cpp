@@ -1,6 +1,6 @@
 #include "page/PreviewFile.h"
 
-#include "platform/ProgramFolder.h"
+#include "platform/files/ProgramFolder.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 

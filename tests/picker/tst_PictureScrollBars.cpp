@@ -1,6 +1,6 @@
 #include "picker/PictureScrollBars.h"
 
-#include "platform/Twips.h"
+#include "platform/widgets/Twips.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 #include "colorlist/ListForm.h"
 #include "page/HTMLForm.h"
 #include "picker/PicForm.h"
-#include "platform/ListBox.h"
+#include "platform/widgets/ListBox.h"
 
 #include "support/EditorFixture.h"
 

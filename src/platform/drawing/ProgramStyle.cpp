@@ -1,7 +1,7 @@
 #include "ProgramStyle.h"
 
-#include "ProgramIcon.h"
-#include "UiFont.h"
+#include "platform/drawing/ProgramIcon.h"
+#include "platform/drawing/UiFont.h"
 
 #include <QApplication>
 #include <QStyleFactory>

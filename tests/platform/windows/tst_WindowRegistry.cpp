@@ -1,5 +1,5 @@
-#include "platform/ProgramFolder.h"
-#include "platform/WindowRegistry.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QDir>

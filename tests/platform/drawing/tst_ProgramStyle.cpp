@@ -1,4 +1,4 @@
-#include "platform/ProgramStyle.h"
+#include "platform/drawing/ProgramStyle.h"
 
 #include <QApplication>
 #include <QStyleFactory>

@@ -1,5 +1,5 @@
-#include "platform/Dialogs.h"
-#include "platform/HelpViewer.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/HelpViewer.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "QtDialogs.h"
 
-#include "HelpViewer.h"
-#include "PictureBox.h"
+#include "platform/dialogs/HelpViewer.h"
+#include "platform/widgets/PictureBox.h"
 
 #include <QColorDialog>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "platform/Drawing.h"
+#include "platform/drawing/Drawing.h"
 
 #include <QDir>
 #include <QFile>

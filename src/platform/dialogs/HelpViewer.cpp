@@ -1,7 +1,7 @@
 #include "HelpViewer.h"
 
-#include "Dialogs.h"
-#include "ProgramIcon.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/drawing/ProgramIcon.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 
 #include <QStringList>
 

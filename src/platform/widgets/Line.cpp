@@ -1,7 +1,7 @@
 #include "Line.h"
 
-#include "PictureBox.h"
-#include "Twips.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/Twips.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "HideOnDeactivate.h"
 
-#include "WindowRegistry.h"
+#include "platform/windows/WindowRegistry.h"
 
 #include <QWidget>
 
