@@ -1,0 +1,52 @@
+#include "platform/drawing/ProgramIcon.h"
+
+#include <QImage>
+#include <QRegularExpression>
+#include <QTest>
+
+class tst_ProgramIcon : public QObject
+{
+    Q_OBJECT
+private slots:
+    void shippedPicturesDrawWithoutAWord();
+    void missingPictureIsReportedOnce();
+};
+
+namespace {
+
+bool blank(const QIcon& icon)
+{
+    const QImage image = icon.pixmap(QSize(16, 16)).toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void tst_ProgramIcon::shippedPicturesDrawWithoutAWord()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    QVERIFY(!blank(programIcon()));
+    for (int number = 1; number <= 9; ++number)
+        QVERIFY2(!blank(toolbarPicture(number)), qPrintable(QString::number(number)));
+    QVERIFY(!blank(overflowPicture(Qt::Horizontal)));
+    QVERIFY(!blank(overflowPicture(Qt::Vertical)));
+}
+
+void tst_ProgramIcon::missingPictureIsReportedOnce()
+{
+    // A picture the program does not ship: one warning naming it, however often it is asked for.
+    QTest::ignoreMessage(QtWarningMsg,
+                         "huebench: the picture :/icons/toolbar10.svg could not be read; it is left blank");
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    QVERIFY(blank(toolbarPicture(10)));
+    QVERIFY(blank(toolbarPicture(10)));
+}
+
+QTEST_MAIN(tst_ProgramIcon)
+#include "tst_ProgramIcon.moc"
