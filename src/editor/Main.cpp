@@ -5,8 +5,11 @@
 #include "colorlist/ColorListCommands.h"
 #include "colorlist/ColorListFile.h"
 #include "colorlist/ListForm.h"
+#include "editor/ColorBoxActions.h"
+#include "editor/EditorDrops.h"
 #include "help/About.h"
 #include "page/HTMLForm.h"
+#include "page/PageContrast.h"
 #include "page/PreviewFile.h"
 #include "picker/PicForm.h"
 #include "platform/widgets/Line.h"
@@ -72,6 +75,7 @@ Main::Main(Dialogs& dialogs, WindowRegistry& registry, ProgramFolder folder, QWi
     buildToolbar();
     addHints();
     connectEvents();
+    addColorExchange();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     load();
 }
@@ -102,6 +106,7 @@ void Main::buildLayout()
         m_swatch[i] = placeControl(new PictureBox(m_frame), swatchNames[i], twipsRect(1560, 360 + 360 * i, 495, 285));
         m_swatch[i]->setBackColor(white);
         m_swatch[i]->setAccessibleName(QString::fromLatin1(swatchRoles[i]));
+        m_swatch[i]->setAccessibleRole(QAccessible::Button);
     }
     label(m_frame, 10, QStringLiteral("Background color:"), twipsRect(120, 375, 1335, 255));
     label(m_frame, 11, QStringLiteral("Text color:"), twipsRect(480, 735, 975, 255));
@@ -138,6 +143,7 @@ void Main::buildLayout()
 
     m_colorBox = placeControl(new PictureBox(c), "ColorBox", twipsRect(3000, 2520, 1575, 975));
     m_colorBox->setAccessibleName(QStringLiteral("Current color"));
+    m_colorBox->setAccessibleRole(QAccessible::ColorChooser);
     m_independent = placeControl(new QCheckBox(QStringLiteral("Independent sliders"), c), "Independent",
                                  twipsRect(240, 3000, 1705, 255));
     m_independent->setChecked(true);
@@ -315,8 +321,28 @@ void Main::connectEvents()
             else
                 fromSwatch(swatch);
         });
+        connect(swatch, &PictureBox::backColorChanged, this, &Main::showContrast);
     }
     connect(m_default, &QPushButton::clicked, this, &Main::setDefaultPageColors);
+}
+
+// Colours come and go through the clipboard, the screen and drag and drop; picture files come in by drop.
+void Main::addColorExchange()
+{
+    auto* colorBox = new ColorBoxActions(m_colorBox, *this);
+    auto* drops = new EditorDrops(this, [this](const QString& file) { picForm()->openPictureFile(file); });
+    drops->addColorTarget(m_colorBox, [colorBox](colour::Components color) { colorBox->takeColor(color); });
+    for (PictureBox* swatch : m_swatch) {
+        drops->addColorTarget(
+            swatch, [swatch](colour::Components color) { swatch->setBackColor(colour::composeColor(color)); });
+    }
+}
+
+void Main::showContrast()
+{
+    const std::array<QString, 5> notes = page::contrastNotes(pageColors());
+    for (std::size_t i = 0; i < notes.size(); ++i)
+        m_swatch[i]->setToolTip(notes[i]);
 }
 
 void Main::load()
@@ -580,6 +606,7 @@ void Main::generatePreview()
 {
     const QString document = page::throughPreviewFile(m_folder, previewDocument());
     ensureHtmlForm()->setCodeText(document);
+    m_htmlForm->setPageColors(pageColors());
     m_dialog.cancelError = true;
     m_dialog.flags = 0x200006;
     m_dialog.dialogTitle = QStringLiteral("Save As");
@@ -598,15 +625,21 @@ void Main::viewHtmlCode()
     HTMLForm* form = ensureHtmlForm();
     form->setCodeText(code);
     form->setColorText(page::buildBodyTag(pageColors()));
+    form->setPageColors(pageColors());
     form->showWindow();
 }
 
-void Main::openPicture()
+PicForm* Main::picForm()
 {
     // The picker is made on first use, and anew after the user closed it from its title bar.
     if (!m_picForm)
         m_picForm = new PicForm(*this, this);
-    m_picForm->openPicture(m_dialog);
+    return m_picForm;
+}
+
+void Main::openPicture()
+{
+    picForm()->openPicture(m_dialog);
 }
 
 void Main::showHelpContents()

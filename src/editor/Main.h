@@ -80,6 +80,7 @@ private:
     void buildToolbar();
     void addHints();
     void connectEvents();
+    void addColorExchange();
 
     void load();
     void activate();
@@ -96,11 +97,14 @@ private:
     bool swatchKey(QObject* watched, const QKeyEvent* key);
     void toSwatch(PictureBox* swatch);
     void fromSwatch(PictureBox* swatch);
+    // Each swatch's tool tip tells its contrast with the background.
+    void showContrast();
     page::PageColors pageColors() const;
     QString previewDocument() const;
     HTMLForm* ensureHtmlForm();
     void generatePreview();
     void viewHtmlCode();
+    PicForm* picForm();
     void openPicture();
     void chooseSavedColor(qsizetype index);
     void bringSavedItemsInStep();

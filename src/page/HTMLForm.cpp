@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -48,6 +49,8 @@ HTMLForm::HTMLForm(ColorEditor& editor, QWidget* parent)
     m_codeBox->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_codeBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_codeBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_codeBox->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_codeBox, &QWidget::customContextMenuRequested, this, &HTMLForm::showCodeMenu);
     auto* copyButton =
         placeControl(new QPushButton(QStringLiteral("C&opy"), this), "Copy", twipsRect(2160, 3840, 1095, 375));
     auto* closeButton =
@@ -96,14 +99,34 @@ bool HTMLForm::eventFilter(QObject* watched, QEvent* event)
 
 void HTMLForm::copy()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QString text;
     if (m_copyTarget == 1) {
         const QString selected = m_codeBox->textCursor().selectedText();
-        text = selected.isEmpty() ? m_codeText : withLineEnds(selected);
+        putOnClipboard(selected.isEmpty() ? m_codeText : withLineEnds(selected));
     } else {
-        text = m_colorSelection.isEmpty() ? m_colorText->text() : m_colorSelection;
+        putOnClipboard(m_colorSelection.isEmpty() ? m_colorText->text() : m_colorSelection);
     }
+}
+
+void HTMLForm::copyAsCss()
+{
+    putOnClipboard(page::buildPageCss(m_pageColors));
+}
+
+// The box's own menu (Copy, Select All) with Copy as CSS below it.
+void HTMLForm::showCodeMenu(QPoint position)
+{
+    QMenu* menu = m_codeBox->createStandardContextMenu(position);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    QAction* css = menu->addAction(QStringLiteral("Copy as CSS"));
+    css->setObjectName(QStringLiteral("CopyAsCSS"));
+    connect(css, &QAction::triggered, this, &HTMLForm::copyAsCss);
+    menu->popup(m_codeBox->viewport()->mapToGlobal(position));
+}
+
+void HTMLForm::putOnClipboard(const QString& text)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(text);
     const bool taken = clipboard->text() == text;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "page/PreviewDocument.h"
+
 #include <QWidget>
 
 class ColorEditor;
@@ -18,6 +20,8 @@ public:
     const QString& codeText() const { return m_codeText; }
     void setCodeText(const QString& text);
     void setColorText(const QString& text);
+    // The page colours of the document shown, for the document box's Copy as CSS.
+    void setPageColors(const page::PageColors& colors) { m_pageColors = colors; }
 
     // 0 while the body tag box had the focus last, 1 for the document box.
     qint16 copyTarget() const { return m_copyTarget; }
@@ -30,12 +34,16 @@ protected:
 
 private:
     void copy();
+    void copyAsCss();
+    void showCodeMenu(QPoint position);
+    void putOnClipboard(const QString& text);
 
     ColorEditor& m_editor;
     QLineEdit* m_colorText;
     QPlainTextEdit* m_codeBox;
     QString m_codeText;
     QString m_colorSelection;
+    page::PageColors m_pageColors;
     qint16 m_copyTarget = 0;
     bool m_shownBefore = false;
 };

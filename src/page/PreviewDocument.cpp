@@ -48,6 +48,17 @@ QString buildBodyTag(const PageColors& colors)
            quoted(colorAttribute(colors.activeLink)) + u'>';
 }
 
+QString buildPageCss(const PageColors& colors)
+{
+    const auto color = [](colour::ColorValue value) {
+        return QStringLiteral("color: ") + colorAttribute(value) + u';';
+    };
+    return QStringLiteral("body { background-") + color(colors.background) + u' ' + color(colors.text) +
+           QStringLiteral(" }\n") + QStringLiteral("a:link { ") + color(colors.link) + QStringLiteral(" }\n") +
+           QStringLiteral("a:visited { ") + color(colors.visitedLink) + QStringLiteral(" }\n") +
+           QStringLiteral("a:active { ") + color(colors.activeLink) + QStringLiteral(" }\n");
+}
+
 QString buildPreviewDocument(const PageColors& colors, const QString& dateText, const QString& timeText)
 {
     const QStringList lines{

@@ -151,16 +151,31 @@ PicForm::~PicForm()
 
 void PicForm::openPicture(CommonDialog& dialog)
 {
+    openChosenPicture([&dialog]() -> std::optional<QString> {
+        dialog.cancelError = true;
+        dialog.flags = 4;
+        dialog.dialogTitle = QStringLiteral("Open Picture");
+        dialog.filter = pictureFilter;
+        if (!dialog.showOpen())
+            return std::nullopt;
+        return dialog.fileName;
+    });
+}
+
+void PicForm::openPictureFile(const QString& path)
+{
+    openChosenPicture([&path] { return std::optional<QString>(path); });
+}
+
+void PicForm::openChosenPicture(const std::function<std::optional<QString>()>& chooseFile)
+{
     m_scrollX->setValue(0);
     m_scrollY->setValue(0);
     m_scrollX->setEnabled(false);
     m_scrollY->setEnabled(false);
 
-    dialog.cancelError = true;
-    dialog.flags = 4;
-    dialog.dialogTitle = QStringLiteral("Open Picture");
-    dialog.filter = pictureFilter;
-    const std::optional<QImage> picture = dialog.showOpen() ? picker::loadPicture(dialog.fileName) : std::nullopt;
+    const std::optional<QString> file = chooseFile();
+    const std::optional<QImage> picture = file ? picker::loadPicture(*file) : std::nullopt;
     if (picture) {
         m_imageBox->setPicture(*picture);
         m_picWidth->setText(QString::number(m_imageBox->width()));

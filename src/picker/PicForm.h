@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -27,6 +30,8 @@ public:
     // size texts and the window's visibility stay as they were, with no message. Both ways end by sizing the
     // scroll bars and refreshing the editor's Modify List button.
     void openPicture(CommonDialog& dialog);
+    // Open Picture with the file given rather than asked for, by the same steps and the same failure path.
+    void openPictureFile(const QString& path);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -35,6 +40,8 @@ private:
     void buildLayout();
     void connectEvents();
 
+    // The steps of Open Picture around the choice of the file; no file chosen takes the failure path.
+    void openChosenPicture(const std::function<std::optional<QString>()>& chooseFile);
     void setPictureScrollBars();
     void showPointer(QPoint pixel);
     void pickColor(QPoint pixel);

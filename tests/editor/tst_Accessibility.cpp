@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTest>
 
 namespace {
@@ -58,6 +59,10 @@ class tst_Accessibility : public QObject
 private slots:
     void everyControlHasAName();
     void hintsAreTheDescriptions();
+    void colorBoxesReadRoleNameAndColor_data();
+    void colorBoxesReadRoleNameAndColor();
+    void contrastFollowsEverySwatch();
+    void pressIsALeftClick();
     void swatchesAreSetFromTheKeyboard_data();
     void swatchesAreSetFromTheKeyboard();
     void everyMenuCommandHasAnAccessKey();
@@ -84,7 +89,7 @@ void tst_Accessibility::hintsAreTheDescriptions()
 {
     Editor e;
     const std::pair<const char*, const char*> hints[] = {
-        {"BGColor", "Click to set this color or to set the current color."},
+        {"Independent", "Color sliders move independently of each other when checked."},
         {"RedSlide", "Adjust the slider to change the value of Red."},
         {"BlueValue", "Enter a value for Blue and press [Enter]."},
         {"HexValue", "Enter a Hex value and press [Enter]."},
@@ -95,6 +100,97 @@ void tst_Accessibility::hintsAreTheDescriptions()
         QCOMPARE(accessibleText(e.find<QWidget>(name), QAccessible::Description), QString::fromLatin1(hint));
     QCOMPARE(accessibleText(e.find<QWidget>("RedValue"), QAccessible::Name), QStringLiteral("Red value"));
     QCOMPARE(accessibleText(e.find<QWidget>("VLinkColor"), QAccessible::Name), QStringLiteral("Visited link color"));
+}
+
+void tst_Accessibility::colorBoxesReadRoleNameAndColor_data()
+{
+    const QString hint = QStringLiteral(". Click to set this color or to set the current color.");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("ColorBox") << "ColorBox" << int(QAccessible::ColorChooser) << "Current color"
+                              << "#000000"
+                              << "#000000";
+    QTest::newRow("BGColor") << "BGColor" << int(QAccessible::Button) << "Background color"
+                             << "#C0C0C0"
+                             << "#C0C0C0. Lowest contrast with the background: 2.5:1, fails AA" + hint;
+    QTest::newRow("TextColor") << "TextColor" << int(QAccessible::Button) << "Text color"
+                               << "#000000"
+                               << "#000000. Contrast with the background: 11.5:1, passes AA, passes AAA" + hint;
+    QTest::newRow("LinkColor") << "LinkColor" << int(QAccessible::Button) << "Link color"
+                               << "#0000EE"
+                               << "#0000EE. Contrast with the background: 5.2:1, passes AA, fails AAA" + hint;
+    QTest::newRow("VLinkColor") << "VLinkColor" << int(QAccessible::Button) << "Visited link color"
+                                << "#551A8B"
+                                << "#551A8B. Contrast with the background: 6.1:1, passes AA, fails AAA" + hint;
+    QTest::newRow("ALinkColor") << "ALinkColor" << int(QAccessible::Button) << "Active link color"
+                                << "#EE0000"
+                                << "#EE0000. Contrast with the background: 2.5:1, fails AA" + hint;
+}
+
+void tst_Accessibility::colorBoxesReadRoleNameAndColor()
+{
+    QFETCH(QString, box);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(QString, description);
+    Editor e;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(e.find<QWidget>(qPrintable(box)));
+    QVERIFY(face);
+    QCOMPARE(int(face->role()), role);
+    QCOMPARE(face->text(QAccessible::Name), name);
+    QCOMPARE(face->text(QAccessible::Value), value);
+    QCOMPARE(face->text(QAccessible::Description), description);
+    QVERIFY(face->actionInterface());
+    QVERIFY(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
+void tst_Accessibility::contrastFollowsEverySwatch()
+{
+    // GIVEN the default page colours, and white as the current colour
+    Editor e;
+    e.setSliders(255, 255, 255);
+    QCOMPARE(e.swatch("ALinkColor")->toolTip(), QStringLiteral("Contrast with the background: 2.5:1, fails AA"));
+    // WHEN the background takes white
+    e.click(e.swatch("BGColor"), Qt::LeftButton);
+    // THEN every swatch tells its contrast with the new background
+    const std::pair<const char*, const char*> notes[] = {
+        {"BGColor", "Lowest contrast with the background: 4.5:1, passes AA, fails AAA"},
+        {"TextColor", "Contrast with the background: 21.0:1, passes AA, passes AAA"},
+        {"LinkColor", "Contrast with the background: 9.4:1, passes AA, passes AAA"},
+        {"VLinkColor", "Contrast with the background: 11.0:1, passes AA, passes AAA"},
+        {"ALinkColor", "Contrast with the background: 4.5:1, passes AA, fails AAA"},
+    };
+    for (const auto& [swatch, note] : notes)
+        QCOMPARE(e.swatch(swatch)->toolTip(), QString::fromLatin1(note));
+    // WHEN a foreground swatch takes white too THEN it and the background's lowest follow, in the description too
+    e.click(e.swatch("TextColor"), Qt::LeftButton);
+    QCOMPARE(e.swatch("TextColor")->toolTip(), QStringLiteral("Contrast with the background: 1.0:1, fails AA"));
+    QCOMPARE(accessibleText(e.swatch("BGColor"), QAccessible::Description),
+             QStringLiteral("#FFFFFF. Lowest contrast with the background: 1.0:1, fails AA. Click to set this color or "
+                            "to set the current color."));
+    QCOMPARE(accessibleText(e.swatch("TextColor"), QAccessible::Value), QStringLiteral("#FFFFFF"));
+}
+
+void tst_Accessibility::pressIsALeftClick()
+{
+    // GIVEN a current colour of its own, the focus elsewhere
+    Editor e;
+    e.showMain();
+    e.setSliders(10, 20, 30);
+    e.hex()->setFocus();
+    PictureBox* swatch = e.swatch("LinkColor");
+    // WHEN assistive technology presses the swatch
+    QAccessible::queryAccessibleInterface(swatch)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    // THEN it takes the current colour and the focus, with its hint, as a left click does
+    QCOMPARE(swatch->backColor(), colour::composeColor(10, 20, 30));
+    QVERIFY(swatch->hasFocus());
+    QCOMPARE(e.find<QStatusBar>("StatusBar")->currentMessage(),
+             QStringLiteral("Click to set this color or to set the current color."));
 }
 
 void tst_Accessibility::swatchesAreSetFromTheKeyboard_data()

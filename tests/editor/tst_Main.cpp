@@ -834,7 +834,6 @@ void tst_Main::defaultColorsRestoreAllFiveAndLeaveTheCurrentColor()
 
 namespace {
 
-
 QString previewTmp(const Editor& e)
 {
     return ProgramFolder(e.folder.path()).file(QStringLiteral("Preview.tmp"));

@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -53,6 +55,7 @@ private slots:
     void copyTakesTheSelectionOfTheDocument();
     void theBoxThatHadTheFocusLastDecides();
     void typingChangesNothing();
+    void copyAsCssFromTheDocumentMenu();
     void hidesWhenAnotherProgramWindowBecomesActiveOnly();
     void closeHidesAndTitleBarCloseStartsAfresh();
 };
@@ -184,6 +187,36 @@ void tst_HTMLForm::closeHidesAndTitleBarCloseStartsAfresh()
     QVERIFY(v.main.htmlForm());
     QVERIFY(QTest::qWaitForWindowActive(v.main.htmlForm()));
     QCOMPARE(v.main.htmlForm()->copyTarget(), 1);
+}
+
+void tst_HTMLForm::copyAsCssFromTheDocumentMenu()
+{
+    // GIVEN a background of its own, taken from the current colour, and the other four at their defaults
+    Viewer v;
+    v.setSliders(255, 128, 10);
+    v.click(v.swatch("BGColor"), Qt::LeftButton);
+    v.action("MViewHTML")->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(v.form));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    // WHEN the user opens the document box's context menu and chooses Copy as CSS
+    QWidget* viewport = v.codeText()->viewport();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(10, 10), viewport->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(viewport, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QStringList captions;
+    for (QAction* a : menu->actions())
+        captions << a->text();
+    QCOMPARE(captions.last(), QStringLiteral("Copy as CSS"));
+    QVERIFY(captions.size() > 2);
+    menu->actions().last()->trigger();
+    menu->close();
+    // THEN the clipboard holds the five colours as CSS rules, one a line
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("body { background-color: #FF800A; color: #000000; }\n"
+                            "a:link { color: #0000EE; }\n"
+                            "a:visited { color: #551A8B; }\n"
+                            "a:active { color: #EE0000; }\n"));
 }
 
 QTEST_MAIN(tst_HTMLForm)

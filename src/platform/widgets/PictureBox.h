@@ -2,9 +2,12 @@
 
 #include "colour/ColorRules.h"
 
+#include <QAccessible>
 #include <QFrame>
 
-// A sunken box filled with one colour, able to take the focus.
+// A sunken box filled with one colour, able to take the focus. Assistive technology reads it with the role given
+// (an image unless set), its accessible name, its colour as "#RRGGBB" in its value, and as its description the
+// colour, the tool tip and the accessible description joined as sentences; its Press action is a left click.
 class PictureBox : public QFrame
 {
     Q_OBJECT
@@ -14,16 +17,28 @@ public:
     colour::ColorValue backColor() const { return m_backColor; }
     void setBackColor(colour::ColorValue value);
 
+    QAccessible::Role accessibleRole() const { return m_accessibleRole; }
+    void setAccessibleRole(QAccessible::Role role) { m_accessibleRole = role; }
+
+    // What a left click does: takes the focus where a click would, then reports the left button's release.
+    void press();
+
 signals:
     // A mouse button pressed on the box was released.
     void mouseReleased(Qt::MouseButton button);
+    // The colour changed, by any means.
+    void backColorChanged(colour::ColorValue value);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void describedTextChanged();
+
     colour::ColorValue m_backColor = 0;
+    QAccessible::Role m_accessibleRole = QAccessible::Graphic;
 };
 
 // The QColor of a colour value (red in the low byte).

@@ -1,0 +1,42 @@
+#include "Contrast.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace colour {
+
+namespace {
+
+constexpr double aaRatio = 4.5;
+constexpr double aaaRatio = 7.0;
+
+double linear(int component)
+{
+    const double c = component / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+} // namespace
+
+double relativeLuminance(Components color)
+{
+    return 0.2126 * linear(color.red) + 0.7152 * linear(color.green) + 0.0722 * linear(color.blue);
+}
+
+double contrastRatio(Components a, Components b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QString contrastVerdict(double ratio)
+{
+    const QString shown = QString::number(ratio, 'f', 1) + QStringLiteral(":1");
+    if (ratio < aaRatio)
+        return shown + QStringLiteral(", fails AA");
+    return shown +
+           (ratio < aaaRatio ? QStringLiteral(", passes AA, fails AAA") : QStringLiteral(", passes AA, passes AAA"));
+}
+
+} // namespace colour

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "colour/ColorRules.h"
+
+#include <QString>
+
+namespace colour {
+
+// The relative luminance of an sRGB colour, 0 (black) to 1 (white): each component linearised with the 0.03928
+// threshold, then weighted 0.2126 red, 0.7152 green, 0.0722 blue.
+double relativeLuminance(Components color);
+
+// (L1 + 0.05) / (L2 + 0.05) with L1 the lighter of the two luminances: 1 for equal colours up to 21 for black on
+// white. The order of the two colours does not matter.
+double contrastRatio(Components a, Components b);
+
+// The ratio to one decimal with its verdicts for normal text, taken from the unrounded ratio: "11.5:1, passes AA,
+// passes AAA" (at least 7), "5.2:1, passes AA, fails AAA" (at least 4.5), "4.5:1, fails AA" (below 4.5, which
+// fails AAA too).
+QString contrastVerdict(double ratio);
+
+} // namespace colour

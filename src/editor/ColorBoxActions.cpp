@@ -1,0 +1,115 @@
+#include "ColorBoxActions.h"
+
+#include "editor/ColorMime.h"
+#include "platform/screen/ScreenColorPick.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/windows/ColorEditor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDrag>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPixmap>
+
+namespace {
+
+// The status bar shows one line: the text on it, cut short when it is long.
+QString shownText(const QString& text)
+{
+    constexpr qsizetype longest = 60;
+    const QString line = text.simplified();
+    return line.size() <= longest ? line : line.left(longest) + QChar(0x2026);
+}
+
+} // namespace
+
+ColorBoxActions::ColorBoxActions(PictureBox* box, ColorEditor& editor)
+    : QObject(box), m_box(box), m_editor(editor), m_screenPick(new ScreenColorPick(box)),
+      m_copy(new QAction(QStringLiteral("&Copy"), this)), m_paste(new QAction(QStringLiteral("&Paste"), this)),
+      m_pick(new QAction(QStringLiteral("Pick from &Screen"), this))
+{
+    m_copy->setObjectName(QStringLiteral("ColorBoxCopy"));
+    m_paste->setObjectName(QStringLiteral("ColorBoxPaste"));
+    m_pick->setObjectName(QStringLiteral("ColorBoxPick"));
+    m_copy->setShortcuts(QKeySequence::Copy);
+    m_paste->setShortcuts(QKeySequence::Paste);
+    for (QAction* a : {m_copy, m_paste}) {
+        a->setShortcutContext(Qt::WidgetShortcut);
+        m_box->addAction(a);
+    }
+    connect(m_copy, &QAction::triggered, this, &ColorBoxActions::copy);
+    connect(m_paste, &QAction::triggered, this, &ColorBoxActions::paste);
+    connect(m_pick, &QAction::triggered, this, &ColorBoxActions::pickFromScreen);
+    connect(m_screenPick, &ScreenColorPick::picked, this, &ColorBoxActions::takeColor);
+    connect(m_screenPick, &ScreenColorPick::failed, this,
+            [this] { m_editor.showStatusText(QStringLiteral("Could not read the color from the screen.")); });
+
+    m_box->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_box, &QWidget::customContextMenuRequested, this, &ColorBoxActions::showMenu);
+    m_box->installEventFilter(this);
+}
+
+void ColorBoxActions::copy()
+{
+    QGuiApplication::clipboard()->setMimeData(colorMimeData(m_box->backColor()));
+}
+
+void ColorBoxActions::paste()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    const std::optional<colour::Components> color = data ? mimeColor(*data) : std::nullopt;
+    if (color)
+        takeColor(*color);
+    else
+        m_editor.showStatusText(QStringLiteral("Not a colour: ") + shownText(data ? data->text() : QString()));
+}
+
+void ColorBoxActions::pickFromScreen()
+{
+    m_screenPick->start();
+}
+
+void ColorBoxActions::takeColor(colour::Components color)
+{
+    m_editor.bringInColor(color);
+}
+
+void ColorBoxActions::showMenu(QPoint position)
+{
+    m_pick->setEnabled(ScreenColorPick::available() && !m_screenPick->isPicking());
+    auto* menu = new QMenu(m_box);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions({m_copy, m_paste, m_pick});
+    menu->popup(m_box->mapToGlobal(position));
+}
+
+bool ColorBoxActions::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_box && !m_screenPick->isPicking()) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            m_leftDown = event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton;
+            m_pressedAt = mouse->position().toPoint();
+        } else if (event->type() == QEvent::MouseMove && m_leftDown) {
+            const QPoint moved = static_cast<QMouseEvent*>(event)->position().toPoint() - m_pressedAt;
+            if (moved.manhattanLength() >= QApplication::startDragDistance()) {
+                m_leftDown = false;
+                dragColor();
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ColorBoxActions::dragColor()
+{
+    auto* drag = new QDrag(m_box);
+    drag->setMimeData(colorMimeData(m_box->backColor()));
+    QPixmap swatch(24, 24);
+    swatch.fill(toQColor(m_box->backColor()));
+    drag->setPixmap(swatch);
+    drag->exec(Qt::CopyAction);
+}

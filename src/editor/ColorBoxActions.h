@@ -1,0 +1,45 @@
+#pragma once
+
+#include "colour/ColorRules.h"
+
+#include <QObject>
+#include <QPoint>
+
+class ColorEditor;
+class PictureBox;
+class QAction;
+class ScreenColorPick;
+
+// The colour box's commands beside its painted colour: Copy puts the current colour on the clipboard as #RRGGBB,
+// Paste brings in a CSS colour from it, Pick from Screen brings in a pixel of the screen, and dragging the box
+// carries the colour away. Copy and Paste answer Ctrl+C and Ctrl+V while the box has the focus; all three are in
+// its context menu. A colour comes in exactly, by the editor's shared sequence.
+class ColorBoxActions : public QObject
+{
+    Q_OBJECT
+public:
+    ColorBoxActions(PictureBox* box, ColorEditor& editor);
+
+    void copy();
+    // A text that is no colour changes nothing and says "Not a colour: " and the text in the status bar.
+    void paste();
+    void pickFromScreen();
+    // Brings in a colour as a paste does.
+    void takeColor(colour::Components color);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showMenu(QPoint position);
+    void dragColor();
+
+    PictureBox* m_box;
+    ColorEditor& m_editor;
+    ScreenColorPick* m_screenPick;
+    QAction* m_copy;
+    QAction* m_paste;
+    QAction* m_pick;
+    QPoint m_pressedAt;
+    bool m_leftDown = false;
+};

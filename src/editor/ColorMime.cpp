@@ -1,0 +1,37 @@
+#include "ColorMime.h"
+
+#include "colour/CssColor.h"
+#include "platform/widgets/PictureBox.h"
+
+#include <QColor>
+#include <QMimeData>
+#include <QUrl>
+
+QMimeData* colorMimeData(colour::ColorValue value)
+{
+    auto* data = new QMimeData;
+    data->setColorData(toQColor(value));
+    data->setText(colour::cssHexText(colour::paddedHexComponents(value)));
+    return data;
+}
+
+std::optional<colour::Components> mimeColor(const QMimeData& data)
+{
+    if (data.hasColor()) {
+        const QColor color = qvariant_cast<QColor>(data.colorData());
+        if (color.isValid())
+            return colour::Components{color.red(), color.green(), color.blue()};
+    }
+    if (data.hasText())
+        return colour::parseCssColor(data.text());
+    return std::nullopt;
+}
+
+std::optional<QString> mimeLocalFile(const QMimeData& data)
+{
+    for (const QUrl& url : data.urls()) {
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,150 @@
+#include "editor/ColorBoxActions.h"
+
+#include "support/EditorFixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColor>
+#include <QContextMenuEvent>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTest>
+
+namespace {
+
+// An editor shown with the focus on the colour box, the sliders locked and the safety palette on.
+struct LockedEditor : Editor
+{
+    LockedEditor()
+    {
+        showMain();
+        independent()->setChecked(false);
+        safety()->setChecked(true);
+        colorBox()->setFocus();
+    }
+    QString status() { return find<QStatusBar>("StatusBar")->currentMessage(); }
+    // The colour box's context menu as the user opens it with the right button.
+    QMenu* openMenu()
+    {
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), colorBox()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(colorBox(), &request);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+};
+
+} // namespace
+
+class tst_ColorBoxActions : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void pasteBringsTheColorInExactly_data();
+    void pasteBringsTheColorInExactly();
+    void pasteOfNoColorChangesNothing_data();
+    void pasteOfNoColorChangesNothing();
+    void copyGivesUpperCaseHex();
+    void contextMenuOffersCopyPasteAndPick();
+};
+
+void tst_ColorBoxActions::initTestCase()
+{
+    // A session bus that cannot be reached: no desktop portal, so nothing here can pick from the screen.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/huebench-test-bus");
+}
+
+void tst_ColorBoxActions::pasteBringsTheColorInExactly_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QList<int>>("rgb");
+    QTest::newRow("hsl, halves up") << "hsl(30, 100%, 50%)" << QList<int>{255, 128, 0};
+    QTest::newRow("hex with blanks") << "  #1A2B3C \n" << QList<int>{26, 43, 60};
+    QTest::newRow("named") << "RebeccaPurple" << QList<int>{102, 51, 153};
+}
+
+void tst_ColorBoxActions::pasteBringsTheColorInExactly()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QList<int>, rgb);
+    // GIVEN the lock and the safety palette on, which would snap and link what comes in
+    LockedEditor e;
+    QGuiApplication::clipboard()->setText(clipboard);
+    // WHEN the user presses Ctrl+V on the colour box
+    QTest::keyClick(e.colorBox(), Qt::Key_V, Qt::ControlModifier);
+    // THEN the colour is taken exactly, every field follows, and the two boxes show how it came in
+    QCOMPARE(e.sliders(), rgb);
+    QVERIFY(e.displayAgrees());
+    QVERIFY(e.independent()->isChecked());
+    QVERIFY(!e.safety()->isChecked());
+}
+
+void tst_ColorBoxActions::pasteOfNoColorChangesNothing_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("transparent") << "transparent"
+                                 << "Not a colour: transparent";
+    QTest::newRow("currentcolor") << "currentColor"
+                                  << "Not a colour: currentColor";
+    QTest::newRow("empty") << ""
+                           << "Not a colour: ";
+    QTest::newRow("lines") << "red\nblue"
+                           << "Not a colour: red blue";
+    QTest::newRow("long") << QString(70, u'x') << "Not a colour: " + QString(60, u'x') + QChar(0x2026);
+}
+
+void tst_ColorBoxActions::pasteOfNoColorChangesNothing()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QString, status);
+    // GIVEN a colour set with the lock and the safety palette on
+    LockedEditor e;
+    e.red()->setValue(200);
+    const QList<int> before = e.sliders();
+    QGuiApplication::clipboard()->setText(clipboard);
+    // WHEN the user pastes a text that is no colour, from the context menu this time
+    QMenu* menu = e.openMenu();
+    QVERIFY(menu);
+    e.find<QAction>("ColorBoxPaste")->trigger();
+    menu->close();
+    // THEN nothing changes and the status bar says why
+    QCOMPARE(e.sliders(), before);
+    QVERIFY(!e.independent()->isChecked());
+    QVERIFY(e.safety()->isChecked());
+    QCOMPARE(e.status(), status);
+}
+
+void tst_ColorBoxActions::copyGivesUpperCaseHex()
+{
+    // GIVEN a current colour with letters in its hex digits
+    LockedEditor e;
+    e.independent()->setChecked(true);
+    e.safety()->setChecked(false);
+    e.setSliders(171, 205, 14);
+    // WHEN the user presses Ctrl+C on the colour box
+    QTest::keyClick(e.colorBox(), Qt::Key_C, Qt::ControlModifier);
+    // THEN the clipboard holds it as upper-case #RRGGBB text and as a colour
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(data->text(), QStringLiteral("#ABCD0E"));
+    QCOMPARE(qvariant_cast<QColor>(data->colorData()), QColor(171, 205, 14));
+}
+
+void tst_ColorBoxActions::contextMenuOffersCopyPasteAndPick()
+{
+    LockedEditor e;
+    QMenu* menu = e.openMenu();
+    QVERIFY(menu);
+    QStringList captions;
+    for (QAction* a : menu->actions())
+        captions << a->text();
+    QCOMPARE(captions, (QStringList{"&Copy", "&Paste", "Pick from &Screen"}));
+    // Offscreen is neither X11 nor a session with a desktop portal.
+    QVERIFY(!menu->actions().last()->isEnabled());
+    menu->close();
+    // The menu adds nothing to the tab order: the colour box still comes between the hex field and the lock.
+    QCOMPARE(e.hex()->nextInFocusChain(), e.colorBox());
+    QCOMPARE(e.colorBox()->nextInFocusChain(), e.independent());
+}
+
+QTEST_MAIN(tst_ColorBoxActions)
+#include "tst_ColorBoxActions.moc"
