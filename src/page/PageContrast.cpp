@@ -14,11 +14,13 @@ std::array<QString, 5> contrastNotes(const PageColors& colors)
     std::transform(foregrounds.begin(), foregrounds.end(), ratios.begin(), [&background](colour::ColorValue c) {
         return colour::contrastRatio(colour::paddedHexComponents(c), background);
     });
+    const auto note = [](double ratio) {
+        return QStringLiteral("Contrast with the background: ") + colour::contrastVerdict(ratio);
+    };
     std::array<QString, 5> notes;
-    notes[0] = QStringLiteral("Lowest contrast with the background: ") +
-               colour::contrastVerdict(*std::min_element(ratios.begin(), ratios.end()));
+    notes[0] = note(*std::min_element(ratios.begin(), ratios.end()));
     for (std::size_t i = 0; i < ratios.size(); ++i)
-        notes[i + 1] = QStringLiteral("Contrast with the background: ") + colour::contrastVerdict(ratios[i]);
+        notes[i + 1] = note(ratios[i]);
     return notes;
 }
 

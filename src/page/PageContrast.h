@@ -8,9 +8,8 @@
 
 namespace page {
 
-// The contrast note of each swatch, in the order background, text, link, visited link, active link: for the four
-// foreground colours "Contrast with the background: " and their verdict, for the background "Lowest contrast with
-// the background: " and the verdict of the lowest of the four.
+// The contrast note of each swatch, in the order background, text, link, visited link, active link: "Contrast with
+// the background: " and the verdict, for each foreground colour its own, for the background the lowest of the four.
 std::array<QString, 5> contrastNotes(const PageColors& colors);
 
 } // namespace page

@@ -115,7 +115,7 @@ void tst_Accessibility::colorBoxesReadRoleNameAndColor_data()
                               << "#000000";
     QTest::newRow("BGColor") << "BGColor" << int(QAccessible::Button) << "Background color"
                              << "#C0C0C0"
-                             << "#C0C0C0. Lowest contrast with the background: 2.5:1, fails AA" + hint;
+                             << "#C0C0C0. Contrast with the background: 2.5:1, fails AA" + hint;
     QTest::newRow("TextColor") << "TextColor" << int(QAccessible::Button) << "Text color"
                                << "#000000"
                                << "#000000. Contrast with the background: 11.5:1, passes AA, passes AAA" + hint;
@@ -158,7 +158,7 @@ void tst_Accessibility::contrastFollowsEverySwatch()
     e.click(e.swatch("BGColor"), Qt::LeftButton);
     // THEN every swatch tells its contrast with the new background
     const std::pair<const char*, const char*> notes[] = {
-        {"BGColor", "Lowest contrast with the background: 4.5:1, passes AA, fails AAA"},
+        {"BGColor", "Contrast with the background: 4.5:1, passes AA, fails AAA"},
         {"TextColor", "Contrast with the background: 21.0:1, passes AA, passes AAA"},
         {"LinkColor", "Contrast with the background: 9.4:1, passes AA, passes AAA"},
         {"VLinkColor", "Contrast with the background: 11.0:1, passes AA, passes AAA"},
@@ -170,7 +170,7 @@ void tst_Accessibility::contrastFollowsEverySwatch()
     e.click(e.swatch("TextColor"), Qt::LeftButton);
     QCOMPARE(e.swatch("TextColor")->toolTip(), QStringLiteral("Contrast with the background: 1.0:1, fails AA"));
     QCOMPARE(accessibleText(e.swatch("BGColor"), QAccessible::Description),
-             QStringLiteral("#FFFFFF. Lowest contrast with the background: 1.0:1, fails AA. Click to set this color or "
+             QStringLiteral("#FFFFFF. Contrast with the background: 1.0:1, fails AA. Click to set this color or "
                             "to set the current color."));
     QCOMPARE(accessibleText(e.swatch("TextColor"), QAccessible::Value), QStringLiteral("#FFFFFF"));
 }
