@@ -7,6 +7,7 @@
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/drawing/ProgramIcon.h"
 #include "platform/widgets/Twips.h"
+#include "platform/windows/WindowKeys.h"
 #include "platform/windows/WindowRegistry.h"
 
 #include <QFrame>
@@ -76,6 +77,7 @@ PicForm::PicForm(ColorEditor& editor, QWidget* parent)
     m_editor.windowRegistry().add(this);
     buildLayout();
     connectEvents();
+    onWindowKeys(this, {escapeKey, closeWindowKey}, [this] { closePicker(); });
 }
 
 void PicForm::buildLayout()

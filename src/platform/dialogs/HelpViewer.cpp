@@ -2,6 +2,7 @@
 
 #include "platform/dialogs/Dialogs.h"
 #include "platform/drawing/ProgramIcon.h"
+#include "platform/windows/WindowKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,6 +70,7 @@ HelpViewer::HelpViewer()
     connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QAction::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QAction::setEnabled);
     connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpViewer::updateTitle);
+    onWindowKeys(this, {escapeKey, closeWindowKey}, [this] { hide(); });
 }
 
 void HelpViewer::show(const QString& helpFile, int command)

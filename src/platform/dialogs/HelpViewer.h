@@ -8,6 +8,7 @@ class QTextBrowser;
 
 // The program's help viewer: a window of its own with Contents, Back and Forward, apart from the program's
 // windows (it is not registered, so showing it hides none of them, and it never keeps the program running).
+// Esc and Ctrl+W hide it.
 class HelpViewer : public QWidget
 {
     Q_OBJECT
