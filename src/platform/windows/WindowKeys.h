@@ -7,9 +7,9 @@
 
 class QWidget;
 
-// Ctrl+W: hides the active window of the program, as its close button or Close button does.
+// The keys that close a window beside the editor as its Close button does: Ctrl+W on every one, Esc on those
+// whose buttons do not leave Esc alone on purpose.
 inline const QKeySequence closeWindowKey{Qt::CTRL | Qt::Key_W};
-// Esc, on the windows that do not give it a meaning of their own.
 inline const QKeySequence escapeKey{Qt::Key_Escape};
 
 // Runs the handler when one of the keys is pressed while the window is the active window, whichever of its
