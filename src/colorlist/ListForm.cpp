@@ -12,6 +12,7 @@
 #include "platform/drawing/ProgramIcon.h"
 #include "platform/windows/ShowWindow.h"
 #include "platform/widgets/Twips.h"
+#include "platform/windows/WindowKeys.h"
 #include "platform/windows/WindowRegistry.h"
 
 #include <QCloseEvent>
@@ -68,6 +69,8 @@ ListForm::ListForm(ColorEditor& editor, QWidget* parent)
     connect(m_rename, &QPushButton::clicked, this, &ListForm::rename);
     connect(m_delete, &QPushButton::clicked, this, &ListForm::deleteEntry);
     connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
+    // No button takes Enter or Esc; Ctrl+W hides the window as its Close button does.
+    onWindowKeys(this, {closeWindowKey}, [this] { hide(); });
 
     new HideOnDeactivate(this, m_editor.windowRegistry());
     connect(&m_editor.windowRegistry(), &WindowRegistry::activated, this, [this](QWidget*, QWidget* now) {

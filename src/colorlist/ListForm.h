@@ -12,7 +12,8 @@ class QPushButton;
 
 // The Modify Color List window. Its lists hold the saved colours the editor loaded (names shown, names and values
 // hidden, position for position); Change, Rename and Delete rewrite the colours file and reload from it.
-// It hides when closed, and when another of the program's windows becomes active after it.
+// It hides when closed (Close, Ctrl+W or its title bar), and when another of the program's windows becomes active
+// after it.
 class ListForm : public QWidget
 {
     Q_OBJECT

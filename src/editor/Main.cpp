@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -212,6 +213,8 @@ void Main::buildMenus()
     connect(m_generate, &QAction::triggered, this, &Main::generatePreview);
     connect(m_viewHtml, &QAction::triggered, this, &Main::viewHtmlCode);
     connect(exit, &QAction::triggered, this, &QWidget::close);
+    // Ctrl+Q is Exit from any of the program's windows; the menu entry shows no shortcut of its own.
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this, exit, &QAction::trigger, Qt::ApplicationShortcut);
     connect(m_choose, &QAction::triggered, this, &Main::selectColor);
     connect(m_add, &QAction::triggered, this, [this] { colorlist::addCurrentColor(*this, this); });
     connect(m_modifyList, &QAction::triggered, this, [this] { listForm()->showWindow(); });

@@ -6,6 +6,7 @@
 #include "platform/windows/ShowWindow.h"
 #include "platform/widgets/Twips.h"
 #include "platform/drawing/UiFont.h"
+#include "platform/windows/WindowKeys.h"
 #include "platform/windows/WindowRegistry.h"
 
 #include <QLabel>
@@ -107,6 +108,7 @@ About::About(WindowRegistry& registry, QWidget* parent)
     ok->setAutoDefault(false);
     ok->setDefault(false);
     connect(ok, &QPushButton::clicked, this, &QWidget::hide);
+    onWindowKeys(this, {closeWindowKey}, [this] { hide(); });
 
     new HideOnDeactivate(this, registry);
 }

@@ -6,6 +6,7 @@
 #include "platform/drawing/ProgramIcon.h"
 #include "platform/windows/ShowWindow.h"
 #include "platform/widgets/Twips.h"
+#include "platform/windows/WindowKeys.h"
 #include "platform/windows/WindowRegistry.h"
 
 #include <QApplication>
@@ -69,6 +70,7 @@ HTMLForm::HTMLForm(ColorEditor& editor, QWidget* parent)
     });
     connect(copyButton, &QPushButton::clicked, this, &HTMLForm::copy);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::hide);
+    onWindowKeys(this, {escapeKey, closeWindowKey}, [this] { hide(); });
 
     new HideOnDeactivate(this, m_editor.windowRegistry());
 }

@@ -9,7 +9,7 @@ class QLineEdit;
 class QPlainTextEdit;
 
 // The HTML code window: the body tag in one box, the whole document in another, and Copy to the clipboard.
-// It hides when another of the program's windows becomes active.
+// Close, Esc and Ctrl+W hide it; so does another of the program's windows becoming active.
 class HTMLForm : public QWidget
 {
     Q_OBJECT

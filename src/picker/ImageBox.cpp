@@ -97,10 +97,10 @@ void ImageBox::keyPressEvent(QKeyEvent* event)
 
 void ImageBox::mouseMoveEvent(QMouseEvent* event)
 {
-    // While a button is held the box keeps getting the moves after the pointer has left it; those belong to
-    // whatever the pointer is over now, so they go up to the parents.
+    // While a button is held the box keeps getting the moves after the pointer has left the part of it the
+    // viewport shows; those belong to whatever the pointer is over now, so they go up to the parents.
     const QPoint pixel = pixelAt(event->position());
-    if (!rect().contains(pixel)) {
+    if (!visibleRegion().contains(pixel)) {
         event->ignore();
         return;
     }

@@ -6,11 +6,14 @@
 #include "platform/windows/ColorEditor.h"
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/drawing/ProgramIcon.h"
+#include "platform/widgets/ScrollBar.h"
 #include "platform/widgets/Twips.h"
+#include "platform/windows/WindowKeys.h"
 #include "platform/windows/WindowRegistry.h"
 
 #include <QFrame>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -59,7 +62,7 @@ void applyRange(QScrollBar* bar, const picker::ScrollBarSetting& setting)
 } // namespace
 
 PicForm::PicForm(ColorEditor& editor, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_editor(editor)
 {
@@ -70,12 +73,12 @@ PicForm::PicForm(ColorEditor& editor, QWidget* parent)
     setFixedSize(twips(4830), twips(2925));
     move(screen()->geometry().topLeft() + QPoint(twips(600), twips(885)));
     // Pointer moves over the window's background clear the position; so do those the viewport and the labels
-    // pass up to it. Qt swallows moves over a widget without mouse tracking, so the scroll bars and the button
-    // leave the position as it was.
+    // pass up to it, and those the picture does not take.
     setMouseTracking(true);
     m_editor.windowRegistry().add(this);
     buildLayout();
     connectEvents();
+    onWindowKeys(this, {escapeKey, closeWindowKey}, [this] { closePicker(); });
 }
 
 void PicForm::buildLayout()
@@ -91,9 +94,9 @@ void PicForm::buildLayout()
     m_imageBox = placeControl(new ImageBox(m_pictureBox), QStringLiteral("ImageBox"), twipsRect(0, 0, 15, 15));
 
     m_scrollX =
-        placeControl(new QScrollBar(Qt::Horizontal, this), QStringLiteral("ScrollX"), twipsRect(120, 2550, 2415, 255));
+        placeControl(new ScrollBar(Qt::Horizontal, this), QStringLiteral("ScrollX"), twipsRect(120, 2550, 2415, 255));
     m_scrollY =
-        placeControl(new QScrollBar(Qt::Vertical, this), QStringLiteral("ScrollY"), twipsRect(2550, 120, 255, 2415));
+        placeControl(new ScrollBar(Qt::Vertical, this), QStringLiteral("ScrollY"), twipsRect(2550, 120, 255, 2415));
     m_close = placeControl(new QPushButton(QStringLiteral("&Close"), this), QStringLiteral("Close"),
                            twipsRect(3240, 2430, 1215, 375));
     for (QScrollBar* bar : {m_scrollX, m_scrollY})
@@ -215,8 +218,13 @@ void PicForm::bringIntoSight(QPoint pixel)
     follow(m_scrollY, pixel.y(), pixelsToTwips(m_pictureBox->height()));
 }
 
-void PicForm::mouseMoveEvent(QMouseEvent*)
+void PicForm::mouseMoveEvent(QMouseEvent* event)
 {
+    // While a button is held the moves go to the control it was pressed on, wherever the pointer is, and those
+    // that control does not take come here: over the scroll bars and Close they leave the position as it was.
+    const QWidget* under = childAt(event->position().toPoint());
+    if (under == m_scrollX || under == m_scrollY || under == m_close)
+        return;
     m_xCoord->setText(QStringLiteral("0"));
     m_yCoord->setText(QStringLiteral("0"));
 }

@@ -15,8 +15,8 @@ class ImageBox;
 
 // The Color Picker: a picture seen through a fixed square viewport with scroll bars, the pointer's pixel position,
 // and a press of any mouse button on the picture that makes that pixel's colour the editor's current colour.
-// It registers itself with the editor's windows. The Close button only hides it; closing it from the title bar
-// deletes it, so its owner holds it in a QPointer.
+// It registers itself with the editor's windows. The Close button, Esc and Ctrl+W drop the picture and hide it;
+// closing it from the title bar deletes it, so its owner holds it in a QPointer.
 class PicForm : public QWidget
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks what a desktop sees there: the program runs from bin/ with its
-# help file beside the real executable, and the desktop entry, its icon and the metadata are valid and agree.
+# help file beside the real executable, and the desktop entry, its icon and the metadata (with the screenshot of
+# the main window in docs/) are valid and agree.
 #   install.sh CMAKE BUILD_DIR SOURCE_DIR
 set -euo pipefail
 cmake=$1 build=$2 source=$3
@@ -34,4 +35,10 @@ cmp -s "$prefix/share/icons/hicolor/scalable/apps/$icon_name.svg" "$source/src/p
   fail "Icon=$icon_name is not the program icon in share/icons/hicolor/scalable/apps"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/share/metainfo/$id.metainfo.xml" ||
   fail "the metadata does not launch $id.desktop"
-echo "PASS: installed into bin/ and ${folder#"$prefix"/}/ with the help file; desktop entry, icon and metadata valid"
+# The screenshot the metadata names is the picture of the main window in docs/, at its size.
+picture=$source/docs/huebench-main.png
+size=$(identify -format 'width="%w" height="%h"' "$picture")
+grep -q "<image type=\"source\" $size>[^<]*/$(basename "$picture")</image>" "$prefix/share/metainfo/$id.metainfo.xml" ||
+  fail "the metadata's screenshot is not $(basename "$picture") at its size, $size"
+echo "PASS: installed into bin/ and ${folder#"$prefix"/}/ with the help file; desktop entry, icon and metadata" \
+  "with its screenshot valid"

@@ -4,6 +4,11 @@
 #   wait_for_window                      sets window to the shown window named Huebench, or fails the test
 #   check_color_box_black SCALE          takes $work/screen.png and fails the test unless the colour box is black
 #                                        in it; sets X, Y, WIDTH, HEIGHT to the window's geometry
+#   wait_for_title TITLE                 prints the id of the shown window named TITLE, or fails the test
+#   open_from_main TITLE KEY...          gives the main window the focus, presses the keys one after the other
+#                                        and waits for the window named TITLE
+#   open_picture PATH                    opens the picture with File > Open Picture, typing its path into the
+#                                        dialog, and waits for the Color Picker
 # All of it is cleaned up when the test exits.
 set -euo pipefail
 work=$(mktemp -d)
@@ -52,4 +57,32 @@ check_color_box_black() {
     000000*) ;;
     *) echo "FAIL: colour box at $cx,$cy shows #$pixel, not black"; exit 1 ;;
   esac
+}
+
+wait_for_title() {
+  local found=
+  for _ in $(seq 100); do
+    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$found" ] && break
+    sleep 0.1
+  done
+  [ -n "$found" ] || { echo "FAIL: no window named $1" >&2; cat "$work/app.log" >&2; exit 1; }
+  echo "$found"
+}
+
+open_from_main() {
+  local title=$1 key
+  shift
+  xdotool windowfocus --sync "$window"
+  for key in "$@"; do
+    xdotool key "$key"
+    sleep 0.2
+  done
+  wait_for_title "$title" >/dev/null
+}
+
+open_picture() {
+  open_from_main "Open Picture" ctrl+o
+  xdotool type --delay 10 "$1"
+  xdotool key Return
+  wait_for_title "Color Picker" >/dev/null
 }

@@ -25,6 +25,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <cstdlib>
 #include <memory>
@@ -264,6 +265,10 @@ private slots:
     void pointerOutsideThePicture_data();
     void pointerOutsideThePicture();
     void dragOffThePictureClearsThePosition();
+    void movesWithAButtonHeld_data();
+    void movesWithAButtonHeld();
+    void scrollBarKeys_data();
+    void scrollBarKeys();
     void wholeOfALargePictureIsReachable();
     void pickColorSetsTheEditorSliders_data();
     void pickColorSetsTheEditorSliders();
@@ -579,6 +584,95 @@ void tst_PicForm::dragOffThePictureClearsThePosition()
     // THEN the position reads as over the viewport beside the picture, and nothing more was picked
     QCOMPARE(p.pointer(), (QStringList{"0", "0"}));
     QCOMPARE(p.editor.broughtIn.size(), 1);
+}
+
+void tst_PicForm::movesWithAButtonHeld_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QString>("pressedOn");
+    QTest::addColumn<QString>("movedTo");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("from the picture on to the horizontal bar") << Qt::LeftButton << "ImageBox"
+                                                               << "ScrollX" << false;
+    QTest::newRow("from the picture on to the vertical bar") << Qt::LeftButton << "ImageBox"
+                                                             << "ScrollY" << false;
+    QTest::newRow("from the picture on to Close") << Qt::LeftButton << "ImageBox"
+                                                  << "Close" << false;
+    QTest::newRow("from the picture on to a caption") << Qt::RightButton << "ImageBox"
+                                                      << "Label4" << true;
+    QTest::newRow("from the picture on to a value label") << Qt::LeftButton << "ImageBox"
+                                                          << "XCoord" << true;
+    QTest::newRow("from the picture on to the background") << Qt::LeftButton << "ImageBox"
+                                                           << "PicForm" << true;
+    QTest::newRow("the right button held on Close") << Qt::RightButton << "Close"
+                                                    << "Close" << false;
+}
+
+void tst_PicForm::movesWithAButtonHeld()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QString, pressedOn);
+    QFETCH(QString, movedTo);
+    QFETCH(bool, cleared);
+    // GIVEN a picture larger than the viewport, its hidden part under the bars, and the pointer last over its
+    // pixel (37, 5); the events come through the window, which sends the moves to the control a button was
+    // pressed on as long as the button is held
+    Picker p;
+    p.openShown(filled(400, 300));
+    QWindow* window = p.form->windowHandle();
+    const auto at = [&p](const QString& name, QPoint offset = {}) {
+        QWidget* w = name == QLatin1String("PicForm") ? p.form.data() : p.find(qPrintable(name));
+        return p.inWindow(w, (w == p.form ? QPoint(3, 3) : w->rect().center()) + offset);
+    };
+    const QPoint picturePoint = p.inWindow(p.imageBox(), QPoint(37, 5));
+    QTest::mouseMove(window, picturePoint);
+    QCOMPARE(p.pointer(), (QStringList{"37", "5"}));
+    const QPoint start = pressedOn == QLatin1String("ImageBox") ? picturePoint : at(pressedOn);
+    QTest::mouseMove(window, start);
+    // WHEN the button is pressed there and the pointer moves on to the named place with it held
+    QTest::mousePress(window, button, {}, start);
+    QTest::mouseMove(window, at(movedTo, QPoint(2, 1)));
+    // THEN the place under the pointer decides: the bars and Close leave the position as it was
+    QCOMPARE(p.pointer(), cleared ? (QStringList{"0", "0"}) : (QStringList{"37", "5"}));
+    QTest::mouseRelease(window, button, {}, at(movedTo, QPoint(2, 1)));
+}
+
+void tst_PicForm::scrollBarKeys_data()
+{
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("value"); // from 1000; a 400 x 300 picture steps 179 and 717 across, 104 and 417 down
+    QTest::newRow("across, Right") << "ScrollX" << Qt::LeftToRight << int(Qt::Key_Right) << 1179;
+    QTest::newRow("across, Left") << "ScrollX" << Qt::LeftToRight << int(Qt::Key_Left) << 821;
+    QTest::newRow("across, Down") << "ScrollX" << Qt::LeftToRight << int(Qt::Key_Down) << 1179;
+    QTest::newRow("across, Up") << "ScrollX" << Qt::LeftToRight << int(Qt::Key_Up) << 821;
+    QTest::newRow("across, Page Down") << "ScrollX" << Qt::LeftToRight << int(Qt::Key_PageDown) << 1717;
+    QTest::newRow("across, Page Up") << "ScrollX" << Qt::LeftToRight << int(Qt::Key_PageUp) << 283;
+    QTest::newRow("across, right to left, Right") << "ScrollX" << Qt::RightToLeft << int(Qt::Key_Right) << 821;
+    QTest::newRow("across, right to left, Left") << "ScrollX" << Qt::RightToLeft << int(Qt::Key_Left) << 1179;
+    QTest::newRow("down, Right") << "ScrollY" << Qt::LeftToRight << int(Qt::Key_Right) << 1104;
+    QTest::newRow("down, Left") << "ScrollY" << Qt::LeftToRight << int(Qt::Key_Left) << 896;
+    QTest::newRow("down, Down") << "ScrollY" << Qt::LeftToRight << int(Qt::Key_Down) << 1104;
+    QTest::newRow("down, Page Up") << "ScrollY" << Qt::LeftToRight << int(Qt::Key_PageUp) << 583;
+}
+
+void tst_PicForm::scrollBarKeys()
+{
+    QFETCH(QString, bar);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(int, key);
+    QFETCH(int, value);
+    // GIVEN a 400 x 300 picture scrolled to 1000 twips, the focus on the bar
+    Picker p;
+    p.openShown(filled(400, 300));
+    auto* scroll = p.find<QScrollBar>(qPrintable(bar));
+    scroll->setLayoutDirection(direction);
+    scroll->setValue(1000);
+    scroll->setFocus();
+    // WHEN the key is pressed THEN the bar moves the way the key points
+    QTest::keyClick(scroll, Qt::Key(key));
+    QCOMPARE(scroll->value(), value);
 }
 
 void tst_PicForm::wholeOfALargePictureIsReachable()

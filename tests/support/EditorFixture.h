@@ -4,6 +4,7 @@
 
 #include "colorlist/ListForm.h"
 #include "colour/ColorRules.h"
+#include "platform/accessibility/Accessibility.h"
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/Slider.h"
@@ -31,10 +32,15 @@ struct SeededFolder : QTemporaryDir
     }
 };
 
-// The program gives the application its look before it makes its first window.
+// The program gives the application its look, and its account for screen readers, before it makes its first
+// window.
 struct ProgramLook
 {
-    ProgramLook() { applyProgramLook(); }
+    ProgramLook()
+    {
+        applyProgramLook();
+        installAccessibleInterfaces();
+    }
 };
 
 // One Main with scripted dialogs, and its controls found by name.

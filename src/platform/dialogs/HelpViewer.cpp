@@ -2,13 +2,16 @@
 
 #include "platform/dialogs/Dialogs.h"
 #include "platform/drawing/ProgramIcon.h"
+#include "platform/windows/WindowKeys.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -18,6 +21,18 @@ namespace {
 const QUrl usingHelpPage(QStringLiteral("qrc:/viewer/UsingHelp.html"));
 
 QPointer<HelpViewer> viewer;
+
+// Where the anchor of that name starts in the document; the start for a name that is not there.
+int anchorPosition(const QTextDocument& document, const QString& name)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto part = block.begin(); !part.atEnd(); ++part) {
+            if (part.fragment().charFormat().anchorNames().contains(name))
+                return part.fragment().position();
+        }
+    }
+    return 0;
+}
 
 QString unreadableText(const QString& path)
 {
@@ -56,6 +71,7 @@ HelpViewer::HelpViewer()
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("HelpText"));
     m_browser->setOpenExternalLinks(true);
+    m_browser->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -69,6 +85,8 @@ HelpViewer::HelpViewer()
     connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QAction::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QAction::setEnabled);
     connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpViewer::updateTitle);
+    connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpViewer::tabFromTarget);
+    onWindowKeys(this, {escapeKey, closeWindowKey}, [this] { hide(); });
 }
 
 void HelpViewer::show(const QString& helpFile, int command)
@@ -98,6 +116,42 @@ void HelpViewer::showContents()
         }
     }
     m_browser->setSource(m_contents);
+}
+
+// Left where it was, the cursor would send Tab back to the links after the one followed. Back and Forward put
+// the link they return to in focus afterwards.
+void HelpViewer::tabFromTarget(const QUrl& source)
+{
+    QTextCursor cursor(m_browser->document());
+    cursor.setPosition(anchorPosition(*m_browser->document(), source.fragment()));
+    m_browser->setTextCursor(cursor);
+}
+
+bool HelpViewer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_browser && event->type() == QEvent::KeyPress)
+        tabFromCursor(*static_cast<QKeyEvent*>(event));
+    return QWidget::eventFilter(watched, event);
+}
+
+// The browser moves the focus from the link in focus to the next or the previous one, and with no link in focus
+// starts again from the top or the end of the page. A one-character selection that ends (or, going back, starts)
+// at the text cursor makes it go on from the cursor instead; the move replaces the selection at once.
+void HelpViewer::tabFromCursor(const QKeyEvent& key)
+{
+    QTextCursor cursor = m_browser->textCursor();
+    if (cursor.hasSelection() || key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return;
+    const int at = cursor.position();
+    const bool back = key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && key.modifiers() & Qt::ShiftModifier);
+    if (key.key() == Qt::Key_Tab && !back && at > 0)
+        cursor.setPosition(at - 1);
+    else if (back && at < m_browser->document()->characterCount() - 1)
+        cursor.setPosition(at + 1);
+    else
+        return;
+    cursor.setPosition(at, QTextCursor::KeepAnchor);
+    m_browser->setTextCursor(cursor);
 }
 
 void HelpViewer::updateTitle()

@@ -4,10 +4,12 @@
 #include <QWidget>
 
 class QAction;
+class QKeyEvent;
 class QTextBrowser;
 
 // The program's help viewer: a window of its own with Contents, Back and Forward, apart from the program's
 // windows (it is not registered, so showing it hides none of them, and it never keeps the program running).
+// Tab and Shift+Tab go from link to link, Enter follows the link in focus, Esc and Ctrl+W hide the window.
 class HelpViewer : public QWidget
 {
     Q_OBJECT
@@ -17,11 +19,18 @@ public:
     // read is said so in the viewer.
     static void show(const QString& helpFile, int command);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     HelpViewer();
     // Shows the top of the page last asked for; a help file that is missing or unreadable gets a sentence instead.
     void showContents();
     void updateTitle();
+    // Puts the text cursor at the start of the link's target, so that Tab goes on to the links from there.
+    void tabFromTarget(const QUrl& source);
+    // Lets Tab and Shift+Tab go on from the text cursor when no link is in focus.
+    void tabFromCursor(const QKeyEvent& key);
 
     QTextBrowser* m_browser;
     QAction* m_back;

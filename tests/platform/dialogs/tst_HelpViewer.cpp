@@ -46,6 +46,27 @@ QString writeHelpFile(const QTemporaryDir& dir)
     return path;
 }
 
+// A help file of three topics below a list of contents, each topic with a link of its own, far apart.
+QString writeLinkedHelpFile(const QTemporaryDir& dir)
+{
+    QString filler;
+    for (int i = 0; i < 100; ++i)
+        filler += QStringLiteral("<p>Filler line %1</p>").arg(i);
+    const QString html =
+        QStringLiteral(
+            "<html><head><title>Linked Help</title></head><body><h1><a name=\"top\">Contents</a></h1>"
+            "<p><a href=\"#one\">One</a></p><p><a href=\"#two\">Two</a></p><p><a href=\"#three\">Three</a></p>%1"
+            "<h2><a name=\"one\">Topic one</a></h2><p>See <a href=\"#three\">topic three</a>.</p>%1"
+            "<h2><a name=\"two\">Topic two</a></h2><p><a href=\"#top\">To the contents</a></p>%1"
+            "<h2><a name=\"three\">Topic three</a></h2><p><a href=\"#one\">Topic one again</a></p>%1</body></html>")
+            .arg(filler);
+    const QString path = dir.filePath(QStringLiteral("linked.hlp"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(html.toUtf8()) < 0)
+        qFatal("cannot write the linked help file");
+    return path;
+}
+
 // The user clicks the first link whose text is linkText.
 void clickLink(QTextBrowser* browser, const QString& linkText)
 {
@@ -67,6 +88,7 @@ private slots:
     void showsTheGivenFilesContents();
     void followsLinksBackForwardAndContents();
     void command4ShowsItsOwnPageWithoutAFile();
+    void linksAreReachedWithTabAndFollowedWithEnter();
     void saysSoWhenTheFileCannotBeRead_data();
     void saysSoWhenTheFileCannotBeRead();
 };
@@ -136,6 +158,44 @@ void tst_HelpViewer::command4ShowsItsOwnPageWithoutAFile()
     HelpViewer::show(QString(), Dialogs::HelpRequest::helpOnHelp);
     button(viewer, "Contents")->trigger();
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Using Help"));
+}
+
+void tst_HelpViewer::linksAreReachedWithTabAndFollowedWithEnter()
+{
+    struct Step
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* focusedLink; // the link in focus afterwards
+        const char* topic;       // the anchor the page shows afterwards
+    };
+    const Step steps[] = {
+        {Qt::Key_Tab, {}, "One", ""},
+        {Qt::Key_Tab, {}, "Two", ""},
+        {Qt::Key_Tab, Qt::ShiftModifier, "One", ""},
+        {Qt::Key_Return, {}, "", "one"},
+        // From a topic reached by a link, Tab goes on to that topic's links, not back to the contents.
+        {Qt::Key_Tab, {}, "topic three", "one"},
+        {Qt::Key_Return, {}, "", "three"},
+        {Qt::Key_Tab, Qt::ShiftModifier, "To the contents", "three"},
+        {Qt::Key_Tab, {}, "Topic one again", "three"},
+        {Qt::Key_Enter, {}, "", "one"},
+        // Back returns to the link it was followed from, in focus.
+        {Qt::Key_Left, Qt::AltModifier, "Topic one again", "three"},
+    };
+    // GIVEN the contents of a help file shown
+    QTemporaryDir dir;
+    HelpViewer::show(writeLinkedHelpFile(dir), Dialogs::HelpRequest::contents);
+    HelpViewer* viewer = shownViewer();
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    QTextBrowser* browser = text(viewer);
+    QCOMPARE(QApplication::focusWidget(), browser);
+    for (const Step& step : steps) {
+        // WHEN the key is pressed THEN the focus is on the link, and the page at the topic
+        QTest::keyClick(browser, step.key, step.modifiers);
+        QCOMPARE(browser->textCursor().selectedText(), QString::fromLatin1(step.focusedLink));
+        QCOMPARE(browser->source().fragment(), QString::fromLatin1(step.topic));
+    }
 }
 
 void tst_HelpViewer::saysSoWhenTheFileCannotBeRead_data()

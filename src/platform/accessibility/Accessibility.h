@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Makes Qt describe the program's windows and menu entries as below; the program does it once, before it makes
+// its first window. Calling it again changes nothing.
+// - A window made from a plain QWidget is a dialog when it is of the dialog type and a window otherwise, and
+//   lists only the controls in it that are shown.
+// - A menu entry is named by its caption without any of its access marks.
+void installAccessibleInterfaces();
+
+// A caption as the user reads it: every "&" that marks an access letter dropped, and "&&" read as one "&".
+QString withoutAccessMarks(const QString& caption);

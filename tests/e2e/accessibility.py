@@ -1,0 +1,145 @@
+#!/usr/bin/python3
+"""Reads the running program's accessibility tree over AT-SPI, as a screen reader does, and checks it.
+
+Every check is a function that takes the program's windows (a dict from title to the window's accessible object)
+and yields one line per fault it finds. A new check is a new function added to CHECKS.
+  accessibility.py            runs every check; exits 1 if any finds a fault
+"""
+import sys
+import time
+
+import pyatspi
+
+
+def walk(node):
+    """The node and everything under it."""
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def children(node):
+    return [node.getChildAtIndex(i) for i in range(node.childCount)]
+
+
+def program_windows(titles, seconds=10):
+    """The windows of the program named huebench, once every title is among them."""
+    deadline = time.monotonic() + seconds
+    while True:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in children(desktop):
+            if app is not None and app.name == "huebench":
+                windows = {w.name: w for w in children(app) if w is not None}
+                if all(t in windows for t in titles):
+                    return windows
+        if time.monotonic() > deadline:
+            sys.exit("FAIL: the program's windows %s did not all appear on the accessibility bus" % titles)
+        time.sleep(0.2)
+
+
+# The role each window has for a screen reader: the editor and the help viewer are windows of their own (a frame,
+# as AT-SPI names a top-level window), the others are the editor's dialogs.
+WINDOW_ROLES = {
+    "Huebench": "frame",
+    "Huebench Help": "frame",
+    "About": "dialog",
+    "Web Page Preview HTML": "dialog",
+    "Modify Color List": "dialog",
+    "Color Picker": "dialog",
+}
+
+
+def window_roles(windows):
+    for title, role in WINDOW_ROLES.items():
+        if windows[title].getRoleName() != role:
+            yield "%s is a %s, not a %s" % (title, windows[title].getRoleName(), role)
+
+
+def no_access_marks(windows):
+    for title, window in windows.items():
+        for node in walk(window):
+            if "&" in node.name:
+                yield "%s: a %s is named %r" % (title, node.getRoleName(), node.name)
+
+
+# The entries the menu bar's menus show, each named by its caption as the user reads it ("" for a separator); the
+# Colors menu ends with the saved colours, its placeholder being hidden.
+MENUS = {
+    "File": ["Open Picture...", "", "Generate Preview...", "View HTML Code...", "", "Exit"],
+    "Colors": ["Select Color...", "Add Current Color...", "Modify List...", "", "Sea green", "Teal"],
+    "Help": ["Huebench Help...", "Using Help...", "", "About..."],
+}
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def wait_until(condition, seconds=3):
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.05)
+    return True
+
+
+def menu_names(windows):
+    """Opens each menu through its entry's action, as a screen reader does, and reads what it shows."""
+    bars = [n for n in walk(windows["Huebench"]) if n.getRoleName() == "menu bar"]
+    if len(bars) != 1:
+        yield "the editor has %d menu bars" % len(bars)
+        return
+    menus = {item.name: item for item in children(bars[0])}
+    if sorted(menus) != sorted(MENUS):
+        yield "the menu bar holds %s" % sorted(menus)
+        return
+    for title, entries in MENUS.items():
+        item = menus[title]
+        popup = children(item)[0]
+        action = item.queryAction()
+        action.doAction(0)
+        if not wait_until(lambda: showing(popup)):
+            yield "the %s menu's %s action does not open it" % (title, action.getName(0))
+            continue
+        names = [entry.name for entry in children(popup) if showing(entry)]
+        action.doAction(0)
+        if not wait_until(lambda: not showing(popup)):
+            yield "the %s menu's %s action does not close it again" % (title, action.getName(0))
+        if names != entries:
+            yield "the %s menu reads %s, not %s" % (title, names, entries)
+
+
+def list_window_lists(windows):
+    window = windows["Modify Color List"]
+    lists = [n for n in walk(window) if n.getRoleName() == "list"]
+    if len(lists) != 1 or lists[0].name != "Saved colors":
+        yield "the list window shows the lists %s, not the one of saved colours" % [l.name for l in lists]
+        return
+    rows = [row.name for row in children(lists[0])]
+    if rows != ["Sea green", "Teal"]:
+        yield "the list of saved colours reads %s" % rows
+    items = [n.name for n in walk(window) if n.getRoleName() == "list item"]
+    if sorted(items) != ["Sea green", "Teal"]:
+        yield "the list window holds the entries %s, each should be there once" % items
+
+
+CHECKS = [window_roles, no_access_marks, menu_names, list_window_lists]
+
+
+def main():
+    windows = program_windows(list(WINDOW_ROLES))
+    faults = 0
+    for check in CHECKS:
+        for fault in check(windows):
+            print("FAIL: %s: %s" % (check.__name__, fault))
+            faults += 1
+    if faults:
+        sys.exit(1)
+    print("PASS: %s" % ", ".join(check.__name__ for check in CHECKS))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,149 @@
+#include "editor/Main.h"
+
+#include "picker/ImageBox.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/HelpViewer.h"
+#include "support/EditorFixture.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+enum class Effect { Hides, Stays, Exits };
+
+// The editor with a saved colour, shown; its other windows opened the way the user opens them.
+struct Windows : Editor
+{
+    Windows() : Editor("\"Sea green\",\"2E8B57\"\r\n") { showMain(); }
+
+    QWidget* open(const QString& name)
+    {
+        QWidget* window = &main;
+        if (name == QLatin1String("HelpViewer")) {
+            HelpViewer::show(folder.filePath(QStringLiteral("huebench.hlp")), Dialogs::HelpRequest::contents);
+            window = helpViewer();
+        } else if (name != QLatin1String("Main")) {
+            if (name == QLatin1String("PicForm")) {
+                const QString picture = folder.filePath(QStringLiteral("small.bmp"));
+                QImage image(20, 10, QImage::Format_RGB32);
+                image.fill(Qt::darkCyan);
+                image.save(picture);
+                dialogs.answerFile(FakeDialogs::Kind::OpenFile, picture);
+            }
+            const std::pair<const char*, const char*> commands[] = {
+                {"HTMLForm", "MViewHTML"}, {"About", "MAbout"}, {"ListForm", "MModifyList"}, {"PicForm", "MOpen"}};
+            for (const auto& [window, command] : commands) {
+                if (name == QLatin1String(window))
+                    action(command)->trigger();
+            }
+            window = main.findChild<QWidget*>(name);
+        }
+        awaitActive(window, qPrintable(name));
+        return window;
+    }
+
+    static HelpViewer* helpViewer()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* viewer = qobject_cast<HelpViewer*>(w))
+                return viewer;
+        }
+        return nullptr;
+    }
+};
+
+} // namespace
+
+class tst_WindowKeys : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void keysOnEachWindow_data();
+    void keysOnEachWindow();
+};
+
+void tst_WindowKeys::cleanup()
+{
+    delete Windows::helpViewer();
+}
+
+void tst_WindowKeys::keysOnEachWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("focus"); // the control with the focus; empty for the one the window opens with
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<Effect>("effect");
+    const QKeySequence esc(Qt::Key_Escape), ctrlW(Qt::CTRL | Qt::Key_W), ctrlQ(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("code window, Esc") << "HTMLForm"
+                                      << "" << esc << Effect::Hides;
+    QTest::newRow("code window, Esc in the body tag box") << "HTMLForm"
+                                                          << "ColorText" << esc << Effect::Hides;
+    QTest::newRow("code window, Ctrl+W") << "HTMLForm"
+                                         << "" << ctrlW << Effect::Hides;
+    QTest::newRow("code window, Ctrl+Q") << "HTMLForm"
+                                         << "" << ctrlQ << Effect::Exits;
+    QTest::newRow("help viewer, Esc") << "HelpViewer"
+                                      << "" << esc << Effect::Hides;
+    QTest::newRow("help viewer, Ctrl+W") << "HelpViewer"
+                                         << "" << ctrlW << Effect::Hides;
+    QTest::newRow("help viewer, Ctrl+Q") << "HelpViewer"
+                                         << "" << ctrlQ << Effect::Exits;
+    QTest::newRow("picker, Esc on the picture") << "PicForm"
+                                                << "ImageBox" << esc << Effect::Hides;
+    QTest::newRow("picker, Ctrl+W") << "PicForm"
+                                    << "" << ctrlW << Effect::Hides;
+    QTest::newRow("picker, Ctrl+Q") << "PicForm"
+                                    << "" << ctrlQ << Effect::Exits;
+    QTest::newRow("About, Ctrl+W") << "About"
+                                   << "" << ctrlW << Effect::Hides;
+    QTest::newRow("About, Esc") << "About"
+                                << "" << esc << Effect::Stays;
+    QTest::newRow("About, Enter on OK") << "About"
+                                        << "OK" << QKeySequence(Qt::Key_Return) << Effect::Stays;
+    QTest::newRow("About, Ctrl+Q") << "About"
+                                   << "" << ctrlQ << Effect::Exits;
+    QTest::newRow("list window, Ctrl+W") << "ListForm"
+                                         << "" << ctrlW << Effect::Hides;
+    QTest::newRow("list window, Esc in the list") << "ListForm"
+                                                  << "VisibleColorList" << esc << Effect::Stays;
+    QTest::newRow("list window, Ctrl+Q") << "ListForm"
+                                         << "" << ctrlQ << Effect::Exits;
+    QTest::newRow("editor, Ctrl+Q in a value field") << "Main"
+                                                     << "RedValue" << ctrlQ << Effect::Exits;
+    QTest::newRow("editor, Esc") << "Main"
+                                 << "" << esc << Effect::Stays;
+    QTest::newRow("editor, Ctrl+W") << "Main"
+                                    << "" << ctrlW << Effect::Stays;
+}
+
+void tst_WindowKeys::keysOnEachWindow()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, focus);
+    QFETCH(QKeySequence, key);
+    QFETCH(Effect, effect);
+    // GIVEN the window open and active, the focus on the control
+    Windows w;
+    const QPointer<QWidget> shown = w.open(window);
+    if (!focus.isEmpty())
+        shown->findChild<QWidget*>(focus)->setFocus();
+    QSignalSpy exits(w.action("MExit"), &QAction::triggered);
+    // WHEN the key is pressed where the focus is
+    QTest::keySequence(QApplication::focusWidget(), key);
+    // THEN the window hides, stays, or the program runs Exit, which closes the editor and its windows
+    QCOMPARE(exits.count(), effect == Effect::Exits ? 1 : 0);
+    QCOMPARE(w.main.isVisible(), effect != Effect::Exits);
+    if (window != QLatin1String("HelpViewer") || effect != Effect::Exits)
+        QCOMPARE(shown && shown->isVisible(), effect == Effect::Stays);
+    // The picker's keys do what its Close button does: the picture goes with the window.
+    if (window == QLatin1String("PicForm") && effect == Effect::Hides)
+        QVERIFY(shown->findChild<ImageBox*>(QStringLiteral("ImageBox"))->picture().isNull());
+}
+
+QTEST_MAIN(tst_WindowKeys)
+#include "tst_WindowKeys.moc"
