@@ -126,7 +126,51 @@ def list_window_lists(windows):
         yield "the list window holds the entries %s, each should be there once" % items
 
 
-CHECKS = [window_roles, no_access_marks, menu_names, list_window_lists]
+# The colour box and the five swatches: what each is, its caption as name, and its colour as #RRGGBB first in its
+# description.
+COLOR_CONTROLS = {
+    "Current color": "color chooser",
+    "Background color": "push button",
+    "Text color": "push button",
+    "Link color": "push button",
+    "Visited link color": "push button",
+    "Active link color": "push button",
+}
+
+
+def hex_of(node):
+    """The #RRGGBB a colour control's description starts with, or None."""
+    text = node.description[:7]
+    return text if len(text) == 7 and text[0] == "#" and all(c in "0123456789ABCDEF" for c in text[1:]) else None
+
+
+def color_controls(windows):
+    nodes = {n.name: n for n in walk(windows["Huebench"]) if n.name in COLOR_CONTROLS}
+    for name, role in COLOR_CONTROLS.items():
+        if name not in nodes:
+            yield "no control is named %r" % name
+            return
+        if nodes[name].getRoleName() != role:
+            yield "%s is a %s, not a %s" % (name, nodes[name].getRoleName(), role)
+        if hex_of(nodes[name]) is None:
+            yield "%s is described as %r, without its colour first" % (name, nodes[name].description)
+    # Pressing a swatch stores the current colour in it, as a left click does, and its description follows.
+    swatch = nodes["Link color"]
+    action = swatch.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        yield "Link color offers the actions %s, not Press" % names
+        return
+    current = hex_of(nodes["Current color"])
+    if current == hex_of(swatch):
+        yield "the link swatch already holds the current colour %s, so pressing it shows nothing" % current
+        return
+    action.doAction(names.index("Press"))
+    if not wait_until(lambda: hex_of(swatch) == current):
+        yield "after Press the link swatch reads %r, not the current colour %s" % (swatch.description, current)
+
+
+CHECKS = [window_roles, no_access_marks, menu_names, list_window_lists, color_controls]
 
 
 def main():
