@@ -3,7 +3,7 @@
 #include "platform/files/WholeFile.h"
 
 #include <QDir>
-#include <QFile>
+#include <QLockFile>
 #include <QStringEncoder>
 
 #include <algorithm>
@@ -17,6 +17,7 @@ constexpr char quote = '"';
 constexpr char comma = ',';
 constexpr QByteArrayView lineEnd("\r\n");
 constexpr QByteArrayView byteOrderMark("\xEF\xBB\xBF");
+constexpr int lockWaitMs = 5000;
 
 bool isBlank(char c)
 {
@@ -190,12 +191,12 @@ QString colorFilePath(const QString& folder)
     return QDir(folder).filePath(colorFileName);
 }
 
-ColorList readColorFile(const QString& folder)
+ColorFileRead readColorFile(const QString& folder)
 {
-    QFile file(colorFilePath(folder));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return parseColorList(file.readAll());
+    const FileRead file = readWholeFile(colorFilePath(folder), colorFileMaxBytes);
+    if (file.outcome == FileRead::Outcome::Unreadable)
+        return {{}, true, file.reason};
+    return {parseColorList(file.bytes), false, {}};
 }
 
 SaveResult saveColorList(const QString& folder, const ColorList& list)
@@ -205,6 +206,27 @@ SaveResult saveColorList(const QString& folder, const ColorList& list)
     if (const auto failure = writeWholeFile(colorFilePath(folder), serializeColorList(list)))
         return {false, *failure};
     return {true, {}};
+}
+
+RewriteResult rewriteColorFile(const QString& folder, const std::optional<ColorList>& startedFrom,
+                               const RecordsEdit& edit)
+{
+    QLockFile lock(colorFilePath(folder) + QStringLiteral(".lock"));
+    // Another program holds the lock only while it reads and writes the file, well under a second.
+    if (!lock.tryLock(lockWaitMs)) {
+        return {RewriteResult::Outcome::NotSaved, lock.error() == QLockFile::LockFailedError
+                                                      ? QStringLiteral("another program is still changing it")
+                                                      : QStringLiteral("its folder cannot be written to")};
+    }
+    const ColorFileRead file = readColorFile(folder);
+    if (file.unreadable)
+        return {RewriteResult::Outcome::Unreadable, file.reason};
+    if (startedFrom && loadedEntries(file.records) != *startedFrom)
+        return {RewriteResult::Outcome::Changed, {}};
+    const SaveResult saved = saveColorList(folder, edit(file.records));
+    if (!saved.saved)
+        return {RewriteResult::Outcome::NotSaved, saved.reason};
+    return {RewriteResult::Outcome::Saved, {}};
 }
 
 } // namespace colorlist

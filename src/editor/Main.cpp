@@ -338,7 +338,7 @@ void Main::setDefaultPageColors()
 
 void Main::loadColorList()
 {
-    m_savedEntries = colorlist::loadedEntries(colorlist::readColorFile(m_folder.path()));
+    m_savedEntries = colorlist::loadedEntries(colorlist::readColorFile(m_folder.dataPath()).records);
     if (m_listForm)
         m_listForm->setEntries(m_savedEntries);
     m_emptyItem->setVisible(m_savedEntries.isEmpty());
@@ -578,7 +578,8 @@ HTMLForm* Main::ensureHtmlForm()
 
 void Main::generatePreview()
 {
-    const QString document = page::throughPreviewFile(m_folder, previewDocument());
+    const QString document = previewDocument();
+    page::passThroughPreviewFile(m_folder, document);
     ensureHtmlForm()->setCodeText(document);
     m_dialog.cancelError = true;
     m_dialog.flags = 0x200006;
@@ -593,7 +594,8 @@ void Main::generatePreview()
 
 void Main::viewHtmlCode()
 {
-    QString code = page::throughPreviewFile(m_folder, previewDocument());
+    QString code = previewDocument();
+    page::passThroughPreviewFile(m_folder, code);
     code.chop(2);
     HTMLForm* form = ensureHtmlForm();
     form->setCodeText(code);

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 class QAction;
-class QTextBrowser;
+class HelpBrowser;
 
 // The program's help viewer: a window of its own with Contents, Back and Forward, apart from the program's
 // windows (it is not registered, so showing it hides none of them, and it never keeps the program running).
@@ -14,7 +14,7 @@ class HelpViewer : public QWidget
 public:
     // Shows the one viewer window, created on first use: the contents of helpFile for the contents command, the
     // viewer's own page on using it for the help-on-help command (Dialogs::HelpRequest). A file that cannot be
-    // read is said so in the viewer.
+    // read is said so in the viewer. Only what lies in helpFile's folder is ever opened.
     static void show(const QString& helpFile, int command);
 
 private:
@@ -23,7 +23,7 @@ private:
     void showContents();
     void updateTitle();
 
-    QTextBrowser* m_browser;
+    HelpBrowser* m_browser;
     QAction* m_back;
     QAction* m_forward;
     QUrl m_contents;
