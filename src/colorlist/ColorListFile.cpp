@@ -3,6 +3,7 @@
 #include "platform/files/WholeFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QStringEncoder>
 
@@ -17,7 +18,13 @@ constexpr char quote = '"';
 constexpr char comma = ',';
 constexpr QByteArrayView lineEnd("\r\n");
 constexpr QByteArrayView byteOrderMark("\xEF\xBB\xBF");
+// Another program holds the list's lock only while it reads and writes the file, well under a second.
 constexpr int lockWaitMs = 5000;
+
+QString lockFilePath(const QString& folder)
+{
+    return colorFilePath(folder) + QStringLiteral(".lock");
+}
 
 bool isBlank(char c)
 {
@@ -211,8 +218,7 @@ SaveResult saveColorList(const QString& folder, const ColorList& list)
 RewriteResult rewriteColorFile(const QString& folder, const std::optional<ColorList>& startedFrom,
                                const RecordsEdit& edit)
 {
-    QLockFile lock(colorFilePath(folder) + QStringLiteral(".lock"));
-    // Another program holds the lock only while it reads and writes the file, well under a second.
+    QLockFile lock(lockFilePath(folder));
     if (!lock.tryLock(lockWaitMs)) {
         return {RewriteResult::Outcome::NotSaved, lock.error() == QLockFile::LockFailedError
                                                       ? QStringLiteral("another program is still changing it")
@@ -227,6 +233,15 @@ RewriteResult rewriteColorFile(const QString& folder, const std::optional<ColorL
     if (!saved.saved)
         return {RewriteResult::Outcome::NotSaved, saved.reason};
     return {RewriteResult::Outcome::Saved, {}};
+}
+
+bool seedColorFile(const QString& folder, const QByteArray& bytes)
+{
+    QLockFile lock(lockFilePath(folder));
+    if (!lock.tryLock(lockWaitMs))
+        return false;
+    return QFileInfo(colorFilePath(folder)).exists() || QFileInfo(colorFilePath(folder)).isSymLink() ||
+           !writeWholeFile(colorFilePath(folder), bytes);
 }
 
 } // namespace colorlist

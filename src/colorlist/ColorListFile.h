@@ -118,4 +118,9 @@ using RecordsEdit = std::function<ColorList(const ColorList& records)>;
 RewriteResult rewriteColorFile(const QString& folder, const std::optional<ColorList>& startedFrom,
                                const RecordsEdit& edit);
 
+// Makes the bytes the colours file in the folder unless something already stands at its name, under the list's
+// lock, so a second program starting at the same moment never replaces a list the first one has begun to use.
+// True when the folder then holds a colours file.
+bool seedColorFile(const QString& folder, const QByteArray& bytes);
+
 } // namespace colorlist
