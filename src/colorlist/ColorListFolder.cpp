@@ -16,9 +16,7 @@ namespace {
 
 bool standsAt(const QString& path)
 {
-    struct stat status
-    {
-    };
+    struct stat status = {};
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
 }
 

@@ -21,18 +21,14 @@ bool isOwnPlainFile(const struct stat& status)
 
 ScratchFile::ScratchFile(const QString& path) : m_name(QFile::encodeName(path))
 {
-    struct stat standing
-    {
-    };
+    struct stat standing = {};
     if (::lstat(m_name.constData(), &standing) != 0) {
         m_fd = ::open(m_name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     } else if (isOwnPlainFile(standing)) {
         // Opened without following a link and without waiting on a pipe, should the name change hands meanwhile.
         m_fd = ::open(m_name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     }
-    struct stat opened
-    {
-    };
+    struct stat opened = {};
     if (m_fd >= 0 && (::fstat(m_fd, &opened) != 0 || !isOwnPlainFile(opened) || ::ftruncate(m_fd, 0) != 0)) {
         ::close(m_fd);
         m_fd = -1;
@@ -46,9 +42,7 @@ ScratchFile::~ScratchFile()
     if (m_fd < 0)
         return;
     ::close(m_fd);
-    struct stat standing
-    {
-    };
+    struct stat standing = {};
     if (::lstat(m_name.constData(), &standing) == 0 && standing.st_dev == m_device && standing.st_ino == m_inode)
         ::unlink(m_name.constData());
 }

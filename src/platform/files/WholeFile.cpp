@@ -32,12 +32,10 @@ FileRead unreadable(const QString& reason)
 // A name that cannot be looked up is missing only when nothing stands there; a link that leads nowhere stands.
 FileRead failedLookup(const QByteArray& name, int error)
 {
-    struct stat link
-    {
-    };
+    struct stat link = {};
     if (error == ENOENT && ::lstat(name.constData(), &link) == 0)
         return unreadable(QStringLiteral("it is a link to a file that does not exist"));
-    if (error == ENOENT || error == ENOTDIR)
+    if (error == ENOENT)
         return {};
     return unreadable(plainFileError(error));
 }
@@ -67,20 +65,11 @@ void syncFolderOf(const QString& path)
 QString plainFileError(int error)
 {
     switch (error) {
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("permission denied");
     case ENOSPC:
     case EDQUOT:
         return QStringLiteral("the disk is full");
-    case EFBIG:
-        return QStringLiteral("the file would be too large for the disk");
-    case EROFS:
-        return QStringLiteral("the disk is read-only");
     case EIO:
         return QStringLiteral("the disk reported an error");
-    case ELOOP:
-        return QStringLiteral("it is a link that leads round in a circle");
     default:
         return QString::fromLocal8Bit(std::strerror(error)).toLower();
     }
@@ -91,9 +80,7 @@ FileRead readWholeFile(const QString& path, qint64 maxBytes)
     const QByteArray name = QFile::encodeName(path);
     // Looked at before it is opened, so a device is never opened at all; looked at again once open, in case
     // something else took the name in between.
-    struct stat status
-    {
-    };
+    struct stat status = {};
     if (::stat(name.constData(), &status) != 0)
         return failedLookup(name, errno);
     if (!S_ISREG(status.st_mode))
@@ -148,9 +135,7 @@ bool writeAllBytes(int fd, const QByteArray& bytes)
         left -= written;
     }
     // A write can report every byte and still not have put them all in the file.
-    struct stat status
-    {
-    };
+    struct stat status = {};
     if (::fstat(fd, &status) != 0)
         return false;
     if (status.st_size != bytes.size()) {
@@ -162,9 +147,7 @@ bool writeAllBytes(int fd, const QByteArray& bytes)
 
 std::optional<QString> writeWholeFile(const QString& path, const QByteArray& bytes)
 {
-    struct stat status
-    {
-    };
+    struct stat status = {};
     if (::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode))
         return notRegular(status);
 
