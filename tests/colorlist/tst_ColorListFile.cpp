@@ -305,8 +305,8 @@ void tst_ColorListFile::readColorFileWithoutRecords_data()
                                       << "the disk reported an error";
     QTest::newRow("pipe") << "pipe"
                           << "it is not a regular file";
-    QTest::newRow("link to /dev/zero") << "endless device"
-                                       << "it is not a regular file";
+    QTest::newRow("link to an endless device") << "endless device"
+                                               << "it is not a regular file";
     QTest::newRow("larger than any list") << "too large"
                                           << "it is larger than 256 MB";
 }

@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QMetaType>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -19,11 +21,24 @@ enum class Hostile {
     DanglingLink,  // a link to a name under which nothing stands
     ReadFails,     // a link to a regular file whose every read fails (/proc/self/mem at offset 0)
     Pipe,          // a FIFO with no writer: opening it for reading waits for one
-    EndlessDevice, // a link to /dev/zero, which never ends
+    EndlessDevice, // a link to a device that never ends, like /dev/zero (see endlessDevice())
     Socket,
     LinkToFile // a link to a regular file in the same folder, named "target"
 };
 Q_DECLARE_METATYPE(Hostile)
+
+// A device that never ends, for links to lead to. A program that wrongly replaces a link's target must not take
+// the machine's own /dev/zero with it, so where the test may make device nodes (as root) this is a node of its own
+// like /dev/zero, in a folder of the test's; elsewhere /dev/zero itself, which only root could replace.
+inline QByteArray endlessDevice()
+{
+    static const QByteArray device = [] {
+        static QTemporaryDir folder;
+        const QByteArray own = QFile::encodeName(folder.filePath(QStringLiteral("zero")));
+        return ::mknod(own.constData(), S_IFCHR | 0666, makedev(1, 5)) == 0 ? own : QByteArray("/dev/zero");
+    }();
+    return device;
+}
 
 // Makes the thing at the path, or stops the test program: a test cannot go on from a fixture it failed to make.
 inline void makeHostile(const QString& path, Hostile kind)
@@ -44,10 +59,10 @@ inline void makeHostile(const QString& path, Hostile kind)
         made = ::mkfifo(name.constData(), 0644) == 0;
         break;
     case Hostile::EndlessDevice:
-        made = ::symlink("/dev/zero", name.constData()) == 0;
+        made = ::symlink(endlessDevice().constData(), name.constData()) == 0;
         break;
     case Hostile::Socket: {
-        sockaddr_un address{};
+        sockaddr_un address = {};
         address.sun_family = AF_UNIX;
         if (name.size() >= qsizetype(sizeof address.sun_path))
             qFatal("the socket path %s is too long", name.constData());
@@ -69,9 +84,7 @@ inline void makeHostile(const QString& path, Hostile kind)
 // The kind of thing that stands at the path itself, links not followed: what a test checks was left alone.
 inline QString nodeKind(const QString& path)
 {
-    struct stat status
-    {
-    };
+    struct stat status = {};
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
         return QStringLiteral("nothing");
     if (S_ISLNK(status.st_mode)) {
