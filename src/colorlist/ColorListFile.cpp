@@ -4,7 +4,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QDeadlineTimer>
 #include <QLockFile>
+#include <QRandomGenerator>
+#include <QThread>
 #include <QStringEncoder>
 
 #include <algorithm>
@@ -18,8 +21,26 @@ constexpr char quote = '"';
 constexpr char comma = ',';
 constexpr QByteArrayView lineEnd("\r\n");
 constexpr QByteArrayView byteOrderMark("\xEF\xBB\xBF");
-// Another program holds the list's lock only while it reads and writes the file, well under a second.
+// Another program holds the list's lock only while it reads and writes the file, well under a second each time.
 constexpr int lockWaitMs = 5000;
+
+// Takes the list's lock beside the file in the folder, waiting for another program to let it go; false only when
+// another program holds it all that time. A lock that cannot be made at all (a folder that cannot be written, a
+// full disk) cannot guard a write that would fail the same way, so the write goes ahead and gives its own reason.
+// QLockFile's own wait sleeps ever longer between tries and can miss every moment a busy program lets go; short
+// pauses of random length catch one.
+bool lockColorFile(QLockFile& lock)
+{
+    const QDeadlineTimer deadline(lockWaitMs);
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError)
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(QRandomGenerator::global()->bounded(2, 12));
+    }
+    return true;
+}
 
 QString lockFilePath(const QString& folder)
 {
@@ -219,11 +240,8 @@ RewriteResult rewriteColorFile(const QString& folder, const std::optional<ColorL
                                const RecordsEdit& edit)
 {
     QLockFile lock(lockFilePath(folder));
-    if (!lock.tryLock(lockWaitMs)) {
-        return {RewriteResult::Outcome::NotSaved, lock.error() == QLockFile::LockFailedError
-                                                      ? QStringLiteral("another program is still changing it")
-                                                      : QStringLiteral("its folder cannot be written to")};
-    }
+    if (!lockColorFile(lock))
+        return {RewriteResult::Outcome::NotSaved, QStringLiteral("another program is still changing it")};
     const ColorFileRead file = readColorFile(folder);
     if (file.unreadable)
         return {RewriteResult::Outcome::Unreadable, file.reason};
@@ -238,7 +256,7 @@ RewriteResult rewriteColorFile(const QString& folder, const std::optional<ColorL
 bool seedColorFile(const QString& folder, const QByteArray& bytes)
 {
     QLockFile lock(lockFilePath(folder));
-    if (!lock.tryLock(lockWaitMs))
+    if (!lockColorFile(lock))
         return false;
     return QFileInfo(colorFilePath(folder)).exists() || QFileInfo(colorFilePath(folder)).isSymLink() ||
            !writeWholeFile(colorFilePath(folder), bytes);

@@ -96,7 +96,8 @@ private slots:
     void unreadableListIsNeverRewritten();
     void twoProgramsOnOneFileKeepEveryChange_data();
     void twoProgramsOnOneFileKeepEveryChange();
-    void lockLeftByAKilledProgramIsTakenOver();
+    void lockOfAnotherProgram_data();
+    void lockOfAnotherProgram();
 };
 
 void tst_ColorListCommands::unreadableListIsNeverRewritten_data()
@@ -218,20 +219,40 @@ void tst_ColorListCommands::twoProgramsOnOneFileKeepEveryChange()
              QStringList{"colors.dat"});
 }
 
-void tst_ColorListCommands::lockLeftByAKilledProgramIsTakenOver()
+void tst_ColorListCommands::lockOfAnotherProgram_data()
 {
-    // GIVEN the list's lock left behind by a program killed while it held it
+    QTest::addColumn<bool>("holderAlive");
+    QTest::newRow("left by a program that was killed") << false;
+    QTest::newRow("held by a program that keeps it") << true;
+}
+
+void tst_ColorListCommands::lockOfAnotherProgram()
+{
+    QFETCH(bool, holderAlive);
+    // GIVEN another program took the list's lock, and was killed holding it or holds it still
     Editor e(twoEntries);
     QProcess holder;
-    holder.start(QStringLiteral(HUEBENCH_EDITOR_WORKER), {QStringLiteral("--die-holding-lock"), e.folder.path()});
-    QVERIFY(holder.waitForFinished(10000));
-    QCOMPARE(holder.exitStatus(), QProcess::CrashExit);
-    QVERIFY(QFileInfo::exists(e.folder.filePath(QStringLiteral("colors.dat.lock"))));
-    // WHEN a colour is added THEN it is saved without a message, and the lock is gone
-    User{e.dialogs, e.main}.run(QStringLiteral("add Teal"), false);
+    holder.start(QStringLiteral(HUEBENCH_EDITOR_WORKER), {QStringLiteral("--hold-lock"), e.folder.path()});
+    QVERIFY(holder.waitForReadyRead(10000));
+    if (!holderAlive) {
+        holder.kill();
+        QVERIFY(holder.waitForFinished(10000));
+    }
+    // WHEN a colour is added
+    User{e.dialogs, e.main}.run(QStringLiteral("add Teal"), holderAlive);
+    // THEN a lock left behind is taken over and the colour saved; one held is waited for, then the user is told
     QVERIFY(e.dialogs.allAnswered());
-    QCOMPARE(namesIn(e.colorsFile()), (QStringList{"Sea green", "Brick", "Teal"}));
-    QVERIFY(!QFileInfo::exists(e.folder.filePath(QStringLiteral("colors.dat.lock"))));
+    if (holderAlive) {
+        QCOMPARE(e.dialogs.questions().last().text,
+                 QStringLiteral("Could not save the color list to %1: another program is still changing it.")
+                     .arg(e.folder.filePath(QStringLiteral("colors.dat"))));
+        QCOMPARE(e.colorsFile(), twoEntries);
+    } else {
+        QCOMPARE(namesIn(e.colorsFile()), (QStringList{"Sea green", "Brick", "Teal"}));
+        QVERIFY(!QFileInfo::exists(e.folder.filePath(QStringLiteral("colors.dat.lock"))));
+    }
+    holder.kill();
+    holder.waitForFinished(10000);
 }
 
 QTEST_MAIN(tst_ColorListCommands)

@@ -3,7 +3,7 @@
 // seconds, then prints each change that took effect, one a line: "add\tNAME", "rename\tOLD\tNEW",
 // "delete\tNAME". Its names are its own ("<id>-<n>"), so two of them never make the same one. A change refused
 // because the other program changed the file first is simply not printed; any other message ends it with an
-// error. With --die-holding-lock FOLDER it takes the colours file's lock and dies holding it.
+// error. With --hold-lock FOLDER it takes the colours file's lock and holds it until it is killed.
 
 #include "colorlist/ColorListFile.h"
 #include "colorlist/ListForm.h"
@@ -19,8 +19,8 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 
-#include <csignal>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -40,13 +40,16 @@ public:
     QString askText(const TextRequest&) override { return text; }
 };
 
-int dieHoldingLock(const QString& folder)
+// Takes the colours file's lock, says so, and holds it until the program is killed.
+int holdLock(const QString& folder)
 {
     QLockFile lock(colorlist::colorFilePath(folder) + QStringLiteral(".lock"));
     if (!lock.tryLock(5000))
         return 1;
-    std::raise(SIGKILL);
-    return 1;
+    std::puts("locked");
+    std::fflush(stdout);
+    for (;;)
+        ::pause();
 }
 
 } // namespace
@@ -55,8 +58,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 3 && args[1] == QLatin1String("--die-holding-lock"))
-        return dieHoldingLock(args[2]);
+    if (args.size() == 3 && args[1] == QLatin1String("--hold-lock"))
+        return holdLock(args[2]);
     if (args.size() != 5 || (args[3] != QLatin1String("--actions") && args[3] != QLatin1String("--seconds"))) {
         std::fputs("usage: edit_color_list FOLDER ID --actions N | --seconds N\n", stderr);
         return 2;
