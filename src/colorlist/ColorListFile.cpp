@@ -37,7 +37,7 @@ bool lockColorFile(QLockFile& lock)
             return true;
         if (deadline.hasExpired())
             return false;
-        QThread::msleep(QRandomGenerator::global()->bounded(2, 12));
+        QThread::msleep(QRandomGenerator::global()->bounded(2u, 12u));
     }
     return true;
 }

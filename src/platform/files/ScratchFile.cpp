@@ -22,14 +22,17 @@ bool isOwnPlainFile(const struct stat& status)
 ScratchFile::ScratchFile(const QString& path) : m_name(QFile::encodeName(path))
 {
     struct stat standing = {};
-    if (::lstat(m_name.constData(), &standing) != 0) {
+    const bool nameFree = ::lstat(m_name.constData(), &standing) != 0;
+    if (nameFree) {
         m_fd = ::open(m_name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     } else if (isOwnPlainFile(standing)) {
         // Opened without following a link and without waiting on a pipe, should the name change hands meanwhile.
         m_fd = ::open(m_name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     }
     struct stat opened = {};
-    if (m_fd >= 0 && (::fstat(m_fd, &opened) != 0 || !isOwnPlainFile(opened) || ::ftruncate(m_fd, 0) != 0)) {
+    const bool ours = m_fd >= 0 && ::fstat(m_fd, &opened) == 0 && isOwnPlainFile(opened);
+    // A file just made is empty; one taken over is cut to nothing.
+    if (m_fd >= 0 && (!ours || (!nameFree && ::ftruncate(m_fd, 0) != 0))) {
         ::close(m_fd);
         m_fd = -1;
     }

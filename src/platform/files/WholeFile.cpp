@@ -96,14 +96,18 @@ FileRead readWholeFile(const QString& path, qint64 maxBytes)
     if (!S_ISREG(status.st_mode))
         return unreadable(notRegular(status));
 
-    // The size from fstat is only a hint: a file can grow while it is read, and some (under /proc) say 0.
-    QByteArray bytes;
+    // The size from fstat is only a hint: a file can grow while it is read, and some (under /proc) say 0. One byte
+    // more than it says is room to see the end; a file that fills that room gets more, up to one byte past the
+    // bound.
+    QByteArray bytes(qsizetype(std::min<qint64>(status.st_size, maxBytes)) + 1, Qt::Uninitialized);
     qint64 total = 0;
-    constexpr qint64 chunk = 64 * 1024;
     for (;;) {
-        const qint64 room = std::min(chunk, maxBytes + 1 - total);
-        bytes.resize(total + room);
-        const ssize_t got = ::read(file.fd, bytes.data() + total, static_cast<std::size_t>(room));
+        if (total == bytes.size()) {
+            if (total > maxBytes)
+                return unreadable(tooLarge(maxBytes));
+            bytes.resize(qsizetype(std::min<qint64>(2 * total + 4096, maxBytes + 1)));
+        }
+        const ssize_t got = ::read(file.fd, bytes.data() + total, std::size_t(bytes.size() - total));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -111,8 +115,6 @@ FileRead readWholeFile(const QString& path, qint64 maxBytes)
         if (got == 0)
             break;
         total += got;
-        if (total > maxBytes)
-            return unreadable(tooLarge(maxBytes));
     }
     bytes.truncate(total);
     return {FileRead::Outcome::Read, bytes, {}};

@@ -30,11 +30,49 @@ class tst_WholeFile : public QObject
 {
     Q_OBJECT
 private slots:
+    void readsUpToTheBound_data();
+    void readsUpToTheBound();
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
     void folderIsSyncedOnceTheNewFileIsInPlace_data();
     void folderIsSyncedOnceTheNewFileIsInPlace();
 };
+
+void tst_WholeFile::readsUpToTheBound_data()
+{
+    QTest::addColumn<QString>("file"); // a path of its own, or "N bytes" for a regular file of N bytes
+    QTest::addColumn<qint64>("bound");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("exactly the bound") << "100000 bytes" << qint64(100000) << true;
+    QTest::newRow("one byte past it") << "100001 bytes" << qint64(100000) << false;
+    QTest::newRow("empty") << "0 bytes" << qint64(0) << true;
+    // Files under /proc say they hold nothing, and are read to their end all the same.
+    QTest::newRow("a size of 0 that is not") << "/proc/self/maps" << qint64(1 << 20) << true;
+    QTest::newRow("a size of 0, past the bound") << "/proc/self/maps" << qint64(16) << false;
+}
+
+void tst_WholeFile::readsUpToTheBound()
+{
+    QFETCH(QString, file);
+    QFETCH(qint64, bound);
+    QFETCH(bool, read);
+    QTemporaryDir dir;
+    QString path = file;
+    QByteArray expected;
+    if (file.endsWith(u" bytes")) {
+        path = dir.filePath(QStringLiteral("file"));
+        expected = QByteArray(file.section(u' ', 0, 0).toInt(), 'b');
+        writeFileBytes(path, expected);
+    }
+    const FileRead result = readWholeFile(path, bound);
+    QCOMPARE(result.outcome, read ? FileRead::Outcome::Read : FileRead::Outcome::Unreadable);
+    if (!read)
+        QVERIFY(result.reason.startsWith(u"it is larger than"));
+    else if (file.endsWith(u" bytes"))
+        QCOMPARE(result.bytes, expected);
+    else
+        QVERIFY(result.bytes.contains("[stack]"));
+}
 
 void tst_WholeFile::failedWriteKeepsTheOldFile_data()
 {
