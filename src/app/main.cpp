@@ -1,3 +1,4 @@
+#include "colorlist/ColorListFolder.h"
 #include "editor/Main.h"
 #include "platform/accessibility/Accessibility.h"
 #include "platform/dialogs/QtDialogs.h"
@@ -14,7 +15,11 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(HUEBENCH_APP_ID));
     QtDialogs dialogs;
     WindowRegistry registry;
-    Main window(dialogs, registry, ProgramFolder::ofExecutable());
+    const QString programFolder = ProgramFolder::ofExecutable().path();
+    const QString userFolder = colorlist::userDataFolder();
+    const QString listFolder = colorlist::settleListFolder(
+        programFolder, userFolder, colorlist::chooseListFolder(colorlist::listFolderFacts(programFolder, userFolder)));
+    Main window(dialogs, registry, ProgramFolder(programFolder, listFolder));
     window.show();
     window.activateWindow();
     return app.exec();

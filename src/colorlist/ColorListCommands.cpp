@@ -27,18 +27,32 @@ void addCurrentColor(ColorEditor& editor, QWidget* parent)
         editor.dialogs().showError({parent, title, unstorableValueMessage()});
         return;
     }
-    ColorList records = readColorFile(editor.programFolder().path());
-    records.append(entry);
-    saveAndReload(editor, parent, title, records);
+    rewriteAndReload(editor, parent, title, std::nullopt,
+                     [&entry](const ColorList& records) { return records + ColorList{entry}; });
 }
 
-void saveAndReload(ColorEditor& editor, QWidget* parent, const QString& title, const ColorList& list)
+void rewriteAndReload(ColorEditor& editor, QWidget* parent, const QString& title,
+                      const std::optional<ColorList>& startedFrom, const RecordsEdit& edit)
 {
-    const QString folder = editor.programFolder().path();
-    const SaveResult result = saveColorList(folder, list);
-    if (!result.saved)
+    const QString folder = editor.programFolder().dataPath();
+    const RewriteResult result = rewriteColorFile(folder, startedFrom, edit);
+    switch (result.outcome) {
+    case RewriteResult::Outcome::Saved:
+        editor.loadColorList();
+        break;
+    case RewriteResult::Outcome::Unreadable:
+        // The list shown stays as it is: reloading would show an unknown list as an empty one.
+        editor.dialogs().showError({parent, title, readFailureMessage(folder, result.reason)});
+        break;
+    case RewriteResult::Outcome::Changed:
+        editor.loadColorList();
+        editor.dialogs().showError({parent, title, changedElsewhereMessage()});
+        break;
+    case RewriteResult::Outcome::NotSaved:
         editor.dialogs().showError({parent, title, saveFailureMessage(folder, result.reason)});
-    editor.loadColorList();
+        editor.loadColorList();
+        break;
+    }
 }
 
 colour::Components savedColorComponents(QStringView value)

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "colorlist/ColorList.h"
+#include "colorlist/ColorListFile.h"
 #include "colour/ColorRules.h"
 
 #include <QStringView>
+
+#include <optional>
 
 class ColorEditor;
 class QWidget;
@@ -12,12 +15,15 @@ namespace colorlist {
 
 // Add Current Color: asks for a name and appends the name and the hex field's text to the colours file as it
 // stands on disk (an empty-list marker included), then reloads. An empty answer changes nothing; a name or hex
-// text the file cannot store is refused with a message, as is a file that cannot be written.
+// text the file cannot store is refused with a message, as is a file that cannot be read or written.
 void addCurrentColor(ColorEditor& editor, QWidget* parent);
 
-// Replaces the colours file with the list and reloads the editor's saved colours from it; a file that cannot be
-// written is reported under the title and left as it was.
-void saveAndReload(ColorEditor& editor, QWidget* parent, const QString& title, const ColorList& list);
+// Rewrites the editor's colours file by rewriteColorFile and reloads the editor's saved colours from it. Every
+// way it can fail is told under the title: a file that cannot be read is left as it was and nothing is reloaded;
+// a file that changed since the command started from startedFrom is reloaded, not rewritten; a file that cannot
+// be written is left as it was and reloaded.
+void rewriteAndReload(ColorEditor& editor, QWidget* parent, const QString& title,
+                      const std::optional<ColorList>& startedFrom, const RecordsEdit& edit);
 
 // The components a saved colour's value sets: zero-filled to six digits, cut by the hex-text split, each pair
 // read by the hex-pair parse ("FF" gives blue 255, "" black).

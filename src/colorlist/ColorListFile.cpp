@@ -3,7 +3,11 @@
 #include "platform/files/WholeFile.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
+#include <QDeadlineTimer>
+#include <QLockFile>
+#include <QRandomGenerator>
+#include <QThread>
 #include <QStringEncoder>
 
 #include <algorithm>
@@ -17,6 +21,31 @@ constexpr char quote = '"';
 constexpr char comma = ',';
 constexpr QByteArrayView lineEnd("\r\n");
 constexpr QByteArrayView byteOrderMark("\xEF\xBB\xBF");
+// Another program holds the list's lock only while it reads and writes the file, well under a second each time.
+constexpr int lockWaitMs = 5000;
+
+// Takes the list's lock beside the file in the folder, waiting for another program to let it go; false only when
+// another program holds it all that time. A lock that cannot be made at all (a folder that cannot be written, a
+// full disk) cannot guard a write that would fail the same way, so the write goes ahead and gives its own reason.
+// QLockFile's own wait sleeps ever longer between tries and can miss every moment a busy program lets go; short
+// pauses of random length catch one.
+bool lockColorFile(QLockFile& lock)
+{
+    const QDeadlineTimer deadline(lockWaitMs);
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError)
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(QRandomGenerator::global()->bounded(2u, 12u));
+    }
+    return true;
+}
+
+QString lockFilePath(const QString& folder)
+{
+    return colorFilePath(folder) + QStringLiteral(".lock");
+}
 
 bool isBlank(char c)
 {
@@ -190,12 +219,12 @@ QString colorFilePath(const QString& folder)
     return QDir(folder).filePath(colorFileName);
 }
 
-ColorList readColorFile(const QString& folder)
+ColorFileRead readColorFile(const QString& folder)
 {
-    QFile file(colorFilePath(folder));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return parseColorList(file.readAll());
+    const FileRead file = readWholeFile(colorFilePath(folder), colorFileMaxBytes);
+    if (file.outcome == FileRead::Outcome::Unreadable)
+        return {{}, true, file.reason};
+    return {parseColorList(file.bytes), false, {}};
 }
 
 SaveResult saveColorList(const QString& folder, const ColorList& list)
@@ -205,6 +234,32 @@ SaveResult saveColorList(const QString& folder, const ColorList& list)
     if (const auto failure = writeWholeFile(colorFilePath(folder), serializeColorList(list)))
         return {false, *failure};
     return {true, {}};
+}
+
+RewriteResult rewriteColorFile(const QString& folder, const std::optional<ColorList>& startedFrom,
+                               const RecordsEdit& edit)
+{
+    QLockFile lock(lockFilePath(folder));
+    if (!lockColorFile(lock))
+        return {RewriteResult::Outcome::NotSaved, QStringLiteral("another program is still changing it")};
+    const ColorFileRead file = readColorFile(folder);
+    if (file.unreadable)
+        return {RewriteResult::Outcome::Unreadable, file.reason};
+    if (startedFrom && loadedEntries(file.records) != *startedFrom)
+        return {RewriteResult::Outcome::Changed, {}};
+    const SaveResult saved = saveColorList(folder, edit(file.records));
+    if (!saved.saved)
+        return {RewriteResult::Outcome::NotSaved, saved.reason};
+    return {RewriteResult::Outcome::Saved, {}};
+}
+
+bool seedColorFile(const QString& folder, const QByteArray& bytes)
+{
+    QLockFile lock(lockFilePath(folder));
+    if (!lockColorFile(lock))
+        return false;
+    return QFileInfo(colorFilePath(folder)).exists() || QFileInfo(colorFilePath(folder)).isSymLink() ||
+           !writeWholeFile(colorFilePath(folder), bytes);
 }
 
 } // namespace colorlist

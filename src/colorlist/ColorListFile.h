@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+#include <optional>
+
 // The saved-colour file "colors.dat": one record per line, each line ended by CR LF, the last one too:
 //
 //     "name","value"<CR><LF>
@@ -60,9 +63,23 @@ QByteArray serializeColorList(const ColorList& list);
 // The path of the colours file in the given folder.
 QString colorFilePath(const QString& folder);
 
-// Every record of the colours file in the folder, markers included; empty when the file is missing or
-// cannot be read.
-ColorList readColorFile(const QString& folder);
+// The most the colours file may hold: far more than 32,767 records with long names, far less than would strain
+// memory. A larger file is unreadable.
+inline constexpr qint64 colorFileMaxBytes = qint64(256) << 20;
+
+// What the colours file in a folder holds.
+struct ColorFileRead
+{
+    ColorList records; // every record, markers included, in file order; empty unless the file was read
+    // True when something stands at the file's name that could not be read (a folder, a pipe, a device, a link to
+    // nothing, no right to read it, a read error, a file too large): the list it holds is unknown, not empty.
+    // A missing file is the empty list.
+    bool unreadable = false;
+    QString reason; // why it is unreadable, a few plain words
+};
+
+// Reads the colours file in the folder, without ever blocking or reading past colorFileMaxBytes.
+ColorFileRead readColorFile(const QString& folder);
 
 // The outcome of a save. On failure the reason is a few plain words for the user, to follow "Could not save the
 // color list to <path>: ".
@@ -76,5 +93,34 @@ struct SaveResult
 // once every byte is written, so any failure (a full disk, a folder that cannot be written to, a crash) leaves
 // the old file as it was. A list with an entry that is not storable is refused and nothing is written.
 SaveResult saveColorList(const QString& folder, const ColorList& list);
+
+// The outcome of a rewrite.
+struct RewriteResult
+{
+    enum class Outcome {
+        Saved,      // the file holds the new list
+        Unreadable, // the file could not be read, so nothing was written; reason says why
+        Changed,    // the file no longer holds the entries the command started from; nothing was written
+        NotSaved    // the new list could not be written; reason says why, and the file is as it was
+    };
+    Outcome outcome = Outcome::NotSaved;
+    QString reason;
+};
+
+// What a command does to the file's records (markers included): the list to write in their place.
+using RecordsEdit = std::function<ColorList(const ColorList& records)>;
+
+// Rewrites the colours file from what it holds now, never from a copy in memory: reads it, hands its records to
+// the edit and saves what that gives, all while holding the list's lock (the lock file "colors.dat.lock" beside
+// it, taken over when the program that left it is gone), so two programs on one file never undo each other's
+// changes. With startedFrom, the command was chosen from those entries (markers left out): when the file holds
+// others now, nothing is written.
+RewriteResult rewriteColorFile(const QString& folder, const std::optional<ColorList>& startedFrom,
+                               const RecordsEdit& edit);
+
+// Makes the bytes the colours file in the folder unless something already stands at its name, under the list's
+// lock, so a second program starting at the same moment never replaces a list the first one has begun to use.
+// True when the folder then holds a colours file.
+bool seedColorFile(const QString& folder, const QByteArray& bytes);
 
 } // namespace colorlist

@@ -8,7 +8,6 @@
 #include "platform/windows/HideOnDeactivate.h"
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/PictureBox.h"
-#include "platform/files/ProgramFolder.h"
 #include "platform/drawing/ProgramIcon.h"
 #include "platform/windows/ShowWindow.h"
 #include "platform/widgets/Twips.h"
@@ -185,9 +184,8 @@ void ListForm::changeColor()
     m_dialog.color = m_itemColor->backColor();
     if (!m_dialog.showColor())
         return;
-    colorlist::ColorList changed = entries();
-    changed[row].value = colour::paddedHexText(m_dialog.color);
-    saveAndReload(changed);
+    const QString value = colour::paddedHexText(m_dialog.color);
+    rewrite([row, &value](colorlist::ColorList& entries) { entries[row].value = value; });
     setVisibleRow(0);
 }
 
@@ -206,9 +204,7 @@ void ListForm::rename()
         m_editor.dialogs().showError({this, windowTitle(), colorlist::unstorableNameMessage()});
         return;
     }
-    colorlist::ColorList renamed = entries();
-    renamed[row].name = name;
-    saveAndReload(renamed);
+    rewrite([row, &name](colorlist::ColorList& entries) { entries[row].name = name; });
     setVisibleRow(0);
 }
 
@@ -220,9 +216,7 @@ void ListForm::deleteEntry()
     const QString question = QStringLiteral("Remove the color named \"%1\" from list?").arg(m_nameList->text(row));
     if (!m_editor.dialogs().askYesNo({this, QStringLiteral("Delete Color"), question}))
         return;
-    colorlist::ColorList remaining = entries();
-    remaining.removeAt(row);
-    saveAndReload(remaining);
+    rewrite([row](colorlist::ColorList& entries) { entries.removeAt(row); });
     if (m_nameList->count() > 0) {
         setNameRow(0);
     } else {
@@ -232,7 +226,12 @@ void ListForm::deleteEntry()
     showWindow();
 }
 
-void ListForm::saveAndReload(const colorlist::ColorList& entries)
+void ListForm::rewrite(const std::function<void(colorlist::ColorList& entries)>& change)
 {
-    colorlist::saveAndReload(m_editor, this, windowTitle(), entries);
+    colorlist::rewriteAndReload(m_editor, this, windowTitle(), entries(),
+                                [&change](const colorlist::ColorList& records) {
+                                    colorlist::ColorList entries = colorlist::loadedEntries(records);
+                                    change(entries);
+                                    return entries;
+                                });
 }

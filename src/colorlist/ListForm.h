@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class ColorEditor;
 class PictureBox;
 class ListBox;
@@ -41,8 +43,9 @@ private:
     void changeColor();
     void rename();
     void deleteEntry();
-    // Saves the entries and reloads them from the file; a failure is told to the user.
-    void saveAndReload(const colorlist::ColorList& entries);
+    // Rewrites the colours file with the change made to the entries it holds, when they are still the ones this
+    // window shows, and reloads; every failure is told to the user.
+    void rewrite(const std::function<void(colorlist::ColorList& entries)>& change);
     int current() const;
 
     ColorEditor& m_editor;

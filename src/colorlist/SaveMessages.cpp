@@ -3,13 +3,32 @@
 #include "colorlist/ColorListFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace colorlist {
 
+namespace {
+
+QString nativeFilePath(const QString& folder)
+{
+    return QDir::toNativeSeparators(QFileInfo(colorFilePath(folder)).absoluteFilePath());
+}
+
+} // namespace
+
 QString saveFailureMessage(const QString& folder, const QString& reason)
 {
-    return QStringLiteral("Could not save the color list to %1: %2.")
-        .arg(QDir::toNativeSeparators(colorFilePath(folder)), reason);
+    return QStringLiteral("Could not save the color list to %1: %2.").arg(nativeFilePath(folder), reason);
+}
+
+QString readFailureMessage(const QString& folder, const QString& reason)
+{
+    return QStringLiteral("Could not read the color list from %1: %2.").arg(nativeFilePath(folder), reason);
+}
+
+QString changedElsewhereMessage()
+{
+    return QStringLiteral("The color list was changed by another program. It has been reloaded; please try again.");
 }
 
 QString unstorableNameMessage()

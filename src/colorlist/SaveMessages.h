@@ -7,6 +7,12 @@ namespace colorlist {
 // What the user is told when the colours file could not be rewritten.
 QString saveFailureMessage(const QString& folder, const QString& reason);
 
+// What the user is told when the colours file could not be read, so a command that would rewrite it did not.
+QString readFailureMessage(const QString& folder, const QString& reason);
+
+// What the user is told when the colours file changed under a command, which then reloaded it instead.
+QString changedElsewhereMessage();
+
 // What the user is told when a name holds what the colours file cannot store.
 QString unstorableNameMessage();
 

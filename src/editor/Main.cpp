@@ -367,7 +367,7 @@ void Main::setDefaultPageColors()
 
 void Main::loadColorList()
 {
-    m_savedEntries = colorlist::loadedEntries(colorlist::readColorFile(m_folder.path()));
+    m_savedEntries = colorlist::loadedEntries(colorlist::readColorFile(m_folder.dataPath()).records);
     if (m_listForm)
         m_listForm->setEntries(m_savedEntries);
     m_emptyItem->setVisible(m_savedEntries.isEmpty());
@@ -607,7 +607,8 @@ HTMLForm* Main::ensureHtmlForm()
 
 void Main::generatePreview()
 {
-    const QString document = page::throughPreviewFile(m_folder, previewDocument());
+    const QString document = previewDocument();
+    page::passThroughPreviewFile(m_folder, document);
     ensureHtmlForm()->setCodeText(document);
     m_htmlForm->setPageColors(pageColors());
     m_dialog.cancelError = true;
@@ -623,7 +624,8 @@ void Main::generatePreview()
 
 void Main::viewHtmlCode()
 {
-    QString code = page::throughPreviewFile(m_folder, previewDocument());
+    QString code = previewDocument();
+    page::passThroughPreviewFile(m_folder, code);
     code.chop(2);
     HTMLForm* form = ensureHtmlForm();
     form->setCodeText(code);

@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace {
 
 const QString pictureFilter = QStringLiteral(
@@ -57,6 +59,15 @@ void applyRange(QScrollBar* bar, const picker::ScrollBarSetting& setting)
     bar->setRange(0, setting.range->max);
     bar->setSingleStep(setting.range->smallChange);
     bar->setPageStep(setting.range->largeChange);
+}
+
+// A size of more digits than the label's designed width holds widens the label towards the window's edge, so the
+// whole number shows; ordinary sizes keep the designed width.
+void showSize(QLabel* label, int pixels)
+{
+    label->setText(QString::number(pixels));
+    const int room = label->parentWidget()->width() - label->x();
+    label->resize(std::clamp(label->sizeHint().width(), twips(615), std::max(room, twips(615))), label->height());
 }
 
 } // namespace
@@ -181,8 +192,9 @@ void PicForm::openChosenPicture(const std::function<std::optional<QString>()>& c
     const std::optional<QImage> picture = file ? picker::loadPicture(*file) : std::nullopt;
     if (picture) {
         m_imageBox->setPicture(*picture);
-        m_picWidth->setText(QString::number(m_imageBox->width()));
-        m_picHeight->setText(QString::number(m_imageBox->height()));
+        // The picture's own size: the box that shows it cannot grow past the largest widget Qt makes.
+        showSize(m_picWidth, picture->width());
+        showSize(m_picHeight, picture->height());
     }
     setPictureScrollBars();
     m_editor.refreshListButtonImage();

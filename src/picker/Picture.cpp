@@ -1,27 +1,35 @@
 #include "Picture.h"
 
+#include "platform/files/WholeFile.h"
 #include "platform/widgets/PictureBox.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
+
+#include <limits>
 
 namespace picker {
 
 std::optional<QImage> loadPicture(const QString& path)
 {
-    QImageReader reader(path);
+    // No picture file the reader may decode is larger than what it may allocate for the pixels.
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    FileRead file = readWholeFile(path, limit > 0 ? limit : std::numeric_limits<qint64>::max());
+    if (file.outcome != FileRead::Outcome::Read)
+        return std::nullopt;
+    QBuffer buffer(&file.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     // Decoding costs about four bytes a pixel; a header that claims more than the reader may allocate is refused
     // before any decoding time is spent on it.
     const QSize size = reader.size();
-    const qint64 limit = qint64(reader.allocationLimit()) * 1024 * 1024;
     if (limit > 0 && size.isValid() && qint64(size.width()) * size.height() * 4 > limit)
         return std::nullopt;
     QImage picture = reader.read();
     if (picture.isNull())
         return std::nullopt;
-    // The reader scales a name ending in "@2x" down for high-DPI screens; the picker shows every pixel.
-    picture.setDevicePixelRatio(1.0);
     return picture;
 }
 

@@ -1,7 +1,9 @@
 #include "colorlist/ColorListFile.h"
 
 #include "support/FileSizeLimit.h"
+#include "support/HostileFiles.h"
 #include "support/TestFiles.h"
+#include "support/Watchdog.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -10,7 +12,6 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
-
 
 #include <unistd.h>
 
@@ -51,7 +52,6 @@ ColorList manyEntries(int count)
             {QStringLiteral("Color %1").arg(i), QStringLiteral("%1").arg(i, 6, 16, QLatin1Char('0')).toUpper()});
     return list;
 }
-
 
 // Every file and folder under a folder with the files' contents, to show that a failed save changed nothing
 // and left no half-written file behind.
@@ -129,9 +129,12 @@ void tst_ColorListFile::exactBytes_data()
         << ColorList{unicode} << QByteArray("\"Caf\xC3\xA9 \xE2\x98\x95 \xF0\x9D\x84\x9E\",\"\xC3\x84\"\r\n")
         << ColorList{unicode};
     const ColorEntry markedValue{QStringLiteral("Sea green"), QString(QChar(0xFEFF)) + QStringLiteral("2E8B57")};
-    QTest::newRow("byte order mark inside a field kept")
-        << ColorList{markedValue} << QByteArray("\"Sea green\",\"\xEF\xBB\xBF" "2E8B57\"\r\n") << ColorList{markedValue};
-    const ColorEntry markedName{QStringLiteral("Sea") + QChar(0xFEFF) + QStringLiteral(" green"), QStringLiteral("2E8B57")};
+    QTest::newRow("byte order mark inside a field kept") << ColorList{markedValue}
+                                                         << QByteArray("\"Sea green\",\"\xEF\xBB\xBF"
+                                                                       "2E8B57\"\r\n")
+                                                         << ColorList{markedValue};
+    const ColorEntry markedName{QStringLiteral("Sea") + QChar(0xFEFF) + QStringLiteral(" green"),
+                                QStringLiteral("2E8B57")};
     QTest::newRow("byte order mark in the middle of a field kept")
         << ColorList{markedName} << QByteArray("\"Sea\xEF\xBB\xBF green\",\"2E8B57\"\r\n") << ColorList{markedName};
 }
@@ -285,28 +288,60 @@ void tst_ColorListFile::storable()
 void tst_ColorListFile::readColorFileWithoutRecords_data()
 {
     QTest::addColumn<QString>("layout");
-    QTest::newRow("no file") << "";
-    QTest::newRow("no folder") << "no folder";
-    QTest::newRow("zero-byte file") << "zero bytes";
-    QTest::newRow("marker only") << "marker";
-    QTest::newRow("colors.dat is a folder") << "folder";
+    QTest::addColumn<QString>("reason"); // empty: the empty list; else unreadable, for this reason
+    QTest::newRow("no file") << ""
+                             << "";
+    QTest::newRow("no folder") << "no folder"
+                               << "";
+    QTest::newRow("zero-byte file") << "zero bytes"
+                                    << "";
+    QTest::newRow("marker only") << "marker"
+                                 << "";
+    QTest::newRow("colors.dat is a folder") << "folder"
+                                            << "it is a folder";
+    QTest::newRow("link to nothing") << "dangling link"
+                                     << "it is a link to a file that does not exist";
+    QTest::newRow("every read fails") << "read fails"
+                                      << "the disk reported an error";
+    QTest::newRow("pipe") << "pipe"
+                          << "it is not a regular file";
+    QTest::newRow("link to an endless device") << "endless device"
+                                               << "it is not a regular file";
+    QTest::newRow("larger than any list") << "too large"
+                                          << "it is larger than 256 MB";
 }
 
 void tst_ColorListFile::readColorFileWithoutRecords()
 {
     QFETCH(QString, layout);
+    QFETCH(QString, reason);
+    const Watchdog watchdog("reading the colours file");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QString folder = dir.path();
+    const QString path = colorFilePath(folder);
     if (layout == u"no folder")
         folder = dir.filePath(QStringLiteral("missing"));
     else if (layout == u"zero bytes")
-        writeFileBytes(colorFilePath(folder), {});
+        writeFileBytes(path, {});
     else if (layout == u"marker")
-        writeFileBytes(colorFilePath(folder), "\"(Empty)\"\r\n");
+        writeFileBytes(path, "\"(Empty)\"\r\n");
     else if (layout == u"folder")
-        QVERIFY(QDir(folder).mkdir(colorFileName));
-    QCOMPARE(loadedEntries(readColorFile(folder)), ColorList{});
+        makeHostile(path, Hostile::Folder);
+    else if (layout == u"dangling link")
+        makeHostile(path, Hostile::DanglingLink);
+    else if (layout == u"read fails")
+        makeHostile(path, Hostile::ReadFails);
+    else if (layout == u"pipe")
+        makeHostile(path, Hostile::Pipe);
+    else if (layout == u"endless device")
+        makeHostile(path, Hostile::EndlessDevice);
+    else if (layout == u"too large")
+        QVERIFY(QFile(path).open(QIODevice::WriteOnly) && QFile::resize(path, (qint64(256) << 20) + 1));
+    const ColorFileRead read = readColorFile(folder);
+    QCOMPARE(loadedEntries(read.records), ColorList{});
+    QCOMPARE(read.unreadable, !reason.isEmpty());
+    QCOMPARE(read.reason, reason);
 }
 
 void tst_ColorListFile::saveReplacesTheFileWhole_data()
@@ -338,7 +373,7 @@ void tst_ColorListFile::saveReplacesTheFileWhole()
     QVERIFY(result.saved);
     QCOMPARE(result.reason, QString());
     QCOMPARE(fileBytes(path), serializeColorList(list));
-    QCOMPARE(loadedEntries(readColorFile(dir.path())), list);
+    QCOMPARE(loadedEntries(readColorFile(dir.path()).records), list);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{colorFileName});
     // The file was put in place whole, not cut and rewritten: a reader that had the old file open still reads
@@ -424,7 +459,7 @@ void tst_ColorListFile::manyEntriesRoundTrip()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(saveColorList(dir.path(), list).saved);
-    const ColorList read = readColorFile(dir.path());
+    const ColorList read = readColorFile(dir.path()).records;
     QCOMPARE(read.size(), qsizetype(40000));
     QCOMPARE(read.at(32767).name, QStringLiteral("Color 32767"));
     QCOMPARE(read.at(32768).name, QStringLiteral("Color 32768"));

@@ -13,8 +13,6 @@ using namespace page;
 
 namespace {
 
-
-
 const QString document = QStringLiteral("<HTML>\r\n</HTML>\r\n");
 
 } // namespace
@@ -25,7 +23,7 @@ class tst_PreviewFile : public QObject
 private slots:
     void roundTripLeavesNoTemporaryFile();
     void existingTemporaryFileIsReplacedAndRemoved();
-    void unwritableFolderGivesTheDocumentAsItIs();
+    void temporaryFileGoesToTheDataFolder();
     void savedPageEndsWithAnEmptyLine();
     void saveReplacesAnExistingPage();
     void failedSaveKeepsTheOldPageAndSaysWhy();
@@ -35,24 +33,27 @@ private slots:
 void tst_PreviewFile::roundTripLeavesNoTemporaryFile()
 {
     QTemporaryDir dir;
-    QCOMPARE(throughPreviewFile(ProgramFolder(dir.path()), document), document);
-    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("Preview.tmp"))));
+    passThroughPreviewFile(ProgramFolder(dir.path()), document);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 void tst_PreviewFile::existingTemporaryFileIsReplacedAndRemoved()
 {
     QTemporaryDir dir;
     writeFileBytes(dir.filePath(QStringLiteral("Preview.tmp")), QByteArray(5000, 'x'));
-    QCOMPARE(throughPreviewFile(ProgramFolder(dir.path()), document), document);
+    passThroughPreviewFile(ProgramFolder(dir.path()), document);
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("Preview.tmp"))));
 }
 
-void tst_PreviewFile::unwritableFolderGivesTheDocumentAsItIs()
+void tst_PreviewFile::temporaryFileGoesToTheDataFolder()
 {
-    QTemporaryDir dir;
-    // A folder that cannot hold files, whoever runs the test: its path runs through a regular file.
-    writeFileBytes(dir.filePath(QStringLiteral("plain")), "not a folder");
-    QCOMPARE(throughPreviewFile(ProgramFolder(dir.filePath(QStringLiteral("plain"))), document), document);
+    QTemporaryDir program;
+    QTemporaryDir data;
+    writeFileBytes(program.filePath(QStringLiteral("Preview.tmp")), "the program folder's own");
+    writeFileBytes(data.filePath(QStringLiteral("Preview.tmp")), "left from before");
+    passThroughPreviewFile(ProgramFolder(program.path(), data.path()), document);
+    QCOMPARE(fileBytes(program.filePath(QStringLiteral("Preview.tmp"))), QByteArray("the program folder's own"));
+    QVERIFY(!QFile::exists(data.filePath(QStringLiteral("Preview.tmp"))));
 }
 
 void tst_PreviewFile::savedPageEndsWithAnEmptyLine()

@@ -34,7 +34,7 @@ void tst_ColorsFileCrash::killedSaveLeavesTheOldOrTheNewListWhole()
         QVERIFY(saver.waitForFinished(10000));
         QCOMPARE(saver.exitStatus(), QProcess::CrashExit);
         // THEN the file is one list or the other, whole
-        const colorlist::ColorList read = colorlist::readColorFile(folder.path());
+        const colorlist::ColorList read = colorlist::readColorFile(folder.path()).records;
         if (read == old)
             ++oldSeen;
         else if (read == now)

@@ -2,7 +2,13 @@
 #include "colorlist/ListForm.h"
 #include "picker/PicForm.h"
 
+#include "platform/files/FileCalls.h"
+#include "page/HTMLForm.h"
+#include "platform/widgets/Twips.h"
+
 #include "support/EditorFixture.h"
+#include "support/HostileFiles.h"
+#include "support/Watchdog.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -10,6 +16,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+
+#include <cerrno>
+#include <unistd.h>
 
 using Kind = FakeDialogs::Kind;
 using colorlist::ColorList;
@@ -37,6 +46,37 @@ QByteArray gif(int screenWidth, int screenHeight, int frames)
         bytes.append("\x02\x02\x44\x01\x00", 5); // clear, colour 0, end
     }
     bytes.append(';');
+    return bytes;
+}
+
+// A one-bit bitmap of the given size, all of it black: small on disk whatever its size.
+QByteArray monoBitmap(int width, int height)
+{
+    const int rowBytes = (width + 31) / 32 * 4;
+    const int pixelsAt = 14 + 40 + 8;
+    QByteArray bytes;
+    const auto le = [&bytes](qint64 v, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes.append(char((v >> (8 * i)) & 0xFF));
+    };
+    bytes.append("BM");
+    le(pixelsAt + qint64(rowBytes) * height, 4);
+    le(0, 4);
+    le(pixelsAt, 4);
+    le(40, 4); // the info header: size, width, height, planes, bits, no compression, image size, resolution
+    le(width, 4);
+    le(height, 4);
+    le(1, 2);
+    le(1, 2);
+    le(0, 4);
+    le(qint64(rowBytes) * height, 4);
+    le(2835, 4);
+    le(2835, 4);
+    le(2, 4);
+    le(2, 4);
+    le(0, 4); // black, then white
+    le(0x00FFFFFF, 4);
+    bytes.append(QByteArray(qsizetype(rowBytes) * height, '\0'));
     return bytes;
 }
 
@@ -104,6 +144,13 @@ private slots:
     void pictureThatLoadsDespiteItsFile_data();
     void pictureThatLoadsDespiteItsFile();
     void truncatedJpegShowsThePartThatDecodes();
+    void pictureThatIsNoRegularFileFailsQuietly_data();
+    void pictureThatIsNoRegularFileFailsQuietly();
+    void sizeTooWideForItsLabelShowsWhole();
+    void previewNeverComesOutShort_data();
+    void previewNeverComesOutShort();
+    void saveAsLeavesWhatIsNoRegularFile_data();
+    void saveAsLeavesWhatIsNoRegularFile();
 };
 
 void tst_HostileFiles::colorsFileGivesWhatItsRulesRead_data()
@@ -248,6 +295,157 @@ void tst_HostileFiles::truncatedJpegShowsThePartThatDecodes()
     for (int i = 0; i < 3; ++i)
         QVERIFY2(qAbs(p.sliders()[i] - teal[i]) <= 8, qPrintable(QString::number(p.sliders()[i])));
     QVERIFY(p.dialogs.allAnswered());
+}
+
+void tst_HostileFiles::pictureThatIsNoRegularFileFailsQuietly_data()
+{
+    QTest::addColumn<Hostile>("kind");
+    QTest::newRow("pipe") << Hostile::Pipe;
+    QTest::newRow("link to an endless device") << Hostile::EndlessDevice;
+    QTest::newRow("every read fails") << Hostile::ReadFails;
+}
+
+void tst_HostileFiles::pictureThatIsNoRegularFileFailsQuietly()
+{
+    QFETCH(Hostile, kind);
+    const Watchdog watchdog("opening a picture that is no regular file");
+    // GIVEN the picker shows a picture
+    Program p;
+    PicForm* picker = p.open(p.write(QStringLiteral("good.bmp"), encoded(gradient(), "bmp")));
+    QVERIFY(picker && picker->isVisible());
+    // WHEN Open Picture is given the name THEN it fails as an unreadable picture does: no message, old picture
+    const QString path = p.pictures.filePath(QStringLiteral("hostile.bmp"));
+    makeHostile(path, kind);
+    QCOMPARE(p.open(path), picker);
+    QVERIFY(p.dialogs.allAnswered());
+    QCOMPARE(p.pictureSize(picker), (QStringList{"400", "300"}));
+}
+
+void tst_HostileFiles::sizeTooWideForItsLabelShowsWhole()
+{
+    // GIVEN a picture of 20,000,000 x 1 pixels, wider than the largest widget and than its label's width
+    Program p;
+    // WHEN it is opened
+    PicForm* picker = p.open(p.write(QStringLiteral("wide.bmp"), monoBitmap(20000000, 1)));
+    QVERIFY(picker && picker->isVisible());
+    // THEN its width reads whole and fits the label, which stays inside the window
+    auto* width = picker->findChild<QLabel*>(QStringLiteral("PicWidth"));
+    QCOMPARE(p.pictureSize(picker), (QStringList{"20000000", "1"}));
+    QVERIFY(width->contentsRect().width() >= width->fontMetrics().horizontalAdvance(width->text()));
+    QVERIFY(width->geometry().right() < picker->width());
+    // AND an ordinary size has the label's own place again
+    QCOMPARE(p.open(p.write(QStringLiteral("good.bmp"), encoded(gradient(), "bmp"))), picker);
+    QCOMPARE(width->geometry(), twipsRect(3960, 600, 615, 255));
+}
+
+void tst_HostileFiles::previewNeverComesOutShort_data()
+{
+    QTest::addColumn<QString>("standing"); // what stands at Preview.tmp before the command
+    QTest::addColumn<QString>("command");
+    for (const char* command : {"MGenerate", "MViewHTML"}) {
+        for (const char* standing :
+             {"full disk", "link to a file", "link to nothing", "pipe", "folder", "file with a second name"})
+            QTest::addRow("%s, %s", command, standing) << standing << command;
+    }
+}
+
+void tst_HostileFiles::previewNeverComesOutShort()
+{
+    QFETCH(QString, standing);
+    QFETCH(QString, command);
+    const Watchdog watchdog("a preview command");
+    Program p;
+    const QString temporary = p.folder.filePath(QStringLiteral("Preview.tmp"));
+    const QString target = p.folder.filePath(QStringLiteral("target"));
+    const QString page = p.pictures.filePath(QStringLiteral("page.htm"));
+    FileCalls calls = systemFileCalls();
+    // GIVEN what stands at the temporary file's name, or a disk too full to write it
+    if (standing == u"full disk") {
+        calls.write = [write = calls.write](int fd, const void* data, std::size_t size) -> ssize_t {
+            if (QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget().endsWith(u"Preview.tmp")) {
+                errno = ENOSPC;
+                return -1;
+            }
+            return write(fd, data, size);
+        };
+    } else if (standing == u"link to a file") {
+        writeFileBytes(target, "the user's own file");
+        makeHostile(temporary, Hostile::LinkToFile);
+    } else if (standing == u"link to nothing") {
+        makeHostile(temporary, Hostile::DanglingLink);
+    } else if (standing == u"pipe") {
+        makeHostile(temporary, Hostile::Pipe);
+    } else if (standing == u"folder") {
+        makeHostile(temporary, Hostile::Folder);
+        writeFileBytes(temporary + QStringLiteral("/inside"), "kept");
+    } else {
+        writeFileBytes(target, "the user's own file");
+        QVERIFY(::link(QFile::encodeName(target).constData(), QFile::encodeName(temporary).constData()) == 0);
+    }
+    const QString before = nodeKind(temporary);
+    // WHEN the command runs
+    if (command == u"MGenerate")
+        p.dialogs.answerFile(Kind::SaveFile, page);
+    {
+        const ScopedFileCalls disk(calls);
+        p.action(qPrintable(command))->trigger();
+    }
+    // THEN the code window holds the whole document, and the page saved is that and one more line end
+    const QString code = p.main.htmlForm()->codeText();
+    QVERIFY2(code.startsWith(u"<HTML>\r\n"), qPrintable(code));
+    QCOMPARE(code.count(u"\r\n"), command == u"MGenerate" ? 15 : 14);
+    QVERIFY(code.endsWith(command == u"MGenerate" ? u"</HTML>\r\n" : u"</HTML>"));
+    if (command == u"MGenerate")
+        QCOMPARE(fileBytes(page), code.toUtf8() + "\r\n");
+    // AND whatever stood at the name is left as it was: no target written or made, nothing removed
+    QVERIFY(p.dialogs.allAnswered());
+    QCOMPARE(nodeKind(temporary), standing == u"full disk" ? QStringLiteral("nothing") : before);
+    if (standing == u"link to a file" || standing == u"file with a second name")
+        QCOMPARE(fileBytes(target), QByteArray("the user's own file"));
+    if (standing == u"link to nothing")
+        QVERIFY(!QFileInfo::exists(p.folder.filePath(QStringLiteral("nothing-here"))));
+    if (standing == u"folder")
+        QCOMPARE(fileBytes(temporary + QStringLiteral("/inside")), QByteArray("kept"));
+}
+
+void tst_HostileFiles::saveAsLeavesWhatIsNoRegularFile_data()
+{
+    QTest::addColumn<Hostile>("kind");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("pipe") << Hostile::Pipe << true;
+    QTest::newRow("socket") << Hostile::Socket << true;
+    QTest::newRow("link to a device") << Hostile::EndlessDevice << true;
+    // The user chose the link's name: the file it leads to takes the page, and the link stays.
+    QTest::newRow("link to a file") << Hostile::LinkToFile << false;
+}
+
+void tst_HostileFiles::saveAsLeavesWhatIsNoRegularFile()
+{
+    QFETCH(Hostile, kind);
+    QFETCH(bool, refused);
+    const Watchdog watchdog("saving the preview page");
+    // GIVEN the name chosen in the Save As dialog is a special file, or a link
+    Program p;
+    const QString page = p.pictures.filePath(QStringLiteral("page.htm"));
+    const QString target = p.pictures.filePath(QStringLiteral("target"));
+    writeFileBytes(target, "old page");
+    makeHostile(page, kind);
+    const QString before = nodeKind(page);
+    p.dialogs.answerFile(Kind::SaveFile, page);
+    if (refused)
+        p.dialogs.expectError();
+    // WHEN Generate Preview saves there
+    p.action("MGenerate")->trigger();
+    // THEN a special file is refused in so many words and stays; a link is written through
+    QVERIFY(p.dialogs.allAnswered());
+    QCOMPARE(nodeKind(page), before);
+    if (refused) {
+        QCOMPARE(p.dialogs.questions().last().text,
+                 QStringLiteral("Could not save %1: it is not a regular file.").arg(page));
+        QCOMPARE(fileBytes(target), QByteArray("old page"));
+    } else {
+        QCOMPARE(fileBytes(target), p.main.htmlForm()->codeText().toUtf8() + "\r\n");
+    }
 }
 
 QTEST_MAIN(tst_HostileFiles)

@@ -1,18 +1,18 @@
 #include "HelpViewer.h"
 
 #include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/HelpBrowser.h"
 #include "platform/drawing/ProgramIcon.h"
+#include "platform/files/WholeFile.h"
 #include "platform/windows/WindowKeys.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTextBlock>
-#include <QTextBrowser>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -34,11 +34,11 @@ int anchorPosition(const QTextDocument& document, const QString& name)
     return 0;
 }
 
-QString unreadableText(const QString& path)
+QString unreadableText(const QString& path, FileRead::Outcome outcome)
 {
     const QString name = QDir::toNativeSeparators(path);
-    return QFileInfo::exists(path) ? QStringLiteral("The help file %1 could not be read.").arg(name)
-                                   : QStringLiteral("The help file %1 was not found.").arg(name);
+    return outcome == FileRead::Outcome::Missing ? QStringLiteral("The help file %1 was not found.").arg(name)
+                                                 : QStringLiteral("The help file %1 could not be read.").arg(name);
 }
 
 } // namespace
@@ -68,9 +68,8 @@ HelpViewer::HelpViewer()
     m_forward->setToolTip(QStringLiteral("Forward (Alt+Right)"));
     m_forward->setEnabled(false);
 
-    m_browser = new QTextBrowser(this);
+    m_browser = new HelpBrowser(this);
     m_browser->setObjectName(QStringLiteral("HelpText"));
-    m_browser->setOpenExternalLinks(true);
     m_browser->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
@@ -96,7 +95,12 @@ void HelpViewer::show(const QString& helpFile, int command)
         // A window without a parent outlives the editor; it goes before the application does.
         connect(qApp, &QCoreApplication::aboutToQuit, viewer, [] { delete viewer; });
     }
-    viewer->m_contents = command == Dialogs::HelpRequest::helpOnHelp ? usingHelpPage : QUrl::fromLocalFile(helpFile);
+    if (command == Dialogs::HelpRequest::helpOnHelp) {
+        viewer->m_contents = usingHelpPage;
+    } else {
+        viewer->m_contents = QUrl::fromLocalFile(helpFile);
+        viewer->m_browser->setHelpFolder(QFileInfo(helpFile).absolutePath());
+    }
     viewer->showContents();
     viewer->QWidget::show();
     viewer->raise();
@@ -106,11 +110,12 @@ void HelpViewer::show(const QString& helpFile, int command)
 void HelpViewer::showContents()
 {
     if (m_contents.isLocalFile()) {
-        QFile file(m_contents.toLocalFile());
-        if (!file.open(QIODevice::ReadOnly)) {
+        const QString path = m_contents.toLocalFile();
+        const FileRead file = readWholeFile(path, helpFileMaxBytes);
+        if (file.outcome != FileRead::Outcome::Read) {
             // A sentence in place of the page has no history to go back through.
             m_browser->clearHistory();
-            m_browser->setHtml(QStringLiteral("<p>%1</p>").arg(unreadableText(file.fileName()).toHtmlEscaped()));
+            m_browser->setHtml(QStringLiteral("<p>%1</p>").arg(unreadableText(path, file.outcome).toHtmlEscaped()));
             updateTitle();
             return;
         }

@@ -4,8 +4,8 @@
 #include <QWidget>
 
 class QAction;
+class HelpBrowser;
 class QKeyEvent;
-class QTextBrowser;
 
 // The program's help viewer: a window of its own with Contents, Back and Forward, apart from the program's
 // windows (it is not registered, so showing it hides none of them, and it never keeps the program running).
@@ -16,7 +16,7 @@ class HelpViewer : public QWidget
 public:
     // Shows the one viewer window, created on first use: the contents of helpFile for the contents command, the
     // viewer's own page on using it for the help-on-help command (Dialogs::HelpRequest). A file that cannot be
-    // read is said so in the viewer.
+    // read is said so in the viewer. Only what lies in helpFile's folder is ever opened.
     static void show(const QString& helpFile, int command);
 
 protected:
@@ -32,7 +32,7 @@ private:
     // Lets Tab and Shift+Tab go on from the text cursor when no link is in focus.
     void tabFromCursor(const QKeyEvent& key);
 
-    QTextBrowser* m_browser;
+    HelpBrowser* m_browser;
     QAction* m_back;
     QAction* m_forward;
     QUrl m_contents;

@@ -3,6 +3,15 @@
 #include <QCoreApplication>
 #include <QDir>
 
+namespace {
+
+QString joined(const QString& folder, const QString& name)
+{
+    return QDir::toNativeSeparators(folder) + QDir::separator() + name;
+}
+
+} // namespace
+
 ProgramFolder ProgramFolder::ofExecutable()
 {
     return ProgramFolder(QCoreApplication::applicationDirPath());
@@ -10,5 +19,10 @@ ProgramFolder ProgramFolder::ofExecutable()
 
 QString ProgramFolder::file(const QString& name) const
 {
-    return QDir::toNativeSeparators(m_path) + QDir::separator() + name;
+    return joined(m_path, name);
+}
+
+QString ProgramFolder::dataFile(const QString& name) const
+{
+    return joined(m_dataPath, name);
 }

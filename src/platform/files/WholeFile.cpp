@@ -1,24 +1,174 @@
 #include "WholeFile.h"
 
+#include "platform/files/FileCalls.h"
+
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString notRegular(const struct stat& status)
+{
+    return S_ISDIR(status.st_mode) ? QStringLiteral("it is a folder") : QStringLiteral("it is not a regular file");
+}
+
+QString tooLarge(qint64 maxBytes)
+{
+    return QStringLiteral("it is larger than %1 MB").arg((maxBytes + (1 << 20) - 1) >> 20);
+}
+
+FileRead unreadable(const QString& reason)
+{
+    return {FileRead::Outcome::Unreadable, {}, reason};
+}
+
+// A name that cannot be looked up is missing only when nothing stands there; a link that leads nowhere stands.
+FileRead failedLookup(const QByteArray& name, int error)
+{
+    struct stat link = {};
+    if (error == ENOENT && ::lstat(name.constData(), &link) == 0)
+        return unreadable(QStringLiteral("it is a link to a file that does not exist"));
+    if (error == ENOENT)
+        return {};
+    return unreadable(plainFileError(error));
+}
+
+// Closes the descriptor when it goes.
+struct Descriptor
+{
+    int fd;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+void syncFolderOf(const QString& path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFileInfo(path).canonicalFilePath()).absolutePath());
+    const Descriptor dir{::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    // A file system that cannot sync a folder (EINVAL) keeps its files as it does; nothing more can be done.
+    if (dir.fd >= 0)
+        fileCalls().sync(dir.fd);
+}
+
+} // namespace
+
+QString plainFileError(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("the disk is full");
+    case EIO:
+        return QStringLiteral("the disk reported an error");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error)).toLower();
+    }
+}
+
+FileRead readWholeFile(const QString& path, qint64 maxBytes)
+{
+    const QByteArray name = QFile::encodeName(path);
+    // Looked at before it is opened, so a device is never opened at all; looked at again once open, in case
+    // something else took the name in between.
+    struct stat status = {};
+    if (::stat(name.constData(), &status) != 0)
+        return failedLookup(name, errno);
+    if (!S_ISREG(status.st_mode))
+        return unreadable(notRegular(status));
+    if (status.st_size > maxBytes)
+        return unreadable(tooLarge(maxBytes));
+
+    const Descriptor file{::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    if (file.fd < 0)
+        return failedLookup(name, errno);
+    if (::fstat(file.fd, &status) != 0)
+        return unreadable(plainFileError(errno));
+    if (!S_ISREG(status.st_mode))
+        return unreadable(notRegular(status));
+
+    // The size from fstat is only a hint: a file can grow while it is read, and some (under /proc) say 0. One byte
+    // more than it says is room to see the end; a file that fills that room gets more, up to one byte past the
+    // bound.
+    QByteArray bytes(qsizetype(std::min<qint64>(status.st_size, maxBytes)) + 1, Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        if (total == bytes.size()) {
+            if (total > maxBytes)
+                return unreadable(tooLarge(maxBytes));
+            bytes.resize(qsizetype(std::min<qint64>(2 * total + 4096, maxBytes + 1)));
+        }
+        const ssize_t got = ::read(file.fd, bytes.data() + total, std::size_t(bytes.size() - total));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return unreadable(plainFileError(errno));
+        if (got == 0)
+            break;
+        total += got;
+    }
+    bytes.truncate(total);
+    return {FileRead::Outcome::Read, bytes, {}};
+}
+
+bool writeAllBytes(int fd, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = fileCalls().write(fd, data, static_cast<std::size_t>(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    // A write can report every byte and still not have put them all in the file.
+    struct stat status = {};
+    if (::fstat(fd, &status) != 0)
+        return false;
+    if (status.st_size != bytes.size()) {
+        errno = ENOSPC;
+        return false;
+    }
+    return true;
+}
 
 std::optional<QString> writeWholeFile(const QString& path, const QByteArray& bytes)
 {
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode))
+        return notRegular(status);
+
     QSaveFile file(path);
-    // Qt's own reason can be only "Unknown error" (a folder turned read-only, a write cut short); say it plainly.
+    // Qt's own reason can be only "Unknown error" (a folder turned read-only); say it plainly.
     const auto reason = [&file](const QString& fallback) {
         const QString qt = file.errorString();
         return qt.isEmpty() || qt == QLatin1String("Unknown error") ? fallback : qt;
     };
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return reason(QStringLiteral("the file could not be created"));
-    // A write cut short part-way can still report success, so check what reached the file.
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
-        const QString why = reason(QStringLiteral("not all of it could be written; the disk may be full"));
+    // The bytes go straight to the new file's descriptor, so each write and the size it leaves are checked.
+    if (!writeAllBytes(file.handle(), bytes) || fileCalls().sync(file.handle()) != 0) {
+        const QString why = plainFileError(errno);
         file.cancelWriting();
         return why;
     }
     if (!file.commit())
         return reason(QStringLiteral("the file could not be replaced"));
+    syncFolderOf(path);
     return std::nullopt;
 }

@@ -32,6 +32,7 @@ public:
     virtual void loadColorList() = 0;
 
     virtual WindowRegistry& windowRegistry() = 0;
+    // The program's own folder, and with it the data folder that holds the colours file.
     virtual const ProgramFolder& programFolder() const = 0;
     virtual Dialogs& dialogs() = 0;
 };

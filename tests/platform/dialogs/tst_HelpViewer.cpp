@@ -1,10 +1,16 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/HelpViewer.h"
 
+#include "support/HostileFiles.h"
+#include "support/TestFiles.h"
+#include "support/Watchdog.h"
+
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,6 +84,28 @@ void clickLink(QTextBrowser* browser, const QString& linkText)
     QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, at);
 }
 
+// Takes every web address the program would hand to the desktop's browser, for as long as it lives.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    explicit UrlCatcher(QList<QUrl>& caught) : m_caught(caught)
+    {
+        for (const char* scheme : {"http", "https", "file"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "catchUrl");
+    }
+    ~UrlCatcher() override
+    {
+        for (const char* scheme : {"http", "https", "file"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+public slots:
+    void catchUrl(const QUrl& url) { m_caught << url; }
+
+private:
+    QList<QUrl>& m_caught;
+};
+
 } // namespace
 
 class tst_HelpViewer : public QObject
@@ -91,6 +119,8 @@ private slots:
     void linksAreReachedWithTabAndFollowedWithEnter();
     void saysSoWhenTheFileCannotBeRead_data();
     void saysSoWhenTheFileCannotBeRead();
+    void opensNothingOutsideTheHelpFolder_data();
+    void opensNothingOutsideTheHelpFolder();
 };
 
 void tst_HelpViewer::cleanup()
@@ -200,21 +230,25 @@ void tst_HelpViewer::linksAreReachedWithTabAndFollowedWithEnter()
 
 void tst_HelpViewer::saysSoWhenTheFileCannotBeRead_data()
 {
-    QTest::addColumn<bool>("isFolder");
+    QTest::addColumn<std::optional<Hostile>>("standing");
     QTest::addColumn<QString>("sentence");
-    QTest::newRow("missing") << false << "The help file %1 was not found.";
-    // A folder cannot be opened as a file, whatever the user's rights.
-    QTest::newRow("unreadable") << true << "The help file %1 could not be read.";
+    QTest::newRow("missing") << std::optional<Hostile>() << "The help file %1 was not found.";
+    // None of these can be read, whatever the user's rights; the last two must not stall the viewer either.
+    QTest::newRow("folder") << std::optional(Hostile::Folder) << "The help file %1 could not be read.";
+    QTest::newRow("pipe") << std::optional(Hostile::Pipe) << "The help file %1 could not be read.";
+    QTest::newRow("link to an endless device")
+        << std::optional(Hostile::EndlessDevice) << "The help file %1 could not be read.";
 }
 
 void tst_HelpViewer::saysSoWhenTheFileCannotBeRead()
 {
-    QFETCH(bool, isFolder);
+    QFETCH(std::optional<Hostile>, standing);
     QFETCH(QString, sentence);
+    const Watchdog watchdog("showing a help file that cannot be read");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("huebench.hlp"));
-    if (isFolder)
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("huebench.hlp")));
+    if (standing)
+        makeHostile(path, *standing);
     // GIVEN a readable file shown first WHEN the viewer is asked for the bad one THEN only the sentence is shown
     const QString good = writeHelpFile(dir);
     HelpViewer::show(good, Dialogs::HelpRequest::contents);
@@ -229,6 +263,71 @@ void tst_HelpViewer::saysSoWhenTheFileCannotBeRead()
     // WHEN the readable file is asked for again THEN it is shown
     HelpViewer::show(good, Dialogs::HelpRequest::contents);
     QVERIFY(text(viewer)->toPlainText().startsWith(QStringLiteral("First topic")));
+}
+
+void tst_HelpViewer::opensNothingOutsideTheHelpFolder_data()
+{
+    QTest::addColumn<QString>("reference"); // as the help file writes it; %1 is the folder outside
+    QTest::addColumn<bool>("isPicture");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("picture beside the help file") << "inside.png" << true << true;
+    QTest::newRow("picture by absolute path") << "%1/outside.png" << true << false;
+    QTest::newRow("picture by file URL") << "file://%1/outside.png" << true << false;
+    QTest::newRow("picture by ../ path") << "../outside/outside.png" << true << false;
+    QTest::newRow("picture through a link that leads out") << "leads-out.png" << true << false;
+    QTest::newRow("picture on the network") << "http://example.invalid/x.png" << true << false;
+    QTest::newRow("page beside the help file") << "inside.html" << false << true;
+    QTest::newRow("page by file URL") << "file://%1/outside.html" << false << false;
+    QTest::newRow("page by ../ path") << "../outside/outside.html" << false << false;
+    QTest::newRow("page on the network") << "http://example.invalid/" << false << false;
+}
+
+void tst_HelpViewer::opensNothingOutsideTheHelpFolder()
+{
+    QFETCH(QString, reference);
+    QFETCH(bool, isPicture);
+    QFETCH(bool, opened);
+    // GIVEN a help folder with a picture and a page of its own, and a folder beside it with others
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkdir(QStringLiteral("help")) && QDir(root.path()).mkdir(QStringLiteral("outside")));
+    const QString help = root.filePath(QStringLiteral("help"));
+    const QString outside = root.filePath(QStringLiteral("outside"));
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    for (const QString& folder : {help, outside}) {
+        const QString name = folder == help ? QStringLiteral("inside") : QStringLiteral("outside");
+        QVERIFY(red.save(folder + u'/' + name + QStringLiteral(".png")));
+        writeFileBytes(folder + u'/' + name + QStringLiteral(".html"),
+                       "<html><head><title>" + name.toUtf8() + "</title></head><body>x</body></html>");
+    }
+    QVERIFY(QFile::link(outside + QStringLiteral("/outside.png"), help + QStringLiteral("/leads-out.png")));
+    const QString target = QString(reference).replace(QStringLiteral("%1"), outside);
+    const QString file = help + QStringLiteral("/huebench.hlp");
+    writeFileBytes(
+        file, (QStringLiteral("<html><head><title>Sample Help</title></head><body>") +
+               (isPicture ? QStringLiteral("<p><img src=\"%1\"></p>") : QStringLiteral("<p><a href=\"%1\">Go</a></p>"))
+                   .arg(target) +
+               QStringLiteral("</body></html>"))
+                  .toUtf8());
+    QList<QUrl> handedOut;
+    UrlCatcher catcher(handedOut);
+    // WHEN the help is shown, and its link followed
+    HelpViewer::show(file, Dialogs::HelpRequest::contents);
+    HelpViewer* viewer = shownViewer();
+    QTextBrowser* browser = text(viewer);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    if (isPicture) {
+        // THEN the picture is there only when it lies in the help folder
+        const QVariant picture = browser->document()->resource(QTextDocument::ImageResource, QUrl(target));
+        const QImage shown =
+            picture.value<QImage>().isNull() ? QImage::fromData(picture.toByteArray()) : picture.value<QImage>();
+        QCOMPARE(!shown.isNull(), opened);
+    } else {
+        clickLink(browser, QStringLiteral("Go"));
+        // THEN only a page in the help folder is shown, and nothing is handed to another program
+        QCOMPARE(viewer->windowTitle(), opened ? QStringLiteral("inside") : QStringLiteral("Sample Help"));
+    }
+    QCOMPARE(handedOut, QList<QUrl>());
 }
 
 QTEST_MAIN(tst_HelpViewer)

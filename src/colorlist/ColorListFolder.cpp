@@ -1,0 +1,65 @@
+#include "ColorListFolder.h"
+
+#include "colorlist/ColorListFile.h"
+#include "platform/files/WholeFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace colorlist {
+
+namespace {
+
+bool standsAt(const QString& path)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+}
+
+bool writable(const QString& path)
+{
+    return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
+}
+
+} // namespace
+
+ListFolder chooseListFolder(const ListFolderFacts& facts)
+{
+    if (facts.programFolderWritable && (!facts.programListExists || facts.programListWritable))
+        return ListFolder::Program;
+    if (facts.programListExists && !facts.userListExists)
+        return ListFolder::UserFromProgram;
+    return ListFolder::User;
+}
+
+ListFolderFacts listFolderFacts(const QString& programFolder, const QString& userFolder)
+{
+    const QString programList = colorFilePath(programFolder);
+    return {writable(programFolder), standsAt(programList), writable(programList), standsAt(colorFilePath(userFolder))};
+}
+
+QString settleListFolder(const QString& programFolder, const QString& userFolder, ListFolder choice)
+{
+    if (choice == ListFolder::Program)
+        return programFolder;
+    if (!QDir().mkpath(userFolder))
+        return programFolder;
+    if (choice == ListFolder::User)
+        return userFolder;
+    const FileRead shipped = readWholeFile(colorFilePath(programFolder), colorFileMaxBytes);
+    if (shipped.outcome != FileRead::Outcome::Read)
+        return userFolder;
+    return seedColorFile(userFolder, shipped.bytes) ? userFolder : programFolder;
+}
+
+QString userDataFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("huebench"));
+}
+
+} // namespace colorlist
