@@ -5,6 +5,7 @@
 #include "colorlist/ColorListCommands.h"
 #include "colorlist/ColorListFile.h"
 #include "colorlist/ListForm.h"
+#include "colorlist/SavedColorItems.h"
 #include "help/About.h"
 #include "page/HTMLForm.h"
 #include "page/PreviewFile.h"
@@ -186,15 +187,13 @@ void Main::buildMenus()
     QAction* exit = entry(file, "MExit", QStringLiteral("E&xit"));
 
     QMenu* colors = menu("MColors", QStringLiteral("&Colors"));
-    m_colorsMenu = colors;
     m_choose = entry(colors, "MChoose", QStringLiteral("&Select Color..."));
     m_add = entry(colors, "MAdd", QStringLiteral("&Add Current Color..."));
     m_modifyList = entry(colors, "MModifyList", QStringLiteral("&Modify &List..."));
     m_modifyList->setEnabled(false);
     separator(colors, "MLine3");
-    m_emptyItem = entry(colors, "MColor0", QStringLiteral("(Empty)"));
-    m_emptyItem->setEnabled(false);
-    connect(colors, &QMenu::aboutToShow, this, &Main::bringSavedItemsInStep);
+    m_savedItems = new colorlist::SavedColorItems(colors);
+    connect(m_savedItems, &colorlist::SavedColorItems::chosen, this, &Main::chooseSavedColor);
 
     QMenu* help = menu("MHelp", QStringLiteral("&Help"));
     QAction* contents = entry(help, "MHuebenchHelp", QStringLiteral("&Huebench Help..."), QKeySequence(Qt::Key_F1));
@@ -341,10 +340,7 @@ void Main::loadColorList()
     m_savedEntries = colorlist::loadedEntries(colorlist::readColorFile(m_folder.path()));
     if (m_listForm)
         m_listForm->setEntries(m_savedEntries);
-    m_emptyItem->setVisible(m_savedEntries.isEmpty());
-    m_savedItemsInStep = false;
-    if (m_colorsMenu->isVisible())
-        bringSavedItemsInStep();
+    m_savedItems->showEntries(m_savedEntries);
     m_modifyList->setEnabled(!m_savedEntries.isEmpty());
     m_listButton->setEnabled(!m_savedEntries.isEmpty());
     refreshListButtonImage();
@@ -357,30 +353,6 @@ ListForm* Main::listForm()
         m_listForm->setEntries(m_savedEntries);
     }
     return m_listForm;
-}
-
-// A menu takes time to add each item that grows with the items it holds, so tens of thousands of saved
-// colours are made into items only when the menu is about to open, and kept for reuse.
-void Main::bringSavedItemsInStep()
-{
-    if (m_savedItemsInStep)
-        return;
-    m_savedItemsInStep = true;
-    QList<QAction*> added;
-    for (qsizetype i = m_colorItems.size(); i < m_savedEntries.size(); ++i) {
-        auto* item = new QAction(m_colorsMenu);
-        item->setObjectName(QStringLiteral("MColor%1").arg(i + 1));
-        connect(item, &QAction::triggered, this, [this, i] { chooseSavedColor(i); });
-        added << item;
-    }
-    m_colorsMenu->addActions(added);
-    m_colorItems << added;
-    for (qsizetype i = 0; i < m_colorItems.size(); ++i) {
-        QAction* item = m_colorItems[i];
-        if (i < m_savedEntries.size())
-            item->setText(m_savedEntries[i].name);
-        item->setVisible(i < m_savedEntries.size());
-    }
 }
 
 void Main::chooseSavedColor(qsizetype index)
