@@ -216,20 +216,20 @@ void Main::buildMenus()
 void Main::buildToolbar()
 {
     m_toolbar->setIconSize(QSize(16, 16));
-    const auto button = [this](const QString& toolTip, int picture) {
+    const auto button = [this](const QString& toolTip, ToolbarPicture picture) {
         QAction* a = m_toolbar->addAction(toolbarPicture(picture), toolTip);
         a->setToolTip(toolTip);
         return a;
     };
     m_toolbar->addSeparator();
-    button(QStringLiteral("Open Picture"), 1);
+    button(QStringLiteral("Open Picture"), ToolbarPicture::OpenPicture);
     m_toolbar->addSeparator();
-    button(QStringLiteral("Generate Preview"), 3);
-    button(QStringLiteral("View HTML Code"), 4);
+    button(QStringLiteral("Generate Preview"), ToolbarPicture::GeneratePreview);
+    button(QStringLiteral("View HTML Code"), ToolbarPicture::ViewHtmlCode);
     m_toolbar->addSeparator();
-    button(QStringLiteral("Select Color"), 5);
-    button(QStringLiteral("Add Current Color"), 6);
-    m_listButton = button(QStringLiteral("Modify List"), 9);
+    button(QStringLiteral("Select Color"), ToolbarPicture::SelectColor);
+    button(QStringLiteral("Add Current Color"), ToolbarPicture::AddCurrentColor);
+    m_listButton = button(QStringLiteral("Modify List"), ToolbarPicture::ModifyListGreyed);
     m_listButton->setEnabled(false);
     connect(m_toolbar, &QToolBar::actionTriggered, this, &Main::buttonClick);
 }
@@ -363,7 +363,8 @@ void Main::chooseSavedColor(qsizetype index)
 
 void Main::refreshListButtonImage()
 {
-    m_listButton->setIcon(toolbarPicture(m_listButton->isEnabled() ? 7 : 9));
+    m_listButton->setIcon(
+        toolbarPicture(m_listButton->isEnabled() ? ToolbarPicture::ModifyList : ToolbarPicture::ModifyListGreyed));
 }
 
 void Main::activate()
@@ -510,7 +511,7 @@ void Main::selectColor()
     m_safety->setChecked(false);
     m_dialog.dialogTitle = QStringLiteral("Color");
     m_dialog.cancelError = false;
-    m_dialog.flags = 3;
+    m_dialog.colorFlags = ColorDialogFlag::StartAtColor | ColorDialogFlag::FullOpen;
     m_dialog.color = currentColor();
     if (!m_dialog.showColor())
         return;
@@ -553,7 +554,7 @@ void Main::generatePreview()
     const QString document = page::throughPreviewFile(m_folder, previewDocument());
     ensureHtmlForm()->setCodeText(document);
     m_dialog.cancelError = true;
-    m_dialog.flags = 0x200006;
+    m_dialog.fileFlags = FileDialogFlag::LongNames | FileDialogFlag::NoReadOnlyBox | FileDialogFlag::ConfirmReplace;
     m_dialog.dialogTitle = QStringLiteral("Save As");
     m_dialog.filter =
         QStringLiteral("Web Documents (*.html; *.htm)|*.html; *.htm|Text Documents (*.txt)|*.txt|All Files (*.*)|*.*");
@@ -584,13 +585,13 @@ void Main::openPicture()
 void Main::showHelpContents()
 {
     m_dialog.helpFile = m_folder.file(QStringLiteral("huebench.hlp"));
-    m_dialog.helpCommand = Dialogs::HelpRequest::contents;
+    m_dialog.helpCommand = HelpCommand::Contents;
     m_dialog.showHelp();
 }
 
 void Main::showHelpOnHelp()
 {
-    m_dialog.helpCommand = Dialogs::HelpRequest::helpOnHelp;
+    m_dialog.helpCommand = HelpCommand::HelpOnHelp;
     m_dialog.showHelp();
 }
 

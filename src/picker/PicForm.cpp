@@ -157,7 +157,7 @@ void PicForm::openPicture(CommonDialog& dialog)
     m_scrollY->setEnabled(false);
 
     dialog.cancelError = true;
-    dialog.flags = 4;
+    dialog.fileFlags = FileDialogFlag::NoReadOnlyBox;
     dialog.dialogTitle = QStringLiteral("Open Picture");
     dialog.filter = pictureFilter;
     const std::optional<QImage> picture = dialog.showOpen() ? picker::loadPicture(dialog.fileName) : std::nullopt;

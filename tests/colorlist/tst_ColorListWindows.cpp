@@ -153,7 +153,8 @@ void tst_ColorListWindows::noFileStartsEmptyAndTheFirstAddCreatesIt()
     QCOMPARE(c.colorsFile(), QByteArray("\"Brick\",\"B22222\"\r\n"));
     c.checkAgreement();
     QVERIFY(c.menuItem(1)->isEnabled());
-    QCOMPARE(c.listButton()->icon().pixmap(16).toImage(), toolbarPicture(7).pixmap(16).toImage());
+    QCOMPARE(c.listButton()->icon().pixmap(16).toImage(),
+             toolbarPicture(ToolbarPicture::ModifyList).pixmap(16).toImage());
 }
 
 void tst_ColorListWindows::addAsksWithTheCurrentFieldsAndStoresTheHexFieldAsItStands()

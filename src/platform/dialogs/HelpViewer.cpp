@@ -71,14 +71,14 @@ HelpViewer::HelpViewer()
     connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpViewer::updateTitle);
 }
 
-void HelpViewer::show(const QString& helpFile, int command)
+void HelpViewer::show(const QString& helpFile, HelpCommand command)
 {
     if (!viewer) {
         viewer = new HelpViewer;
         // A window without a parent outlives the editor; it goes before the application does.
         connect(qApp, &QCoreApplication::aboutToQuit, viewer, [] { delete viewer; });
     }
-    viewer->m_contents = command == Dialogs::HelpRequest::helpOnHelp ? usingHelpPage : QUrl::fromLocalFile(helpFile);
+    viewer->m_contents = command == HelpCommand::HelpOnHelp ? usingHelpPage : QUrl::fromLocalFile(helpFile);
     viewer->showContents();
     viewer->QWidget::show();
     viewer->raise();
