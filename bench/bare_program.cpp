@@ -5,7 +5,8 @@
 //   Ctrl+G       a QFileDialog to save a file
 //   Alt+F, V     a window with a line box and a text box holding a page
 //   Colors menu  one action per record of COLORS_FILE, captioned with its name; Add Current Color asks for a
-//                name with a QInputDialog and appends one action, Modify List removes the first of them
+//                name with a QInputDialog, saves the list with the new record to COLORS_FILE, reads it back and
+//                appends one action; Modify List removes the first of the actions
 //   bare_program [--look] [COLORS_FILE]
 // --look gives it the program's style and font first, so that menus and dialogs are laid out alike.
 #include "platform/drawing/ProgramStyle.h"
@@ -22,6 +23,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QSaveFile>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QToolBar>
@@ -50,6 +52,15 @@ QList<std::pair<QString, QString>> readRecords(const QString& path)
     return records;
 }
 
+bool writeRecords(const QString& path, const QList<std::pair<QString, QString>>& records)
+{
+    QByteArray bytes;
+    for (const auto& [name, value] : records)
+        bytes += '"' + name.toUtf8() + "\",\"" + value.toUtf8() + "\"\r\n";
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
 // A picture at its natural size, painted where it is exposed.
 class PictureView : public QWidget
 {
@@ -70,9 +81,9 @@ private:
 class BareWindow : public QMainWindow
 {
 public:
-    explicit BareWindow(const QString& colorsFile)
+    explicit BareWindow(const QString& colorsFile) : m_colorsFile(colorsFile)
     {
-        buildMenus(colorsFile);
+        buildMenus();
         QToolBar* tools = addToolBar(QStringLiteral("Tools"));
         QPixmap picture(16, 16);
         picture.fill(Qt::darkCyan);
@@ -88,7 +99,7 @@ public:
     }
 
 private:
-    void buildMenus(const QString& colorsFile)
+    void buildMenus()
     {
         QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
         file->addAction(QStringLiteral("&Open Picture..."), QKeySequence(Qt::CTRL | Qt::Key_O), this,
@@ -106,7 +117,7 @@ private:
         m_colors->addAction(QStringLiteral("&Modify &List..."), this, &BareWindow::removeColor);
         m_colors->addSeparator();
         m_colors->addAction(QStringLiteral("(Empty)"))->setEnabled(false);
-        m_records = readRecords(colorsFile);
+        m_records = readRecords(m_colorsFile);
         for (const auto& [name, value] : std::as_const(m_records))
             m_colors->addAction(name);
 
@@ -178,6 +189,9 @@ private:
         if (name.isEmpty())
             return;
         m_records.append({name, QStringLiteral("000000")});
+        if (!writeRecords(m_colorsFile, m_records))
+            return;
+        m_records = readRecords(m_colorsFile);
         m_colors->addAction(name);
     }
 
@@ -190,6 +204,7 @@ private:
         delete m_colors->actions().at(fixedItems);
     }
 
+    QString m_colorsFile;
     QMenu* m_colors = nullptr;
     QList<std::pair<QString, QString>> m_records;
 };

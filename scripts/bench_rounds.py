@@ -75,7 +75,13 @@ class Bench:
         return [self.programs[entries]]
 
     def bare_program(self, entries=0, look=True):
-        return [self.bare, *(["--look"] if look else []), *([self.lists[entries]] if entries else [])]
+        """The bare program, on a fresh copy of the list when it has one (its Add rewrites the file)."""
+        arguments = [self.bare, *(["--look"] if look else [])]
+        if entries:
+            copy = self.work / f"bare-{entries}.dat"
+            shutil.copy2(self.lists[entries], copy)
+            arguments.append(copy)
+        return arguments
 
     def run(self, steps, program):
         """The figures of one run of the program through the steps, by name."""
@@ -93,13 +99,13 @@ def one_round(bench):
                     "B": (STARTED, bench.bare_program(look=False)),
                     "BL0": (STARTED + OPEN_MENU, bench.bare_program())},
         "menu32": {"H32": (MENU_STEPS["huebench"], lambda: bench.huebench(32767)),
-                   "B32": (MENU_STEPS["bare"], bench.bare_program(32767))},
+                   "B32": (MENU_STEPS["bare"], lambda: bench.bare_program(32767))},
         "menu100": {"H100": (MENU_STEPS["huebench"], lambda: bench.huebench(100000)),
-                    "B100": (MENU_STEPS["bare"], bench.bare_program(100000))},
+                    "B100": (MENU_STEPS["bare"], lambda: bench.bare_program(100000))},
         "once32": {"H32once": (AT_ONCE, lambda: bench.huebench(32767)),
-                   "B32once": (AT_ONCE, bench.bare_program(32767))},
+                   "B32once": (AT_ONCE, lambda: bench.bare_program(32767))},
         "once100": {"H100once": (AT_ONCE, lambda: bench.huebench(100000)),
-                    "B100once": (AT_ONCE, bench.bare_program(100000))},
+                    "B100once": (AT_ONCE, lambda: bench.bare_program(100000))},
         "open": {"Hopen": (OPEN_PICTURE, bench.huebench(0)), "Bopen": (OPEN_PICTURE, bench.bare_program())},
         "save": {"Hsave": (SAVE_PAGE, bench.huebench(0)), "Bsave": (SAVE_PAGE, bench.bare_program())},
         "page": {"Hpage": (SHOW_PAGE, bench.huebench(0)), "Bpage": (SHOW_PAGE, bench.bare_program())},
@@ -129,7 +135,8 @@ def rows():
             ("Colors menu after Delete", lambda r: r[h]["after-delete"], lambda r: r[b]["after-delete"],
              "that QMenu opened after one action less", "ms"),
             ("Add Current Color, Return in its prompt to the program ready", lambda r: r[h]["add"],
-             lambda r: r[b]["add"], "that QMenu given one action more after the same prompt", "ms"),
+             lambda r: r[b]["add"], "the list saved whole, read back and one action more, after the same prompt",
+             "ms"),
         ]
 
     return [
