@@ -11,7 +11,6 @@ struct NamesEdit
     qsizetype first = 0;
     qsizetype removed = 0;
     qsizetype added = 0;
-    friend bool operator==(const NamesEdit&, const NamesEdit&) = default;
 };
 
 // The edit that keeps the longest common start of the two lists' names and then the longest common end of what
@@ -28,7 +27,6 @@ struct ItemsChange
     qsizetype recaptioned = 0;
     qsizetype removed = 0;
     qsizetype inserted = 0;
-    friend bool operator==(const ItemsChange&, const ItemsChange&) = default;
 };
 
 ItemsChange itemsChange(const NamesEdit& edit, qsizetype made);

@@ -118,6 +118,7 @@ bool SavedColorItems::makeItems(qint64 milliseconds)
 {
     QElapsedTimer spent;
     spent.start();
+    m_items.reserve(m_entries.size());
     while (m_items.size() < m_entries.size() && (milliseconds < 0 || !spent.hasExpired(milliseconds))) {
         QAction* item = newItem(m_items.size());
         m_menu->addAction(item);

@@ -22,7 +22,8 @@ public:
     explicit SavedColorItems(QMenu* menu);
 
     // Brings the items in line with the entries' names. The items of a long list are made in slices while the
-    // program waits for the user; the menu makes what is still missing before it opens.
+    // program waits for the user, once the window the menu belongs to has been painted; the menu makes what is
+    // still missing as it opens.
     void showEntries(const ColorList& entries);
 
 signals:
