@@ -180,7 +180,7 @@ void ListForm::changeColor()
         return;
     m_dialog.dialogTitle = QStringLiteral("Color");
     m_dialog.cancelError = false;
-    m_dialog.flags = 3;
+    m_dialog.colorFlags = ColorDialogFlag::StartAtColor | ColorDialogFlag::FullOpen;
     m_dialog.color = m_itemColor->backColor();
     if (!m_dialog.showColor())
         return;

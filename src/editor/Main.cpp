@@ -5,6 +5,7 @@
 #include "colorlist/ColorListCommands.h"
 #include "colorlist/ColorListFile.h"
 #include "colorlist/ListForm.h"
+#include "colorlist/SavedColorItems.h"
 #include "editor/ColorBoxActions.h"
 #include "editor/EditorDrops.h"
 #include "help/About.h"
@@ -193,15 +194,13 @@ void Main::buildMenus()
     QAction* exit = entry(file, "MExit", QStringLiteral("E&xit"));
 
     QMenu* colors = menu("MColors", QStringLiteral("&Colors"));
-    m_colorsMenu = colors;
     m_choose = entry(colors, "MChoose", QStringLiteral("&Select Color..."));
     m_add = entry(colors, "MAdd", QStringLiteral("&Add Current Color..."));
     m_modifyList = entry(colors, "MModifyList", QStringLiteral("&Modify &List..."));
     m_modifyList->setEnabled(false);
     separator(colors, "MLine3");
-    m_emptyItem = entry(colors, "MColor0", QStringLiteral("(Empty)"));
-    m_emptyItem->setEnabled(false);
-    connect(colors, &QMenu::aboutToShow, this, &Main::bringSavedItemsInStep);
+    m_savedItems = new colorlist::SavedColorItems(colors);
+    connect(m_savedItems, &colorlist::SavedColorItems::chosen, this, &Main::chooseSavedColor);
 
     QMenu* help = menu("MHelp", QStringLiteral("&Help"));
     QAction* contents = entry(help, "MHuebenchHelp", QStringLiteral("&Huebench Help..."), QKeySequence(Qt::Key_F1));
@@ -226,20 +225,20 @@ void Main::buildMenus()
 void Main::buildToolbar()
 {
     m_toolbar->setIconSize(QSize(16, 16));
-    const auto button = [this](const QString& toolTip, int picture) {
+    const auto button = [this](const QString& toolTip, ToolbarPicture picture) {
         QAction* a = m_toolbar->addAction(toolbarPicture(picture), toolTip);
         a->setToolTip(toolTip);
         return a;
     };
     m_toolbar->addSeparator();
-    button(QStringLiteral("Open Picture"), 1);
+    button(QStringLiteral("Open Picture"), ToolbarPicture::OpenPicture);
     m_toolbar->addSeparator();
-    button(QStringLiteral("Generate Preview"), 3);
-    button(QStringLiteral("View HTML Code"), 4);
+    button(QStringLiteral("Generate Preview"), ToolbarPicture::GeneratePreview);
+    button(QStringLiteral("View HTML Code"), ToolbarPicture::ViewHtmlCode);
     m_toolbar->addSeparator();
-    button(QStringLiteral("Select Color"), 5);
-    button(QStringLiteral("Add Current Color"), 6);
-    m_listButton = button(QStringLiteral("Modify List"), 9);
+    button(QStringLiteral("Select Color"), ToolbarPicture::SelectColor);
+    button(QStringLiteral("Add Current Color"), ToolbarPicture::AddCurrentColor);
+    m_listButton = button(QStringLiteral("Modify List"), ToolbarPicture::ModifyListGreyed);
     m_listButton->setEnabled(false);
     connect(m_toolbar, &QToolBar::actionTriggered, this, &Main::buttonClick);
 }
@@ -370,10 +369,7 @@ void Main::loadColorList()
     m_savedEntries = colorlist::loadedEntries(colorlist::readColorFile(m_folder.dataPath()).records);
     if (m_listForm)
         m_listForm->setEntries(m_savedEntries);
-    m_emptyItem->setVisible(m_savedEntries.isEmpty());
-    m_savedItemsInStep = false;
-    if (m_colorsMenu->isVisible())
-        bringSavedItemsInStep();
+    m_savedItems->showEntries(m_savedEntries);
     m_modifyList->setEnabled(!m_savedEntries.isEmpty());
     m_listButton->setEnabled(!m_savedEntries.isEmpty());
     refreshListButtonImage();
@@ -388,30 +384,6 @@ ListForm* Main::listForm()
     return m_listForm;
 }
 
-// A menu takes time to add each item that grows with the items it holds, so tens of thousands of saved
-// colours are made into items only when the menu is about to open, and kept for reuse.
-void Main::bringSavedItemsInStep()
-{
-    if (m_savedItemsInStep)
-        return;
-    m_savedItemsInStep = true;
-    QList<QAction*> added;
-    for (qsizetype i = m_colorItems.size(); i < m_savedEntries.size(); ++i) {
-        auto* item = new QAction(m_colorsMenu);
-        item->setObjectName(QStringLiteral("MColor%1").arg(i + 1));
-        connect(item, &QAction::triggered, this, [this, i] { chooseSavedColor(i); });
-        added << item;
-    }
-    m_colorsMenu->addActions(added);
-    m_colorItems << added;
-    for (qsizetype i = 0; i < m_colorItems.size(); ++i) {
-        QAction* item = m_colorItems[i];
-        if (i < m_savedEntries.size())
-            item->setText(m_savedEntries[i].name);
-        item->setVisible(i < m_savedEntries.size());
-    }
-}
-
 void Main::chooseSavedColor(qsizetype index)
 {
     if (index < m_savedEntries.size())
@@ -420,7 +392,8 @@ void Main::chooseSavedColor(qsizetype index)
 
 void Main::refreshListButtonImage()
 {
-    m_listButton->setIcon(toolbarPicture(m_listButton->isEnabled() ? 7 : 9));
+    m_listButton->setIcon(
+        toolbarPicture(m_listButton->isEnabled() ? ToolbarPicture::ModifyList : ToolbarPicture::ModifyListGreyed));
 }
 
 void Main::activate()
@@ -567,7 +540,7 @@ void Main::selectColor()
     m_safety->setChecked(false);
     m_dialog.dialogTitle = QStringLiteral("Color");
     m_dialog.cancelError = false;
-    m_dialog.flags = 3;
+    m_dialog.colorFlags = ColorDialogFlag::StartAtColor | ColorDialogFlag::FullOpen;
     m_dialog.color = currentColor();
     if (!m_dialog.showColor())
         return;
@@ -612,7 +585,7 @@ void Main::generatePreview()
     ensureHtmlForm()->setCodeText(document);
     m_htmlForm->setPageColors(pageColors());
     m_dialog.cancelError = true;
-    m_dialog.flags = 0x200006;
+    m_dialog.fileFlags = FileDialogFlag::LongNames | FileDialogFlag::NoReadOnlyBox | FileDialogFlag::ConfirmReplace;
     m_dialog.dialogTitle = QStringLiteral("Save As");
     m_dialog.filter =
         QStringLiteral("Web Documents (*.html; *.htm)|*.html; *.htm|Text Documents (*.txt)|*.txt|All Files (*.*)|*.*");
@@ -650,13 +623,13 @@ void Main::openPicture()
 void Main::showHelpContents()
 {
     m_dialog.helpFile = m_folder.file(QStringLiteral("huebench.hlp"));
-    m_dialog.helpCommand = Dialogs::HelpRequest::contents;
+    m_dialog.helpCommand = HelpCommand::Contents;
     m_dialog.showHelp();
 }
 
 void Main::showHelpOnHelp()
 {
-    m_dialog.helpCommand = Dialogs::HelpRequest::helpOnHelp;
+    m_dialog.helpCommand = HelpCommand::HelpOnHelp;
     m_dialog.showHelp();
 }
 

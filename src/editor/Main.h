@@ -28,6 +28,9 @@ class PicForm;
 class Line;
 class PictureBox;
 class Slider;
+namespace colorlist {
+class SavedColorItems;
+}
 
 // The colour editor, the program's start-up window. The current colour is the values of the three sliders;
 // ColorBox, HexValue and the decimal fields show it after each updateColor(). Closing it ends the program.
@@ -107,7 +110,6 @@ private:
     PicForm* picForm();
     void openPicture();
     void chooseSavedColor(qsizetype index);
-    void bringSavedItemsInStep();
     void showHelpContents();
     void showHelpOnHelp();
     void showAbout();
@@ -123,13 +125,9 @@ private:
     QPointer<HTMLForm> m_htmlForm;
     QPointer<PicForm> m_picForm;
     ListForm* m_listForm = nullptr;
-    QMenu* m_colorsMenu = nullptr;
-    QAction* m_emptyItem = nullptr;
-    // Items 1 and up of the saved colours in the Colors menu, one per entry, made as the menu opens.
-    QList<QAction*> m_colorItems;
+    colorlist::SavedColorItems* m_savedItems = nullptr;
     // The saved colours as last loaded from colors.dat, behind the Colors menu and the colour list window.
     colorlist::ColorList m_savedEntries;
-    bool m_savedItemsInStep = true;
     QPointer<About> m_about;
 
     QWidget* m_client = nullptr;

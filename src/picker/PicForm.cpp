@@ -167,7 +167,7 @@ void PicForm::openPicture(CommonDialog& dialog)
 {
     openChosenPicture([&dialog]() -> std::optional<QString> {
         dialog.cancelError = true;
-        dialog.flags = 4;
+        dialog.fileFlags = FileDialogFlag::NoReadOnlyBox;
         dialog.dialogTitle = QStringLiteral("Open Picture");
         dialog.filter = pictureFilter;
         if (!dialog.showOpen())

@@ -53,6 +53,36 @@ struct Colors : Editor
         action("MModifyList")->trigger();
         awaitActive(form(), "the colour list window");
     }
+    // The names of the Colors menu's entries after its separator, in order, hidden ones too.
+    QStringList sectionNames()
+    {
+        const QList<QAction*> actions = colorsMenu()->actions();
+        QStringList names;
+        for (auto a = std::find(actions.cbegin(), actions.cend(), action("MLine3")) + 1; a != actions.cend(); ++a)
+            names << (*a)->objectName();
+        return names;
+    }
+    // The placeholder, then one item a saved colour.
+    static QStringList sectionFor(qsizetype entries)
+    {
+        QStringList names;
+        for (qsizetype k = 0; k <= entries; ++k)
+            names << QStringLiteral("MColor%1").arg(k);
+        return names;
+    }
+    // Delete in the list window, answered Yes, of the entry in the row.
+    void deleteRow(int row)
+    {
+        list("VisibleColorList")->setCurrentRow(row);
+        dialogs.answerYesNo(true);
+        QTest::mouseClick(button("DeleteBtn"), Qt::LeftButton);
+    }
+    void renameRow(int row, const QString& name)
+    {
+        list("VisibleColorList")->setCurrentRow(row);
+        dialogs.answerText(name);
+        QTest::mouseClick(button("RenameBtn"), Qt::LeftButton);
+    }
     // The menu, the three lists and the file tell the same story.
     void checkAgreement()
     {
@@ -67,6 +97,7 @@ struct Colors : Editor
         QCOMPARE(listRows("ColorNameList"), names);
         QCOMPARE(listRows("ColorValueList"), values);
         QCOMPARE(menuItems(), names);
+        QCOMPARE(sectionNames(), sectionFor(names.size()));
         QCOMPARE(action("MColor0")->isVisible(), names.isEmpty());
         QCOMPARE(action("MModifyList")->isEnabled(), !names.isEmpty());
         QCOMPARE(listButton()->isEnabled(), !names.isEmpty());
@@ -101,6 +132,10 @@ private slots:
     void listHidesWhenTheEditorBecomesActive();
     void failedSaveIsToldAndTheListShowsTheFile_data();
     void failedSaveIsToldAndTheListShowsTheFile();
+    void menuFollowsTheListThroughItsChanges_data();
+    void menuFollowsTheListThroughItsChanges();
+    void longListChangedWhileItsItemsAreMade();
+    void openedMenuShowsTheSavedColors();
     void longListLoadsIntoOneScrollingMenu();
 };
 
@@ -118,7 +153,8 @@ void tst_ColorListWindows::noFileStartsEmptyAndTheFirstAddCreatesIt()
     QCOMPARE(c.colorsFile(), QByteArray("\"Brick\",\"B22222\"\r\n"));
     c.checkAgreement();
     QVERIFY(c.menuItem(1)->isEnabled());
-    QCOMPARE(c.listButton()->icon().pixmap(16).toImage(), toolbarPicture(7).pixmap(16).toImage());
+    QCOMPARE(c.listButton()->icon().pixmap(16).toImage(),
+             toolbarPicture(ToolbarPicture::ModifyList).pixmap(16).toImage());
 }
 
 void tst_ColorListWindows::addAsksWithTheCurrentFieldsAndStoresTheHexFieldAsItStands()
@@ -437,6 +473,115 @@ void tst_ColorListWindows::failedSaveIsToldAndTheListShowsTheFile()
     QCOMPARE(c.colorsFile(), twoEntries);
     c.checkAgreement();
     QCOMPARE(QDir(c.folder.path()).entryList(QDir::Files), QStringList{"colors.dat"});
+}
+
+void tst_ColorListWindows::menuFollowsTheListThroughItsChanges_data()
+{
+    // Steps: "add NAME", "delete ROW", "rename ROW NAME", "reload NAME|NAME..." (the file replaced by other
+    // entries, then loaded again).
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("names");
+    const QByteArray three = twoEntries + "\"Sky\",\"87CEEB\"\r\n";
+    QTest::newRow("added twice, then the first deleted")
+        << twoEntries << QStringList{"add Sky", "add Sea green", "delete 0"}
+        << QStringList{"Brick", "Sky", "Sea green"};
+    QTest::newRow("middle deleted, last renamed, one added")
+        << three << QStringList{"delete 1", "rename 1 Azure", "add Brick"}
+        << QStringList{"Sea green", "Azure", "Brick"};
+    QTest::newRow("every entry deleted, then one added")
+        << twoEntries << QStringList{"delete 1", "delete 0", "add New"} << QStringList{"New"};
+    QTest::newRow("one of twins deleted")
+        << QByteArray("\"Twin\",\"010203\"\r\n\"Twin\",\"040506\"\r\n\"Other\",\"070809\"\r\n")
+        << QStringList{"delete 1"} << QStringList{"Twin", "Other"};
+    QTest::newRow("reloaded shorter, then longer")
+        << three << QStringList{"reload Brick", "reload Brick|Sea green|Sky|Gold"}
+        << QStringList{"Brick", "Sea green", "Sky", "Gold"};
+    QTest::newRow("reloaded empty, then added to")
+        << twoEntries << QStringList{"reload ", "add First"} << QStringList{"First"};
+}
+
+void tst_ColorListWindows::menuFollowsTheListThroughItsChanges()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, names);
+    // GIVEN the program on a colour list, its list window open
+    Colors c(file);
+    c.checkAgreement();
+    c.openList();
+    for (const QString& step : steps) {
+        // WHEN the list changes by one step
+        const QStringList words = step.split(u' ');
+        const QString rest = step.section(u' ', 2);
+        if (words[0] == QLatin1String("add")) {
+            c.add(step.section(u' ', 1));
+        } else if (words[0] == QLatin1String("delete")) {
+            c.deleteRow(words[1].toInt());
+        } else if (words[0] == QLatin1String("rename")) {
+            c.renameRow(words[1].toInt(), rest);
+        } else {
+            QByteArray replacement;
+            for (const QString& name : step.section(u' ', 1).split(u'|', Qt::SkipEmptyParts))
+                replacement += '"' + name.toUtf8() + "\",\"000000\"\r\n";
+            writeFileBytes(c.folder.filePath(QStringLiteral("colors.dat")), replacement);
+            c.main.loadColorList();
+        }
+        // THEN the menu shows the file's entries, each once, in order
+        QVERIFY(c.dialogs.allAnswered());
+        c.checkAgreement();
+    }
+    QCOMPARE(c.menuItems(), names);
+}
+
+void tst_ColorListWindows::longListChangedWhileItsItemsAreMade()
+{
+    // GIVEN the program shown on a long list, its menu items still being made while it waits
+    QByteArray file;
+    for (int i = 0; i < 20000; ++i)
+        file += "\"Color " + QByteArray::number(i) + "\",\"" + QByteArray::number(i, 16) + "\"\r\n";
+    Colors c(file);
+    c.showMain();
+    QCoreApplication::processEvents();
+    // WHEN a colour is added and the first entry deleted before the menu is opened
+    c.add(QStringLiteral("Added"));
+    c.openList();
+    c.deleteRow(0);
+    // THEN the opened menu holds every entry once, in order, and each item brings back its own colour
+    c.checkAgreement();
+    QCOMPARE(c.menuItems().constFirst(), QStringLiteral("Color 1"));
+    QCOMPARE(c.menuItems().constLast(), QStringLiteral("Added"));
+    c.menuItem(20000)->trigger();
+    QCOMPARE(c.hex()->text(), QStringLiteral("000000"));
+    c.menuItem(1)->trigger();
+    QCOMPARE(c.hex()->text(), QStringLiteral("000001"));
+}
+
+void tst_ColorListWindows::openedMenuShowsTheSavedColors()
+{
+    // GIVEN the program shown with three saved colours WHEN the user opens the Colors menu with Alt+C
+    Colors c(twoEntries + "\"Sky\",\"87CEEB\"\r\n");
+    c.showMain();
+    QTest::keyClick(&c.main, Qt::Key_C, Qt::AltModifier);
+    QMenu* menu = c.colorsMenu();
+    QTRY_VERIFY(menu->isVisible());
+    // THEN the open menu shows the three names, one below the other, where a click reaches them
+    const QStringList names{"Sea green", "Brick", "Sky"};
+    int below = 0;
+    for (int k = 1; k <= 3; ++k) {
+        QAction* item = c.action(qPrintable(QStringLiteral("MColor%1").arg(k)));
+        QCOMPARE(item->text(), names[k - 1]);
+        const QRect shown = menu->actionGeometry(item);
+        QVERIFY(menu->rect().contains(shown));
+        QVERIFY(shown.top() >= below);
+        below = shown.bottom();
+        QCOMPARE(menu->actionAt(shown.center()), item);
+    }
+    QVERIFY(menu->actionGeometry(c.action("MColor0")).isEmpty());
+    // WHEN the user clicks Brick THEN its colour is taken and the menu closes
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(c.action("MColor2")).center());
+    QCOMPARE(c.sliders(), (QList<int>{0xB2, 0x22, 0x22}));
+    QTRY_VERIFY(!menu->isVisible());
 }
 
 void tst_ColorListWindows::longListLoadsIntoOneScrollingMenu()

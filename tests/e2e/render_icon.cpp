@@ -22,7 +22,7 @@ int main(int argc, char** argv)
         std::fputs("usage: render_icon NUMBER SHARP.png UPSCALED.png\n", stderr);
         return 2;
     }
-    const QIcon icon = toolbarPicture(QString::fromLocal8Bit(argv[1]).toInt());
+    const QIcon icon = toolbarPicture(ToolbarPicture(QString::fromLocal8Bit(argv[1]).toInt()));
     const QImage sharp = icon.pixmap(QSize(16, 16), 2.0).toImage();
     const QImage upscaled =
         icon.pixmap(QSize(16, 16), 1.0).toImage().scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

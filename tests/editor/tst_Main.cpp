@@ -684,7 +684,8 @@ void tst_Main::listButtonShowsItsPictureForItsState()
 {
     Editor e;
     QAction* button = e.find<QToolBar>("Toolbar1")->actions().at(8);
-    const auto picture = [](int n) { return toolbarPicture(n).pixmap(16).toImage(); };
+    // Pictures by their numbers in the toolbar's picture list.
+    const auto picture = [](int n) { return toolbarPicture(ToolbarPicture(n)).pixmap(16).toImage(); };
     QVERIFY(!picture(9).isNull());
     QCOMPARE(button->icon().pixmap(16).toImage(), picture(9));
     button->setEnabled(true);

@@ -24,7 +24,7 @@ struct Windows : Editor
     {
         QWidget* window = &main;
         if (name == QLatin1String("HelpViewer")) {
-            HelpViewer::show(folder.filePath(QStringLiteral("huebench.hlp")), Dialogs::HelpRequest::contents);
+            HelpViewer::show(folder.filePath(QStringLiteral("huebench.hlp")), HelpCommand::Contents);
             window = helpViewer();
         } else if (name != QLatin1String("Main")) {
             if (name == QLatin1String("PicForm")) {

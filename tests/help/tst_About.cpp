@@ -286,7 +286,7 @@ void tst_About::staysWhenAWindowNotOfTheProgramBecomesActive()
     QDialog dialog(&b.main);
     QWidget* other = &dialog;
     if (viewer) {
-        HelpViewer::show(QString(), Dialogs::HelpRequest::helpOnHelp);
+        HelpViewer::show(QString(), HelpCommand::HelpOnHelp);
         other = helpViewer();
     } else {
         dialog.show();

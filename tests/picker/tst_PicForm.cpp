@@ -339,7 +339,7 @@ void tst_PicForm::asksWithTheOpenPictureDialog()
     // GIVEN the shared dialog as another command left it, with a picture's name still in it
     Picker p;
     p.dialog.cancelError = false;
-    p.dialog.flags = 3;
+    p.dialog.fileFlags = FileDialogFlag::LongNames | FileDialogFlag::NoReadOnlyBox | FileDialogFlag::ConfirmReplace;
     p.dialog.dialogTitle = QStringLiteral("Color");
     p.dialog.fileName = p.pictures.save(QStringLiteral("earlier.png"), filled(20, 20));
     // WHEN Open Picture is cancelled

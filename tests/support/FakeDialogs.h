@@ -19,10 +19,10 @@ public:
         Kind kind;
         QString title = {};
         QString filter = {};
-        int flags = 0;
+        int flags = 0; // the flags as the number the dialog was handed
         colour::ColorValue initialColor = 0;
         QString helpFile = {};
-        int helpCommand = 0;
+        int helpCommand = 0; // the command as the number the viewer was handed
         QString text = {};
         QString initialText = {};
     };

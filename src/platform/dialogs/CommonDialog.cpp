@@ -4,21 +4,21 @@ CommonDialog::CommonDialog(Dialogs& dialogs, QWidget* owner) : m_dialogs(dialogs
 
 bool CommonDialog::showOpen()
 {
-    const auto chosen = m_dialogs.openFile({m_owner, dialogTitle, filter, flags});
+    const auto chosen = m_dialogs.openFile({m_owner, dialogTitle, filter, fileFlags});
     reactivateOwner();
     return takeFile(chosen);
 }
 
 bool CommonDialog::showSave()
 {
-    const auto chosen = m_dialogs.saveFile({m_owner, dialogTitle, filter, flags});
+    const auto chosen = m_dialogs.saveFile({m_owner, dialogTitle, filter, fileFlags});
     reactivateOwner();
     return takeFile(chosen);
 }
 
 bool CommonDialog::showColor()
 {
-    const auto chosen = m_dialogs.chooseColor({m_owner, dialogTitle, flags, color});
+    const auto chosen = m_dialogs.chooseColor({m_owner, dialogTitle, colorFlags, color});
     reactivateOwner();
     if (chosen)
         color = *chosen;

@@ -15,13 +15,14 @@ public:
     CommonDialog(Dialogs& dialogs, QWidget* owner);
 
     bool cancelError = false;
-    int flags = 0;
+    FileDialogFlags fileFlags;   // for showOpen and showSave
+    ColorDialogFlags colorFlags; // for showColor
     QString dialogTitle;
     QString filter;
     QString fileName;
     colour::ColorValue color = 0;
     QString helpFile;
-    int helpCommand = 0;
+    HelpCommand helpCommand = HelpCommand::Contents;
 
     [[nodiscard]] bool showOpen();
     [[nodiscard]] bool showSave();

@@ -2,11 +2,35 @@
 
 #include "colour/ColorRules.h"
 
+#include <QFlags>
 #include <QString>
 
 #include <optional>
 
 class QWidget;
+
+// The flags of the common dialog's colour dialog, as the numbers it is handed.
+enum class ColorDialogFlag {
+    StartAtColor = 0x1, // the dialog starts at the colour it is given
+    FullOpen = 0x2,     // the dialog opens with its part for custom colours shown
+};
+Q_DECLARE_FLAGS(ColorDialogFlags, ColorDialogFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ColorDialogFlags)
+
+// The flags of the common dialog's open and save dialogs, as the numbers they are handed.
+enum class FileDialogFlag {
+    ConfirmReplace = 0x2, // saving over a file that exists asks first
+    NoReadOnlyBox = 0x4,  // no box to open the file read-only
+    LongNames = 0x200000, // long file names
+};
+Q_DECLARE_FLAGS(FileDialogFlags, FileDialogFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(FileDialogFlags)
+
+// What the help viewer is asked to show, as the numbers it is handed.
+enum class HelpCommand {
+    Contents = 3,   // the contents of the help file
+    HelpOnHelp = 4, // how to use the help viewer
+};
 
 // Every modal interaction of the program goes through this interface, handed to the windows at construction:
 // QtDialogs in the program, a scripted fake in tests.
@@ -20,22 +44,20 @@ public:
         QWidget* parent = nullptr;
         QString title;
         QString filter; // pairs of description and patterns, every item separated by "|", patterns by "; "
-        int flags = 0;  // 2: confirm replacing an existing file on save; 4: no read-only box; 0x200000: long names
+        FileDialogFlags flags;
     };
     struct ColorRequest
     {
         QWidget* parent = nullptr;
         QString title;
-        int flags = 0; // 1: start from initial; 2: open fully
+        ColorDialogFlags flags;
         colour::ColorValue initial = 0;
     };
     struct HelpRequest
     {
         QWidget* parent = nullptr;
         QString helpFile;
-        static constexpr int contents = 3;   // the contents of helpFile
-        static constexpr int helpOnHelp = 4; // how to use the help viewer
-        int command = 0;
+        HelpCommand command = HelpCommand::Contents;
     };
 
     struct MessageRequest

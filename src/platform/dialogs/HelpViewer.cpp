@@ -88,14 +88,14 @@ HelpViewer::HelpViewer()
     onWindowKeys(this, {escapeKey, closeWindowKey}, [this] { hide(); });
 }
 
-void HelpViewer::show(const QString& helpFile, int command)
+void HelpViewer::show(const QString& helpFile, HelpCommand command)
 {
     if (!viewer) {
         viewer = new HelpViewer;
         // A window without a parent outlives the editor; it goes before the application does.
         connect(qApp, &QCoreApplication::aboutToQuit, viewer, [] { delete viewer; });
     }
-    if (command == Dialogs::HelpRequest::helpOnHelp) {
+    if (command == HelpCommand::HelpOnHelp) {
         viewer->m_contents = usingHelpPage;
     } else {
         viewer->m_contents = QUrl::fromLocalFile(helpFile);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/dialogs/Dialogs.h"
+
 #include <QUrl>
 #include <QWidget>
 
@@ -15,9 +17,9 @@ class HelpViewer : public QWidget
     Q_OBJECT
 public:
     // Shows the one viewer window, created on first use: the contents of helpFile for the contents command, the
-    // viewer's own page on using it for the help-on-help command (Dialogs::HelpRequest). A file that cannot be
-    // read is said so in the viewer. Only what lies in helpFile's folder is ever opened.
-    static void show(const QString& helpFile, int command);
+    // viewer's own page on using it for the help-on-help command. A file that cannot be read is said so in the
+    // viewer. Only what lies in helpFile's folder is ever opened.
+    static void show(const QString& helpFile, HelpCommand command);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int colorStartFromInitial = 1;
-constexpr int fileConfirmReplace = 2;
-
 std::optional<QString> runFileDialog(const Dialogs::FileRequest& request, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(request.parent, request.title);
@@ -20,7 +17,7 @@ std::optional<QString> runFileDialog(const Dialogs::FileRequest& request, QFileD
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     // The filter's own descriptions are what the user sees; the pattern lists Qt needs are kept out of sight.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    if (mode == QFileDialog::AcceptSave && !(request.flags & fileConfirmReplace))
+    if (mode == QFileDialog::AcceptSave && !request.flags.testFlag(FileDialogFlag::ConfirmReplace))
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     const QStringList filters = qtNameFilters(request.filter);
     if (!filters.isEmpty())
@@ -71,7 +68,7 @@ std::optional<colour::ColorValue> QtDialogs::chooseColor(const ColorRequest& req
     QColorDialog dialog(request.parent);
     dialog.setWindowTitle(request.title);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
-    if (request.flags & colorStartFromInitial)
+    if (request.flags.testFlag(ColorDialogFlag::StartAtColor))
         dialog.setCurrentColor(toQColor(request.initial));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -72,9 +72,9 @@ QIcon programIcon()
     return drawnIcon(QStringLiteral(":/icons/huebench.svg"));
 }
 
-QIcon toolbarPicture(int number)
+QIcon toolbarPicture(ToolbarPicture picture)
 {
-    return drawnIcon(QStringLiteral(":/icons/toolbar%1.svg").arg(number));
+    return drawnIcon(QStringLiteral(":/icons/toolbar%1.svg").arg(int(picture)));
 }
 
 QIcon overflowPicture(Qt::Orientation toolbar)

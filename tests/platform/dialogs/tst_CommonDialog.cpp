@@ -26,7 +26,7 @@ void tst_CommonDialog::membersReachTheDialog()
     CommonDialog dialog(fake, &owner);
     dialog.dialogTitle = QStringLiteral("Save As");
     dialog.filter = QStringLiteral("HTML Documents|*.htm; *.html");
-    dialog.flags = 0x200006;
+    dialog.fileFlags = FileDialogFlag::LongNames | FileDialogFlag::NoReadOnlyBox | FileDialogFlag::ConfirmReplace;
     dialog.cancelError = true;
     fake.answerFile(Kind::SaveFile, QStringLiteral("/tmp/page.htm"));
     QVERIFY(dialog.showSave());
@@ -53,7 +53,7 @@ void tst_CommonDialog::colorCancel()
     FakeDialogs fake;
     CommonDialog dialog(fake, nullptr);
     dialog.cancelError = cancelError;
-    dialog.flags = 3;
+    dialog.colorFlags = ColorDialogFlag::StartAtColor | ColorDialogFlag::FullOpen;
     dialog.color = 0x123456;
     fake.answerColor(std::nullopt);
     QCOMPARE(dialog.showColor(), succeeds);
@@ -106,7 +106,7 @@ void tst_CommonDialog::helpPassesFileAndCommand()
     FakeDialogs fake;
     CommonDialog dialog(fake, nullptr);
     dialog.helpFile = QStringLiteral("/opt/huebench/huebench.hlp");
-    dialog.helpCommand = 3;
+    dialog.helpCommand = HelpCommand::Contents;
     fake.expectHelp();
     dialog.showHelp();
     QCOMPARE(fake.questions().constFirst().helpFile, QStringLiteral("/opt/huebench/huebench.hlp"));

@@ -131,7 +131,7 @@ void tst_HelpViewer::cleanup()
 void tst_HelpViewer::showsTheGivenFilesContents()
 {
     QTemporaryDir dir;
-    HelpViewer::show(writeHelpFile(dir), Dialogs::HelpRequest::contents);
+    HelpViewer::show(writeHelpFile(dir), HelpCommand::Contents);
     HelpViewer* viewer = shownViewer();
     QVERIFY(viewer);
     QVERIFY(QTest::qWaitForWindowActive(viewer));
@@ -145,7 +145,7 @@ void tst_HelpViewer::showsTheGivenFilesContents()
 void tst_HelpViewer::followsLinksBackForwardAndContents()
 {
     QTemporaryDir dir;
-    HelpViewer::show(writeHelpFile(dir), Dialogs::HelpRequest::contents);
+    HelpViewer::show(writeHelpFile(dir), HelpCommand::Contents);
     HelpViewer* viewer = shownViewer();
     QTextBrowser* browser = text(viewer);
     QVERIFY(QTest::qWaitForWindowActive(viewer));
@@ -176,8 +176,8 @@ void tst_HelpViewer::followsLinksBackForwardAndContents()
 void tst_HelpViewer::command4ShowsItsOwnPageWithoutAFile()
 {
     QTemporaryDir dir;
-    HelpViewer::show(writeHelpFile(dir), Dialogs::HelpRequest::contents);
-    HelpViewer::show(QString(), Dialogs::HelpRequest::helpOnHelp);
+    HelpViewer::show(writeHelpFile(dir), HelpCommand::Contents);
+    HelpViewer::show(QString(), HelpCommand::HelpOnHelp);
     HelpViewer* viewer = shownViewer();
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Using Help"));
     QVERIFY(text(viewer)->toPlainText().contains(QStringLiteral("Alt+Left")));
@@ -185,7 +185,7 @@ void tst_HelpViewer::command4ShowsItsOwnPageWithoutAFile()
     button(viewer, "Back")->trigger();
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Sample Help"));
     // Its Contents is its own page, not the file's.
-    HelpViewer::show(QString(), Dialogs::HelpRequest::helpOnHelp);
+    HelpViewer::show(QString(), HelpCommand::HelpOnHelp);
     button(viewer, "Contents")->trigger();
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Using Help"));
 }
@@ -215,7 +215,7 @@ void tst_HelpViewer::linksAreReachedWithTabAndFollowedWithEnter()
     };
     // GIVEN the contents of a help file shown
     QTemporaryDir dir;
-    HelpViewer::show(writeLinkedHelpFile(dir), Dialogs::HelpRequest::contents);
+    HelpViewer::show(writeLinkedHelpFile(dir), HelpCommand::Contents);
     HelpViewer* viewer = shownViewer();
     QVERIFY(QTest::qWaitForWindowActive(viewer));
     QTextBrowser* browser = text(viewer);
@@ -251,17 +251,17 @@ void tst_HelpViewer::saysSoWhenTheFileCannotBeRead()
         makeHostile(path, *standing);
     // GIVEN a readable file shown first WHEN the viewer is asked for the bad one THEN only the sentence is shown
     const QString good = writeHelpFile(dir);
-    HelpViewer::show(good, Dialogs::HelpRequest::contents);
+    HelpViewer::show(good, HelpCommand::Contents);
     HelpViewer* viewer = shownViewer();
     clickLink(text(viewer), QStringLiteral("Go far"));
     QVERIFY(button(viewer, "Back")->isEnabled());
-    HelpViewer::show(path, Dialogs::HelpRequest::contents);
+    HelpViewer::show(path, HelpCommand::Contents);
     QVERIFY(viewer->isVisible());
     QCOMPARE(text(viewer)->toPlainText(), sentence.arg(QDir::toNativeSeparators(path)));
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Help"));
     QVERIFY(!button(viewer, "Back")->isEnabled());
     // WHEN the readable file is asked for again THEN it is shown
-    HelpViewer::show(good, Dialogs::HelpRequest::contents);
+    HelpViewer::show(good, HelpCommand::Contents);
     QVERIFY(text(viewer)->toPlainText().startsWith(QStringLiteral("First topic")));
 }
 
@@ -312,7 +312,7 @@ void tst_HelpViewer::opensNothingOutsideTheHelpFolder()
     QList<QUrl> handedOut;
     UrlCatcher catcher(handedOut);
     // WHEN the help is shown, and its link followed
-    HelpViewer::show(file, Dialogs::HelpRequest::contents);
+    HelpViewer::show(file, HelpCommand::Contents);
     HelpViewer* viewer = shownViewer();
     QTextBrowser* browser = text(viewer);
     QVERIFY(QTest::qWaitForWindowExposed(viewer));

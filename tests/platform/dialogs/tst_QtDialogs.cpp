@@ -87,7 +87,8 @@ void tst_QtDialogs::colorDialogStartsAtTheGivenColor()
         d->setCurrentColor(QColor(1, 2, 3));
         QMetaObject::invokeMethod(d, "accept");
     });
-    const auto chosen = dialogs.chooseColor({nullptr, QStringLiteral("Color"), 3, 0x123456});
+    const auto chosen = dialogs.chooseColor(
+        {nullptr, QStringLiteral("Color"), ColorDialogFlag::StartAtColor | ColorDialogFlag::FullOpen, 0x123456});
     QCOMPARE(title, QStringLiteral("Color"));
     QCOMPARE(shownAtStart, QColor(0x56, 0x34, 0x12));
     QCOMPARE(chosen, std::optional<colour::ColorValue>(0x030201));
@@ -97,20 +98,22 @@ void tst_QtDialogs::colorDialogCancel()
 {
     QtDialogs dialogs;
     whenShown<QColorDialog>([](QColorDialog* d) { d->reject(); });
-    QCOMPARE(dialogs.chooseColor({nullptr, QStringLiteral("Color"), 3, 0x123456}), std::nullopt);
+    QCOMPARE(dialogs.chooseColor({nullptr, QStringLiteral("Color"),
+                                  ColorDialogFlag::StartAtColor | ColorDialogFlag::FullOpen, 0x123456}),
+             std::nullopt);
 }
 
 void tst_QtDialogs::saveDialogAsksBeforeReplacingOnlyWithFlag2_data()
 {
-    QTest::addColumn<int>("flags");
+    QTest::addColumn<FileDialogFlags>("flags");
     QTest::addColumn<bool>("confirms");
-    QTest::newRow("0x200006") << 0x200006 << true;
-    QTest::newRow("0") << 0 << false;
+    QTest::newRow("0x200006") << FileDialogFlags::fromInt(0x200006) << true;
+    QTest::newRow("0") << FileDialogFlags() << false;
 }
 
 void tst_QtDialogs::saveDialogAsksBeforeReplacingOnlyWithFlag2()
 {
-    QFETCH(int, flags);
+    QFETCH(FileDialogFlags, flags);
     QFETCH(bool, confirms);
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("page.htm"));
@@ -144,12 +147,14 @@ void tst_QtDialogs::openDialogGivesTheChosenPath()
         typeFile(d, picture);
         QMetaObject::invokeMethod(d, "accept");
     });
-    const auto chosen = dialogs.openFile({nullptr, QStringLiteral("Open Picture"), QStringLiteral("Bitmaps|*.bmp"), 4});
+    const auto chosen = dialogs.openFile(
+        {nullptr, QStringLiteral("Open Picture"), QStringLiteral("Bitmaps|*.bmp"), FileDialogFlag::NoReadOnlyBox});
     QCOMPARE(title, QStringLiteral("Open Picture"));
     QCOMPARE(chosen, std::optional<QString>(picture));
 
     whenShown<QFileDialog>([](QFileDialog* d) { d->reject(); });
-    QCOMPARE(dialogs.openFile({nullptr, QStringLiteral("Open Picture"), {}, 4}), std::nullopt);
+    QCOMPARE(dialogs.openFile({nullptr, QStringLiteral("Open Picture"), {}, FileDialogFlag::NoReadOnlyBox}),
+             std::nullopt);
 }
 
 void tst_QtDialogs::errorMessageShowsTitleAndText()

@@ -33,7 +33,7 @@ void tst_ProgramIcon::shippedPicturesDrawWithoutAWord()
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     QVERIFY(!blank(programIcon()));
     for (int number = 1; number <= 9; ++number)
-        QVERIFY2(!blank(toolbarPicture(number)), qPrintable(QString::number(number)));
+        QVERIFY2(!blank(toolbarPicture(ToolbarPicture(number))), qPrintable(QString::number(number)));
     QVERIFY(!blank(overflowPicture(Qt::Horizontal)));
     QVERIFY(!blank(overflowPicture(Qt::Vertical)));
 }
@@ -44,8 +44,8 @@ void tst_ProgramIcon::missingPictureIsReportedOnce()
     QTest::ignoreMessage(QtWarningMsg,
                          "huebench: the picture :/icons/toolbar10.svg could not be read; it is left blank");
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    QVERIFY(blank(toolbarPicture(10)));
-    QVERIFY(blank(toolbarPicture(10)));
+    QVERIFY(blank(toolbarPicture(ToolbarPicture(10))));
+    QVERIFY(blank(toolbarPicture(ToolbarPicture(10))));
 }
 
 QTEST_MAIN(tst_ProgramIcon)

@@ -1,0 +1,226 @@
+// The bare Qt program the benchmarks measure Huebench against: a QMainWindow with a menu bar, a tool bar and a
+// status bar, whose commands do with plain Qt what the program's commands do:
+//   Ctrl+O       a QFileDialog for a picture, then the picture read with QImageReader and shown in a window of
+//                the picker's size
+//   Ctrl+G       a QFileDialog to save a file
+//   Alt+F, V     a window with a line box and a text box holding a page
+//   Colors menu  one action per record of COLORS_FILE, captioned with its name; Add Current Color asks for a
+//                name with a QInputDialog, saves the list with the new record to COLORS_FILE, reads it back and
+//                appends one action; Modify List removes the first of the actions
+//   bare_program [--look] [COLORS_FILE]
+// --look gives it the program's style and font first, so that menus and dialogs are laid out alike.
+#include "platform/drawing/ProgramStyle.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <utility>
+
+namespace {
+
+const QString pictureFilters =
+    QStringLiteral("Pictures (*.bmp *.dib *.gif *.jpg *.ico);;Bitmaps (*.bmp *.dib);;JPEG Images (*.jpg);;"
+                   "GIF Images (*.gif);;Icons (*.ico);;All Files (*)");
+
+// The records of a colours file as (name, value) pairs: the list the program holds beside its menu.
+QList<std::pair<QString, QString>> readRecords(const QString& path)
+{
+    QList<std::pair<QString, QString>> records;
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return records;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.trimmed().split(',');
+        if (fields.size() == 2)
+            records.append(
+                {QString::fromLatin1(fields[0].mid(1).chopped(1)), QString::fromLatin1(fields[1].mid(1).chopped(1))});
+    }
+    return records;
+}
+
+bool writeRecords(const QString& path, const QList<std::pair<QString, QString>>& records)
+{
+    QByteArray bytes;
+    for (const auto& [name, value] : records)
+        bytes += '"' + name.toUtf8() + "\",\"" + value.toUtf8() + "\"\r\n";
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+// A picture at its natural size, painted where it is exposed.
+class PictureView : public QWidget
+{
+public:
+    explicit PictureView(const QImage& picture) : m_picture(picture) { setFixedSize(picture.size()); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        painter.drawImage(event->rect().topLeft(), m_picture, event->rect());
+    }
+
+private:
+    QImage m_picture;
+};
+
+class BareWindow : public QMainWindow
+{
+public:
+    explicit BareWindow(const QString& colorsFile) : m_colorsFile(colorsFile)
+    {
+        buildMenus();
+        QToolBar* tools = addToolBar(QStringLiteral("Tools"));
+        QPixmap picture(16, 16);
+        picture.fill(Qt::darkCyan);
+        for (int i = 0; i < 9; ++i) {
+            if (i == 0 || i == 2 || i == 5)
+                tools->addSeparator();
+            else
+                tools->addAction(QIcon(picture), QStringLiteral("Button %1").arg(i));
+        }
+        statusBar()->showMessage(QString());
+        setCentralWidget(new QWidget);
+        centralWidget()->setFixedSize(481, 261);
+    }
+
+private:
+    void buildMenus()
+    {
+        QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+        file->addAction(QStringLiteral("&Open Picture..."), QKeySequence(Qt::CTRL | Qt::Key_O), this,
+                        &BareWindow::openPicture);
+        file->addSeparator();
+        file->addAction(QStringLiteral("&Generate Preview..."), QKeySequence(Qt::CTRL | Qt::Key_G), this,
+                        &BareWindow::savePage);
+        file->addAction(QStringLiteral("&View HTML Code..."), this, &BareWindow::showPage);
+        file->addSeparator();
+        file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+
+        m_colors = menuBar()->addMenu(QStringLiteral("&Colors"));
+        m_colors->addAction(QStringLiteral("&Select Color..."));
+        m_colors->addAction(QStringLiteral("&Add Current Color..."), this, &BareWindow::addColor);
+        m_colors->addAction(QStringLiteral("&Modify &List..."), this, &BareWindow::removeColor);
+        m_colors->addSeparator();
+        m_colors->addAction(QStringLiteral("(Empty)"))->setEnabled(false);
+        m_records = readRecords(m_colorsFile);
+        for (const auto& [name, value] : std::as_const(m_records))
+            m_colors->addAction(name);
+
+        QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+        help->addAction(QStringLiteral("&Huebench Help..."), QKeySequence(Qt::Key_F1), [] {});
+        help->addAction(QStringLiteral("Using H&elp..."));
+        help->addSeparator();
+        help->addAction(QStringLiteral("&About..."));
+    }
+
+    void openPicture()
+    {
+        QFileDialog dialog(this, QStringLiteral("Open Picture"));
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
+        dialog.setNameFilters(pictureFilters.split(QStringLiteral(";;")));
+        const bool chosen = dialog.exec() == QDialog::Accepted;
+        activateWindow();
+        if (!chosen)
+            return;
+        QImageReader reader(dialog.selectedFiles().constFirst());
+        reader.setDecideFormatFromContent(true);
+        const QImage picture = reader.read();
+        if (picture.isNull())
+            return;
+        auto* viewer = new QWidget(this, Qt::Dialog);
+        viewer->setAttribute(Qt::WA_DeleteOnClose);
+        viewer->setFixedSize(322, 195);
+        auto* area = new QScrollArea(viewer);
+        area->setGeometry(8, 8, 178, 178);
+        area->setWidget(new PictureView(picture));
+        viewer->show();
+    }
+
+    void savePage()
+    {
+        QFileDialog dialog(this, QStringLiteral("Save As"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
+        dialog.setNameFilters({QStringLiteral("Web Documents (*.html *.htm)"), QStringLiteral("All Files (*)")});
+        dialog.exec();
+        activateWindow();
+    }
+
+    void showPage()
+    {
+        QString page;
+        for (int i = 0; i < 15; ++i)
+            page += QStringLiteral("<P>Line %1 of a page with its colours, as long as a line of the preview</P>\r\n")
+                        .arg(i);
+        auto* window = new QWidget(this, Qt::Dialog);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setFixedSize(309, 290);
+        auto* tag = new QLineEdit(QStringLiteral("<BODY BGCOLOR=\"#C0C0C0\">"), window);
+        tag->setGeometry(12, 24, 285, 19);
+        tag->setReadOnly(true);
+        auto* text = new QPlainTextEdit(page, window);
+        text->setGeometry(12, 72, 285, 173);
+        text->setReadOnly(true);
+        text->setLineWrapMode(QPlainTextEdit::NoWrap);
+        window->show();
+    }
+
+    void addColor()
+    {
+        const QString name = QInputDialog::getText(this, QStringLiteral("Add Current Color"), QStringLiteral("Name"));
+        // Qt leaves no window active after a modal dialog; the window takes the keyboard back, as the program's do.
+        activateWindow();
+        if (name.isEmpty())
+            return;
+        m_records.append({name, QStringLiteral("000000")});
+        if (!writeRecords(m_colorsFile, m_records))
+            return;
+        m_records = readRecords(m_colorsFile);
+        m_colors->addAction(name);
+    }
+
+    void removeColor()
+    {
+        constexpr int fixedItems = 5;
+        if (m_records.isEmpty())
+            return;
+        m_records.removeFirst();
+        delete m_colors->actions().at(fixedItems);
+    }
+
+    QString m_colorsFile;
+    QMenu* m_colors = nullptr;
+    QList<std::pair<QString, QString>> m_records;
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QStringList arguments = QApplication::arguments().mid(1);
+    if (arguments.value(0) == QLatin1String("--look")) {
+        applyProgramLook();
+        arguments.removeFirst();
+    }
+    BareWindow window(arguments.value(0));
+    window.show();
+    window.activateWindow();
+    return app.exec();
+}

@@ -1,0 +1,207 @@
+#!/usr/bin/env python3
+"""Runs the benchmark rounds of scripts/bench on the X display in DISPLAY and prints one Markdown table.
+
+    bench_rounds.py BUILD_DIR ROUNDS
+
+Every figure is what a user waits for: from a key press (or the start of the program) to the window or menu it
+brings on screen, timed by ui_stopwatch. Each figure stands beside a bare Qt program doing the same work, and
+each round runs the two back to back, in a random order, so that a busy spell of the machine falls on both. The
+table shows the medians over the rounds and the median of the rounds' ratios, with the middle half of the ratios
+as their spread.
+"""
+import os
+import pathlib
+import random
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+
+# Steps for ui_stopwatch. Huebench adds through its prompt and deletes through its colour list window; the bare
+# program adds through the same prompt and takes out the first of its actions from its Colors menu.
+OPEN_MENU = ["key", "alt+c", "shown", "first", "key", "Escape", "hidden", "idle", "memory", "rss"]
+MENU_STEPS = {
+    "huebench": ["started", "start", "idle", *OPEN_MENU,
+                 "key", "alt+c", "shown", "second",
+                 "key", "a", "shown", "prompt", "type", "x", "key", "Return", "hidden", "ready", "add",
+                 "key", "alt+c", "shown", "after-add",
+                 "key", "m", "shown", "list", "key", "alt+d", "shown", "question", "key", "Return", "hidden",
+                 "idle", "click", "20", "75", "idle",
+                 "key", "alt+c", "shown", "after-delete", "key", "Escape", "hidden"],
+    "bare": ["started", "start", "idle", *OPEN_MENU,
+             "key", "alt+c", "shown", "second",
+             "key", "a", "shown", "prompt", "type", "x", "key", "Return", "hidden", "ready", "add",
+             "key", "alt+c", "shown", "after-add",
+             "key", "m", "idle",
+             "key", "alt+c", "shown", "after-delete", "key", "Escape", "hidden"],
+}
+AT_ONCE = ["started", "start", "key", "alt+c", "shown", "first"]
+OPEN_PICTURE = ["started", "start", "idle", "key", "ctrl+o", "shown", "dialog", "type", "large.jpg", "idle",
+                "key", "Return", "shown", "picker"]
+SAVE_PAGE = ["started", "start", "idle", "key", "ctrl+g", "shown", "dialog"]
+SHOW_PAGE = ["started", "start", "idle", "key", "alt+f", "shown", "menu", "key", "v", "shown", "window"]
+STARTED = ["started", "start", "idle", "memory", "started-rss"]
+
+
+def colors_file(entries):
+    return b"".join(b'"Color %d","%06X"\r\n' % (i, i % 0x1000000) for i in range(entries))
+
+
+class Bench:
+    def __init__(self, build, work):
+        self.stopwatch = build / "bench" / "ui_stopwatch"
+        self.bare = build / "bench" / "bare_program"
+        self.work = work
+        self.pictures = work / "pictures"
+        self.pictures.mkdir()
+        subprocess.run([build / "bench" / "write_picture", self.pictures / "large.jpg"], check=True)
+        self.lists = {}
+        # Huebench keeps colors.dat beside its executable: one copy of the program for each list.
+        self.programs = {}
+        for entries in (0, 32767, 100000):
+            folder = work / f"huebench-{entries}"
+            folder.mkdir()
+            shutil.copy2(build / "huebench", folder / "huebench")
+            self.programs[entries] = folder / "huebench"
+            if entries:
+                self.lists[entries] = work / f"colors-{entries}.dat"
+                self.lists[entries].write_bytes(colors_file(entries))
+
+    def huebench(self, entries):
+        """The program on a fresh copy of its list (Add and Delete change the file)."""
+        if entries:
+            shutil.copy2(self.lists[entries], self.programs[entries].parent / "colors.dat")
+        return [self.programs[entries]]
+
+    def bare_program(self, entries=0, look=True):
+        """The bare program, on a fresh copy of the list when it has one (its Add rewrites the file)."""
+        arguments = [self.bare, *(["--look"] if look else [])]
+        if entries:
+            copy = self.work / f"bare-{entries}.dat"
+            shutil.copy2(self.lists[entries], copy)
+            arguments.append(copy)
+        return arguments
+
+    def run(self, steps, program):
+        """The figures of one run of the program through the steps, by name."""
+        done = subprocess.run([self.stopwatch, *steps, "--", *program], cwd=self.pictures, capture_output=True,
+                              text=True, timeout=600)
+        if done.returncode != 0:
+            sys.exit(f"bench: {' '.join(map(str, program))} failed:\n{done.stderr}")
+        return {name: float(value) for name, value in (line.split() for line in done.stdout.splitlines())}
+
+
+def one_round(bench):
+    """One round: every group of runs back to back in a random order, the groups in a random order too."""
+    groups = {
+        "started": {"H0": (STARTED + OPEN_MENU, bench.huebench(0)),
+                    "B": (STARTED, bench.bare_program(look=False)),
+                    "BL0": (STARTED + OPEN_MENU, bench.bare_program())},
+        "menu32": {"H32": (MENU_STEPS["huebench"], lambda: bench.huebench(32767)),
+                   "B32": (MENU_STEPS["bare"], lambda: bench.bare_program(32767))},
+        "menu100": {"H100": (MENU_STEPS["huebench"], lambda: bench.huebench(100000)),
+                    "B100": (MENU_STEPS["bare"], lambda: bench.bare_program(100000))},
+        "once32": {"H32once": (AT_ONCE, lambda: bench.huebench(32767)),
+                   "B32once": (AT_ONCE, lambda: bench.bare_program(32767))},
+        "once100": {"H100once": (AT_ONCE, lambda: bench.huebench(100000)),
+                    "B100once": (AT_ONCE, lambda: bench.bare_program(100000))},
+        "open": {"Hopen": (OPEN_PICTURE, bench.huebench(0)), "Bopen": (OPEN_PICTURE, bench.bare_program())},
+        "save": {"Hsave": (SAVE_PAGE, bench.huebench(0)), "Bsave": (SAVE_PAGE, bench.bare_program())},
+        "page": {"Hpage": (SHOW_PAGE, bench.huebench(0)), "Bpage": (SHOW_PAGE, bench.bare_program())},
+    }
+    results = {}
+    order = list(groups.values())
+    random.shuffle(order)
+    for group in order:
+        runs = list(group.items())
+        random.shuffle(runs)
+        for name, (steps, program) in runs:
+            results[name] = bench.run(steps, program() if callable(program) else program)
+    return results
+
+
+def rows():
+    """(what, the figure of a round, its reference in the same round, what the reference is, unit)."""
+    def menu(entries, label):
+        h, b = f"H{'32' if entries == 32767 else '100'}", f"B{'32' if entries == 32767 else '100'}"
+        return [
+            (f"Colors menu, first opening, {label} entries", lambda r: r[h]["first"], lambda r: r[b]["first"],
+             f"a bare QMenu of the same {label} captions, first opening", "ms"),
+            ("Colors menu, second opening", lambda r: r[h]["second"], lambda r: r[b]["second"],
+             "that QMenu's second opening", "ms"),
+            ("Colors menu after Add Current Color", lambda r: r[h]["after-add"], lambda r: r[b]["after-add"],
+             "that QMenu opened after one action more", "ms"),
+            ("Colors menu after Delete", lambda r: r[h]["after-delete"], lambda r: r[b]["after-delete"],
+             "that QMenu opened after one action less", "ms"),
+            ("Add Current Color, Return in its prompt to the program ready", lambda r: r[h]["add"],
+             lambda r: r[b]["add"], "the list saved whole, read back and one action more, after the same prompt",
+             "ms"),
+        ]
+
+    return [
+        ("Start-up to the window on screen", lambda r: r["H0"]["start"], lambda r: r["B"]["start"],
+         "a bare QMainWindow with a menu bar, a tool bar and a status bar", "ms"),
+        ("Start-up with a 32,767-entry list", lambda r: r["H32"]["start"], lambda r: r["H0"]["start"],
+         "Huebench started with no list", "ms"),
+        *menu(32767, "32,767"),
+        *menu(100000, "100,000"),
+        ("Start-up, then Alt+C at once, 32,767 entries: to the menu on screen",
+         lambda r: r["H32once"]["start"] + r["H32once"]["first"],
+         lambda r: r["B32once"]["start"] + r["B32once"]["first"], "the bare QMenu's program the same", "ms"),
+        ("Start-up, then Alt+C at once, 100,000 entries",
+         lambda r: r["H100once"]["start"] + r["H100once"]["first"],
+         lambda r: r["B100once"]["start"] + r["B100once"]["first"], "the bare QMenu's program the same", "ms"),
+        ("Open Picture of a 2,345 x 2,345 JPEG, Return in the file dialog to the Color Picker on screen",
+         lambda r: r["Hopen"]["picker"], lambda r: r["Bopen"]["picker"],
+         "a bare QImageReader viewer after the same file dialog", "ms"),
+        ("Generate Preview, Ctrl+G to the Save As dialog on screen", lambda r: r["Hsave"]["dialog"],
+         lambda r: r["Bsave"]["dialog"], "a bare QFileDialog to save a file", "ms"),
+        ("View HTML Code, V in the File menu to its window on screen", lambda r: r["Hpage"]["window"],
+         lambda r: r["Bpage"]["window"], "a bare window with the page in a text box", "ms"),
+        ("Resident memory once started", lambda r: r["H0"]["started-rss"], lambda r: r["B"]["started-rss"],
+         "the bare QMainWindow", "KiB"),
+        ("Resident memory a 32,767-entry list costs, Colors menu opened once",
+         lambda r: r["H32"]["rss"] - r["H0"]["rss"], lambda r: r["B32"]["rss"] - r["BL0"]["rss"],
+         "a bare QMenu of the captions plus the list", "KiB"),
+    ]
+
+
+def shown(value, unit):
+    if unit == "KiB":
+        return f"{value / 1024:.1f} MB"
+    return f"{value / 1000:.2f} s" if value >= 1000 else f"{value:.1f} ms"
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit("usage: bench_rounds.py BUILD_DIR ROUNDS")
+    build, rounds = pathlib.Path(sys.argv[1]).resolve(), int(sys.argv[2])
+    load_before = os.getloadavg()
+    with tempfile.TemporaryDirectory(prefix="huebench-bench-") as work:
+        bench = Bench(build, pathlib.Path(work))
+        results = []
+        for i in range(rounds):
+            print(f"Round {i + 1} of {rounds}...", file=sys.stderr)
+            results.append(one_round(bench))
+    load_after = os.getloadavg()
+
+    print("| Measure | Huebench | Reference | Reference is | Ratio | Ratios, middle half |")
+    print("|---|---:|---:|---|---:|---:|")
+    for what, figure, reference, reference_is, unit in rows():
+        figures = [figure(r) for r in results]
+        references = [reference(r) for r in results]
+        ratios = sorted(f / b for f, b in zip(figures, references))
+        quartiles = statistics.quantiles(ratios, n=4) if len(ratios) > 1 else [ratios[0]] * 3
+        print(f"| {what} | {shown(statistics.median(figures), unit)} | "
+              f"{shown(statistics.median(references), unit)} | {reference_is} | {statistics.median(ratios):.2f} | "
+              f"{quartiles[0]:.2f}–{quartiles[2]:.2f} |")
+    cpu = next((line.split(":", 1)[1].strip() for line in open("/proc/cpuinfo") if line.startswith("model name")),
+               "unknown")
+    print()
+    print(f"{rounds} paired rounds on {os.cpu_count()} CPUs, {cpu}; load average "
+          f"{load_before[0]:.1f} before, {load_after[0]:.1f} after.")
+
+
+if __name__ == "__main__":
+    main()
