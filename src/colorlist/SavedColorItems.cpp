@@ -61,7 +61,7 @@ void SavedColorItems::showEntries(const ColorList& entries)
     const ItemsChange change = itemsChange(namesEdit(m_entries, entries), m_items.size());
     m_entries = entries;
     for (qsizetype i = change.first; i < change.first + change.recaptioned; ++i)
-        m_items[i]->setText(m_entries[i].name);
+        m_items[i]->setText(m_entries.at(i).name);
     const qsizetype shifted = change.first + change.recaptioned;
     removeItems(shifted, change.removed);
     insertItems(shifted, change.inserted);
@@ -78,7 +78,7 @@ void SavedColorItems::showEntries(const ColorList& entries)
 
 QAction* SavedColorItems::newItem(qsizetype position)
 {
-    auto* item = new QAction(m_entries[position].name, m_menu);
+    auto* item = new QAction(m_entries.at(position).name, m_menu);
     item->setObjectName(itemName(position));
     return item;
 }

@@ -387,7 +387,7 @@ ListForm* Main::listForm()
 void Main::chooseSavedColor(qsizetype index)
 {
     if (index < m_savedEntries.size())
-        bringInColor(colorlist::savedColorComponents(m_savedEntries[index].value));
+        bringInColor(colorlist::savedColorComponents(m_savedEntries.at(index).value));
 }
 
 void Main::refreshListButtonImage()
