@@ -258,8 +258,9 @@ bool seedColorFile(const QString& folder, const QByteArray& bytes)
     QLockFile lock(lockFilePath(folder));
     if (!lockColorFile(lock))
         return false;
-    return QFileInfo(colorFilePath(folder)).exists() || QFileInfo(colorFilePath(folder)).isSymLink() ||
-           !writeWholeFile(colorFilePath(folder), bytes);
+    const QString path = colorFilePath(folder);
+    const QFileInfo standing(path);
+    return standing.exists() || standing.isSymLink() || !writeWholeFile(path, bytes);
 }
 
 } // namespace colorlist

@@ -427,9 +427,9 @@ std::optional<Components> parseCssColor(QStringView text)
     return std::nullopt;
 }
 
-QString cssHexText(Components components)
+QString cssHexText(ColorValue value)
 {
-    return u'#' + hexText(components);
+    return u'#' + paddedHexText(value);
 }
 
 } // namespace colour

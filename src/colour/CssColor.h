@@ -15,7 +15,7 @@ namespace colour {
 // other text, "transparent" and "currentcolor" included. Never fails otherwise.
 std::optional<Components> parseCssColor(QStringView text);
 
-// "#" and the six upper-case hex digits of the components, red first ("#FF8000").
-QString cssHexText(Components components);
+// "#" and the colour's six upper-case hex digits by the padded-hex rule, red first ("#FF8000").
+QString cssHexText(ColorValue value);
 
 } // namespace colour

@@ -42,8 +42,9 @@ ColorBoxActions::ColorBoxActions(PictureBox* box, ColorEditor& editor)
     }
     connect(m_copy, &QAction::triggered, this, &ColorBoxActions::copy);
     connect(m_paste, &QAction::triggered, this, &ColorBoxActions::paste);
-    connect(m_pick, &QAction::triggered, this, &ColorBoxActions::pickFromScreen);
-    connect(m_screenPick, &ScreenColorPick::picked, this, &ColorBoxActions::takeColor);
+    connect(m_pick, &QAction::triggered, m_screenPick, &ScreenColorPick::start);
+    connect(m_screenPick, &ScreenColorPick::picked, this,
+            [this](colour::Components color) { m_editor.bringInColor(color); });
     connect(m_screenPick, &ScreenColorPick::failed, this,
             [this] { m_editor.showStatusText(QStringLiteral("Could not read the color from the screen.")); });
 
@@ -62,19 +63,9 @@ void ColorBoxActions::paste()
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     const std::optional<colour::Components> color = data ? mimeColor(*data) : std::nullopt;
     if (color)
-        takeColor(*color);
+        m_editor.bringInColor(*color);
     else
         m_editor.showStatusText(QStringLiteral("Not a colour: ") + shownText(data ? data->text() : QString()));
-}
-
-void ColorBoxActions::pickFromScreen()
-{
-    m_screenPick->start();
-}
-
-void ColorBoxActions::takeColor(colour::Components color)
-{
-    m_editor.bringInColor(color);
 }
 
 void ColorBoxActions::showMenu(QPoint position)

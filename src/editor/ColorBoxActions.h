@@ -1,7 +1,5 @@
 #pragma once
 
-#include "colour/ColorRules.h"
-
 #include <QObject>
 #include <QPoint>
 
@@ -20,17 +18,13 @@ class ColorBoxActions : public QObject
 public:
     ColorBoxActions(PictureBox* box, ColorEditor& editor);
 
-    void copy();
-    // A text that is no colour changes nothing and says "Not a colour: " and the text in the status bar.
-    void paste();
-    void pickFromScreen();
-    // Brings in a colour as a paste does.
-    void takeColor(colour::Components color);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void copy();
+    // A text that is no colour changes nothing and says "Not a colour: " and the text in the status bar.
+    void paste();
     void showMenu(QPoint position);
     void dragColor();
 

@@ -11,7 +11,7 @@ QMimeData* colorMimeData(colour::ColorValue value)
 {
     auto* data = new QMimeData;
     data->setColorData(toQColor(value));
-    data->setText(colour::cssHexText(colour::paddedHexComponents(value)));
+    data->setText(colour::cssHexText(value));
     return data;
 }
 

@@ -331,9 +331,9 @@ void Main::connectEvents()
 // Colours come and go through the clipboard, the screen and drag and drop; picture files come in by drop.
 void Main::addColorExchange()
 {
-    auto* colorBox = new ColorBoxActions(m_colorBox, *this);
+    new ColorBoxActions(m_colorBox, *this);
     auto* drops = new EditorDrops(this, [this](const QString& file) { picForm()->openPictureFile(file); });
-    drops->addColorTarget(m_colorBox, [colorBox](colour::Components color) { colorBox->takeColor(color); });
+    drops->addColorTarget(m_colorBox, [this](colour::Components color) { bringInColor(color); });
     for (PictureBox* swatch : m_swatch) {
         drops->addColorTarget(
             swatch, [swatch](colour::Components color) { swatch->setBackColor(colour::composeColor(color)); });

@@ -1,5 +1,7 @@
 #include "PreviewDocument.h"
 
+#include "colour/CssColor.h"
+
 #include <QStringList>
 
 namespace page {
@@ -37,7 +39,7 @@ QString withoutTimeZone(const QString& format)
 
 QString colorAttribute(colour::ColorValue value)
 {
-    return u'#' + colour::paddedHexText(value);
+    return colour::cssHexText(value);
 }
 
 QString buildBodyTag(const PageColors& colors)

@@ -141,7 +141,7 @@ void tst_CssColor::everyNamedColorAsQtKnowsIt()
 
 void tst_CssColor::hexTextIsUpperCaseRedFirst()
 {
-    QCOMPARE(cssHexText({255, 128, 10}), QStringLiteral("#FF800A"));
+    QCOMPARE(cssHexText(composeColor(255, 128, 10)), QStringLiteral("#FF800A"));
 }
 
 QTEST_APPLESS_MAIN(tst_CssColor)

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     if (!inRange(color->red) || !inRange(color->green) || !inRange(color->blue))
         fail("a component lies outside 0-255", text);
-    if (parseCssColor(cssHexText(*color)) != color)
+    if (parseCssColor(cssHexText(composeColor(*color))) != color)
         fail("the colour's own #RRGGBB reads as another colour", text);
     return 0;
 }

@@ -7,6 +7,8 @@
 // - A window made from a plain QWidget is a dialog when it is of the dialog type and a window otherwise, and
 //   lists only the controls in it that are shown.
 // - A menu entry is named by its caption without any of its access marks.
+// - A picture box (the colour box, a swatch) tells its role, its colour as "#RRGGBB", its tool tip and
+//   description, and takes a Press as a left click.
 void installAccessibleInterfaces();
 
 // A caption as the user reads it: every "&" that marks an access letter dropped, and "&&" read as one "&".

@@ -1,56 +1,8 @@
 #include "PictureBox.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
-
-namespace {
-
-class PictureBoxAccessible : public QAccessibleWidget
-{
-public:
-    explicit PictureBoxAccessible(PictureBox* box) : QAccessibleWidget(box) {}
-
-    QAccessible::Role role() const override { return box()->accessibleRole(); }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Value)
-            return colorText();
-        if (kind != QAccessible::Description)
-            return QAccessibleWidget::text(kind);
-        // Each part reads as a sentence of its own; only the last may bring its full stop.
-        QStringList parts{colorText()};
-        for (const QString& part : {box()->toolTip(), box()->accessibleDescription()}) {
-            if (!part.isEmpty())
-                parts << part;
-        }
-        return parts.join(QStringLiteral(". "));
-    }
-
-    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
-
-    void doAction(const QString& name) override
-    {
-        if (name == pressAction())
-            box()->press();
-        else
-            QAccessibleWidget::doAction(name);
-    }
-
-private:
-    PictureBox* box() const { return static_cast<PictureBox*>(widget()); }
-    QString colorText() const { return u'#' + colour::paddedHexText(box()->backColor()); }
-};
-
-QAccessibleInterface* pictureBoxAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("PictureBox") && object && object->isWidgetType())
-        return new PictureBoxAccessible(static_cast<PictureBox*>(object));
-    return nullptr;
-}
-
-} // namespace
 
 QColor toQColor(colour::ColorValue value)
 {
@@ -65,8 +17,6 @@ colour::ColorValue fromQColor(const QColor& color)
 
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent)
 {
-    static const bool accessibleFactoryInstalled = (QAccessible::installFactory(&pictureBoxAccessible), true);
-    Q_UNUSED(accessibleFactoryInstalled);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setFocusPolicy(Qt::StrongFocus);

@@ -5,9 +5,8 @@
 #include <QAccessible>
 #include <QFrame>
 
-// A sunken box filled with one colour, able to take the focus. Assistive technology reads it with the role given
-// (an image unless set), its accessible name, its colour as "#RRGGBB" in its value, and as its description the
-// colour, the tool tip and the accessible description joined as sentences; its Press action is a left click.
+// A sunken box filled with one colour, able to take the focus. It carries the role a screen reader gives it (an
+// image unless set); the program's accessible interfaces read its colour, tool tip and description.
 class PictureBox : public QFrame
 {
     Q_OBJECT

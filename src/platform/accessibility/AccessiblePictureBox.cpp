@@ -1,0 +1,49 @@
+#include "AccessiblePictureBox.h"
+
+#include "colour/CssColor.h"
+#include "platform/widgets/PictureBox.h"
+
+AccessiblePictureBox::AccessiblePictureBox(PictureBox* box) : QAccessibleWidget(box) {}
+
+PictureBox* AccessiblePictureBox::box() const
+{
+    return static_cast<PictureBox*>(widget());
+}
+
+QString AccessiblePictureBox::colorText() const
+{
+    return colour::cssHexText(box()->backColor());
+}
+
+QAccessible::Role AccessiblePictureBox::role() const
+{
+    return box()->accessibleRole();
+}
+
+QString AccessiblePictureBox::text(QAccessible::Text kind) const
+{
+    if (kind == QAccessible::Value)
+        return colorText();
+    if (kind != QAccessible::Description)
+        return QAccessibleWidget::text(kind);
+    // Each part reads as a sentence of its own; only the last may bring its full stop.
+    QStringList parts{colorText()};
+    for (const QString& part : {box()->toolTip(), box()->accessibleDescription()}) {
+        if (!part.isEmpty())
+            parts << part;
+    }
+    return parts.join(QStringLiteral(". "));
+}
+
+QStringList AccessiblePictureBox::actionNames() const
+{
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+}
+
+void AccessiblePictureBox::doAction(const QString& name)
+{
+    if (name == pressAction())
+        box()->press();
+    else
+        QAccessibleWidget::doAction(name);
+}

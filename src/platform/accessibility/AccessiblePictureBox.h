@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class PictureBox;
+
+// A picture box for a screen reader: the role it was given, its accessible name, its colour as "#RRGGBB" for
+// its value, and for its description the colour, the tool tip and its accessible description, each a sentence of
+// its own; its Press action is a left click.
+class AccessiblePictureBox : public QAccessibleWidget
+{
+public:
+    explicit AccessiblePictureBox(PictureBox* box);
+
+    QAccessible::Role role() const override;
+    QString text(QAccessible::Text kind) const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& name) override;
+
+private:
+    PictureBox* box() const;
+    QString colorText() const;
+};
