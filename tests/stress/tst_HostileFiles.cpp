@@ -411,18 +411,21 @@ void tst_HostileFiles::previewNeverComesOutShort()
 void tst_HostileFiles::saveAsLeavesWhatIsNoRegularFile_data()
 {
     QTest::addColumn<Hostile>("kind");
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("pipe") << Hostile::Pipe << true;
-    QTest::newRow("socket") << Hostile::Socket << true;
-    QTest::newRow("link to a device") << Hostile::EndlessDevice << true;
+    QTest::addColumn<QString>("refusal"); // empty: saved
+    const QString notRegular = QStringLiteral("it is not a regular file");
+    QTest::newRow("pipe") << Hostile::Pipe << notRegular;
+    QTest::newRow("socket") << Hostile::Socket << notRegular;
+    QTest::newRow("link to a device") << Hostile::EndlessDevice << notRegular;
+    QTest::newRow("link to itself") << Hostile::LinkLoop << QStringLiteral("too many levels of symbolic links");
     // The user chose the link's name: the file it leads to takes the page, and the link stays.
-    QTest::newRow("link to a file") << Hostile::LinkToFile << false;
+    QTest::newRow("link to a file") << Hostile::LinkToFile << QString();
 }
 
 void tst_HostileFiles::saveAsLeavesWhatIsNoRegularFile()
 {
     QFETCH(Hostile, kind);
-    QFETCH(bool, refused);
+    QFETCH(QString, refusal);
+    const bool refused = !refusal.isEmpty();
     const Watchdog watchdog("saving the preview page");
     // GIVEN the name chosen in the Save As dialog is a special file, or a link
     Program p;
@@ -440,8 +443,7 @@ void tst_HostileFiles::saveAsLeavesWhatIsNoRegularFile()
     QVERIFY(p.dialogs.allAnswered());
     QCOMPARE(nodeKind(page), before);
     if (refused) {
-        QCOMPARE(p.dialogs.questions().last().text,
-                 QStringLiteral("Could not save %1: it is not a regular file.").arg(page));
+        QCOMPARE(p.dialogs.questions().last().text, QStringLiteral("Could not save %1: %2.").arg(page, refusal));
         QCOMPARE(fileBytes(target), QByteArray("old page"));
     } else {
         QCOMPARE(fileBytes(target), p.main.htmlForm()->codeText().toUtf8() + "\r\n");

@@ -23,7 +23,8 @@ enum class Hostile {
     Pipe,          // a FIFO with no writer: opening it for reading waits for one
     EndlessDevice, // a link to a device that never ends, like /dev/zero (see endlessDevice())
     Socket,
-    LinkToFile // a link to a regular file in the same folder, named "target"
+    LinkToFile, // a link to a regular file in the same folder, named "target"
+    LinkLoop    // a link to itself: following it never ends
 };
 Q_DECLARE_METATYPE(Hostile)
 
@@ -75,6 +76,9 @@ inline void makeHostile(const QString& path, Hostile kind)
     }
     case Hostile::LinkToFile:
         made = ::symlink("target", name.constData()) == 0;
+        break;
+    case Hostile::LinkLoop:
+        made = ::symlink(name.constData(), name.constData()) == 0;
         break;
     }
     if (!made)

@@ -149,9 +149,15 @@ bool writeAllBytes(int fd, const QByteArray& bytes)
 
 std::optional<QString> writeWholeFile(const QString& path, const QByteArray& bytes)
 {
+    // Nothing at the name, or a link to nothing, is a file to make; anything else that cannot be looked up (a
+    // loop of links) QSaveFile would replace with a file of its own.
     struct stat status = {};
-    if (::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode))
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        if (errno != ENOENT)
+            return plainFileError(errno);
+    } else if (!S_ISREG(status.st_mode)) {
         return notRegular(status);
+    }
 
     QSaveFile file(path);
     // Qt's own reason can be only "Unknown error" (a folder turned read-only); say it plainly.

@@ -26,7 +26,8 @@ FileRead readWholeFile(const QString& path, qint64 maxBytes);
 // Replaces the file with the bytes only once all of them are on disk, then syncs the folder that holds it, so the
 // new file outlasts a power cut. A link is written through to the regular file it leads to. On any failure the
 // old file stays as it was and the result is a short reason for the user ("the disk is full"); nothing on
-// success. Something at the name that is not a regular file (a folder, a pipe, a device) is never replaced.
+// success. Something at the name that is not a regular file (a folder, a pipe, a device, a loop of links) is never
+// replaced.
 std::optional<QString> writeWholeFile(const QString& path, const QByteArray& bytes);
 
 // Writes all of the bytes to the open descriptor of an empty file through the file calls in use, and checks that
