@@ -20,16 +20,17 @@ bool standsAt(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
 }
 
-bool writable(const QString& path)
+bool mayAccess(const QString& path, int mode)
 {
-    return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
+    return ::access(QFile::encodeName(path).constData(), mode) == 0;
 }
 
 } // namespace
 
 ListFolder chooseListFolder(const ListFolderFacts& facts)
 {
-    if (facts.programFolderWritable && (!facts.programListExists || facts.programListWritable))
+    const bool readOnlyProgramList = facts.programListExists && facts.programListReadable && !facts.programListWritable;
+    if (facts.programFolderWritable && !readOnlyProgramList)
         return ListFolder::Program;
     if (facts.programListExists && !facts.userListExists)
         return ListFolder::UserFromProgram;
@@ -39,7 +40,8 @@ ListFolder chooseListFolder(const ListFolderFacts& facts)
 ListFolderFacts listFolderFacts(const QString& programFolder, const QString& userFolder)
 {
     const QString programList = colorFilePath(programFolder);
-    return {writable(programFolder), standsAt(programList), writable(programList), standsAt(colorFilePath(userFolder))};
+    return {mayAccess(programFolder, W_OK), standsAt(programList), mayAccess(programList, W_OK),
+            mayAccess(programList, R_OK), standsAt(colorFilePath(userFolder))};
 }
 
 QString settleListFolder(const QString& programFolder, const QString& userFolder, ListFolder choice)

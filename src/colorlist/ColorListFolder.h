@@ -2,10 +2,11 @@
 
 #include <QString>
 
-// Where the colours file lives. While the user can write the program folder (and colors.dat in it, if there is
-// one), the list stays beside the program, as it always has. Otherwise (a program installed for all users) it
-// lives in the user's own data folder, which the first time starts as a copy of the program folder's colors.dat,
-// the list the program was shipped with, and from then on is the user's list.
+// Where the colours file lives. While the user can write the program folder, and colors.dat in it unless it
+// cannot be read at all, the list stays beside the program, as it always has: a colors.dat there that cannot be
+// read is the list all the same, one the program will not rewrite, never a reason to show another. Otherwise (a program
+// installed for all users) it lives in the user's own data folder, which the first time starts as a copy of the program
+// folder's colors.dat, the list the program was shipped with, and from then on is the user's list.
 namespace colorlist {
 
 // What the choice is made from.
@@ -14,6 +15,7 @@ struct ListFolderFacts
     bool programFolderWritable = false; // the user may make and replace files in the program folder
     bool programListExists = false;     // something stands at colors.dat in the program folder
     bool programListWritable = false;   // the user may write what stands there
+    bool programListReadable = false;   // the user may read what stands there, links followed
     bool userListExists = false;        // something stands at colors.dat in the user's data folder
 };
 

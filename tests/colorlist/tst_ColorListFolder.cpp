@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace colorlist;
 
 namespace {
@@ -22,37 +24,43 @@ class tst_ColorListFolder : public QObject
 private slots:
     void listLivesWhereTheUserCanWriteIt_data();
     void listLivesWhereTheUserCanWriteIt();
+    void unreadableListStaysTheList_data();
+    void unreadableListStaysTheList();
 };
 
 void tst_ColorListFolder::listLivesWhereTheUserCanWriteIt_data()
 {
     QTest::addColumn<bool>("folderWritable");
     QTest::addColumn<bool>("listWritable");
+    QTest::addColumn<bool>("listReadable");
     QTest::addColumn<QByteArray>("programList"); // null: none
     QTest::addColumn<QByteArray>("userList");    // null: none
     QTest::addColumn<bool>("inUserFolder");
     QTest::addColumn<QByteArray>("userListAfter"); // null: none
 
     QTest::newRow("writable folder without a list")
-        << true << true << QByteArray() << QByteArray() << false << QByteArray();
+        << true << true << true << QByteArray() << QByteArray() << false << QByteArray();
     QTest::newRow("writable folder and list, a user list elsewhere")
-        << true << true << shipped << users << false << users;
+        << true << true << true << shipped << users << false << users;
     QTest::newRow("writable folder, list not writable: first copy")
-        << true << false << shipped << QByteArray() << true << shipped;
+        << true << false << true << shipped << QByteArray() << true << shipped;
+    QTest::newRow("writable folder, list neither writable nor readable: it stays the list")
+        << true << false << false << shipped << users << false << users;
     QTest::newRow("unwritable folder with a list: first copy")
-        << false << false << shipped << QByteArray() << true << shipped;
+        << false << false << true << shipped << QByteArray() << true << shipped;
     QTest::newRow("unwritable folder with a list: user list reused")
-        << false << false << shipped << users << true << users;
+        << false << false << true << shipped << users << true << users;
     QTest::newRow("unwritable folder without a list")
-        << false << false << QByteArray() << QByteArray() << true << QByteArray();
+        << false << false << true << QByteArray() << QByteArray() << true << QByteArray();
     QTest::newRow("unwritable folder with an empty list: copied as it is")
-        << false << false << QByteArray("") << QByteArray() << true << QByteArray("");
+        << false << false << true << QByteArray("") << QByteArray() << true << QByteArray("");
 }
 
 void tst_ColorListFolder::listLivesWhereTheUserCanWriteIt()
 {
     QFETCH(bool, folderWritable);
     QFETCH(bool, listWritable);
+    QFETCH(bool, listReadable);
     QFETCH(QByteArray, programList);
     QFETCH(QByteArray, userList);
     QFETCH(bool, inUserFolder);
@@ -68,10 +76,11 @@ void tst_ColorListFolder::listLivesWhereTheUserCanWriteIt()
         QVERIFY(QDir().mkpath(user));
         writeFileBytes(user + QStringLiteral("/colors.dat"), userList);
     }
-    // Rights do not stop root, so what the user may write is given; the rest is what the folders hold.
+    // Rights do not stop root, so what the user may read and write is given; the rest is what the folders hold.
     ListFolderFacts facts = listFolderFacts(program, user);
     facts.programFolderWritable = folderWritable;
     facts.programListWritable = listWritable;
+    facts.programListReadable = listReadable;
 
     // WHEN the program starts
     const QString folder = settleListFolder(program, user, chooseListFolder(facts));
@@ -83,6 +92,31 @@ void tst_ColorListFolder::listLivesWhereTheUserCanWriteIt()
     QCOMPARE(fileBytes(user + QStringLiteral("/colors.dat")), userListAfter.isNull() ? QByteArray() : userListAfter);
     // AND a list kept in the user's folder can be saved there
     QVERIFY(QFileInfo(folder).isDir());
+}
+
+void tst_ColorListFolder::unreadableListStaysTheList_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::newRow("a link to nothing") << QByteArray("nothing-here");
+    QTest::newRow("a link to itself") << QByteArray("colors.dat");
+}
+
+void tst_ColorListFolder::unreadableListStaysTheList()
+{
+    QFETCH(QByteArray, target);
+    // GIVEN a writable program folder whose colors.dat cannot be read, and a list in the user's data folder
+    QTemporaryDir root;
+    const QString program = root.filePath(QStringLiteral("program"));
+    const QString user = root.filePath(QStringLiteral("share/huebench"));
+    QVERIFY(QDir().mkpath(program));
+    QVERIFY(QDir().mkpath(user));
+    writeFileBytes(user + QStringLiteral("/colors.dat"), users);
+    QVERIFY(::symlink(target.constData(), QFile::encodeName(program + QStringLiteral("/colors.dat")).constData()) == 0);
+    // WHEN the program starts
+    const QString folder = settleListFolder(program, user, chooseListFolder(listFolderFacts(program, user)));
+    // THEN that colors.dat is the list all the same, and the user's list is left alone
+    QCOMPARE(folder, program);
+    QCOMPARE(fileBytes(user + QStringLiteral("/colors.dat")), users);
 }
 
 QTEST_GUILESS_MAIN(tst_ColorListFolder)
