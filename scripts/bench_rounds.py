@@ -36,6 +36,8 @@ MENU_STEPS = {
              "key", "m", "idle",
              "key", "alt+c", "shown", "after-delete", "key", "Escape", "hidden"],
 }
+# A file longer than a list can be: the program says so once it runs, and the user answers before using the menu.
+OVER_FULL = ["started", "start", "idle", "key", "Return", "idle", *OPEN_MENU]
 AT_ONCE = ["started", "start", "key", "alt+c", "shown", "first"]
 OPEN_PICTURE = ["started", "start", "idle", "key", "ctrl+o", "shown", "dialog", "type", "large.jpg", "idle",
                 "key", "Return", "shown", "picker"]
@@ -59,7 +61,7 @@ class Bench:
         self.lists = {}
         # Huebench keeps colors.dat beside its executable: one copy of the program for each list.
         self.programs = {}
-        for entries in (0, 32767, 100000):
+        for entries in (0, 32767, 1000000):
             folder = work / f"huebench-{entries}"
             folder.mkdir()
             shutil.copy2(build / "huebench", folder / "huebench")
@@ -100,12 +102,10 @@ def one_round(bench):
                     "BL0": (STARTED + OPEN_MENU, bench.bare_program())},
         "menu32": {"H32": (MENU_STEPS["huebench"], lambda: bench.huebench(32767)),
                    "B32": (MENU_STEPS["bare"], lambda: bench.bare_program(32767))},
-        "menu100": {"H100": (MENU_STEPS["huebench"], lambda: bench.huebench(100000)),
-                    "B100": (MENU_STEPS["bare"], lambda: bench.bare_program(100000))},
+        "overfull": {"H1M": (OVER_FULL, lambda: bench.huebench(1000000)),
+                     "H32over": (STARTED + OPEN_MENU, lambda: bench.huebench(32767))},
         "once32": {"H32once": (AT_ONCE, lambda: bench.huebench(32767)),
                    "B32once": (AT_ONCE, lambda: bench.bare_program(32767))},
-        "once100": {"H100once": (AT_ONCE, lambda: bench.huebench(100000)),
-                    "B100once": (AT_ONCE, lambda: bench.bare_program(100000))},
         "open": {"Hopen": (OPEN_PICTURE, bench.huebench(0)), "Bopen": (OPEN_PICTURE, bench.bare_program())},
         "save": {"Hsave": (SAVE_PAGE, bench.huebench(0)), "Bsave": (SAVE_PAGE, bench.bare_program())},
         "page": {"Hpage": (SHOW_PAGE, bench.huebench(0)), "Bpage": (SHOW_PAGE, bench.bare_program())},
@@ -123,35 +123,29 @@ def one_round(bench):
 
 def rows():
     """(what, the figure of a round, its reference in the same round, what the reference is, unit)."""
-    def menu(entries, label):
-        h, b = f"H{'32' if entries == 32767 else '100'}", f"B{'32' if entries == 32767 else '100'}"
-        return [
-            (f"Colors menu, first opening, {label} entries", lambda r: r[h]["first"], lambda r: r[b]["first"],
-             f"a bare QMenu of the same {label} captions, first opening", "ms"),
-            ("Colors menu, second opening", lambda r: r[h]["second"], lambda r: r[b]["second"],
-             "that QMenu's second opening", "ms"),
-            ("Colors menu after Add Current Color", lambda r: r[h]["after-add"], lambda r: r[b]["after-add"],
-             "that QMenu opened after one action more", "ms"),
-            ("Colors menu after Delete", lambda r: r[h]["after-delete"], lambda r: r[b]["after-delete"],
-             "that QMenu opened after one action less", "ms"),
-            ("Add Current Color, Return in its prompt to the program ready", lambda r: r[h]["add"],
-             lambda r: r[b]["add"], "the list saved whole, read back and one action more, after the same prompt",
-             "ms"),
-        ]
-
     return [
         ("Start-up to the window on screen", lambda r: r["H0"]["start"], lambda r: r["B"]["start"],
          "a bare QMainWindow with a menu bar, a tool bar and a status bar", "ms"),
         ("Start-up with a 32,767-entry list", lambda r: r["H32"]["start"], lambda r: r["H0"]["start"],
          "Huebench started with no list", "ms"),
-        *menu(32767, "32,767"),
-        *menu(100000, "100,000"),
+        ("Colors menu, first opening, 32,767 entries", lambda r: r["H32"]["first"], lambda r: r["B32"]["first"],
+         "a bare QMenu of the same 32,767 captions, first opening", "ms"),
+        ("Colors menu, second opening", lambda r: r["H32"]["second"], lambda r: r["B32"]["second"],
+         "that QMenu's second opening", "ms"),
+        ("Colors menu after Add Current Color", lambda r: r["H32"]["after-add"], lambda r: r["B32"]["after-add"],
+         "that QMenu opened after one action more", "ms"),
+        ("Colors menu after Delete", lambda r: r["H32"]["after-delete"], lambda r: r["B32"]["after-delete"],
+         "that QMenu opened after one action less", "ms"),
+        ("Add Current Color, Return in its prompt to the program ready", lambda r: r["H32"]["add"],
+         lambda r: r["B32"]["add"], "the list saved whole, read back and one action more, after the same prompt",
+         "ms"),
+        ("Start-up with a 1,000,000-record file, its first 32,767 shown", lambda r: r["H1M"]["start"],
+         lambda r: r["H32over"]["start"], "Huebench started with a 32,767-entry list", "ms"),
+        ("Colors menu, first opening, 1,000,000-record file", lambda r: r["H1M"]["first"],
+         lambda r: r["H32over"]["first"], "Huebench's first opening with a 32,767-entry list", "ms"),
         ("Start-up, then Alt+C at once, 32,767 entries: to the menu on screen",
          lambda r: r["H32once"]["start"] + r["H32once"]["first"],
          lambda r: r["B32once"]["start"] + r["B32once"]["first"], "the bare QMenu's program the same", "ms"),
-        ("Start-up, then Alt+C at once, 100,000 entries",
-         lambda r: r["H100once"]["start"] + r["H100once"]["first"],
-         lambda r: r["B100once"]["start"] + r["B100once"]["first"], "the bare QMenu's program the same", "ms"),
         ("Open Picture of a 2,345 x 2,345 JPEG, Return in the file dialog to the Color Picker on screen",
          lambda r: r["Hopen"]["picker"], lambda r: r["Bopen"]["picker"],
          "a bare QImageReader viewer after the same file dialog", "ms"),
@@ -164,6 +158,8 @@ def rows():
         ("Resident memory a 32,767-entry list costs, Colors menu opened once",
          lambda r: r["H32"]["rss"] - r["H0"]["rss"], lambda r: r["B32"]["rss"] - r["BL0"]["rss"],
          "a bare QMenu of the captions plus the list", "KiB"),
+        ("Resident memory with a 1,000,000-record file, Colors menu opened once", lambda r: r["H1M"]["rss"],
+         lambda r: r["H32over"]["rss"], "Huebench with a 32,767-entry list the same", "KiB"),
     ]
 
 

@@ -48,6 +48,12 @@ void rewriteAndReload(ColorEditor& editor, QWidget* parent, const QString& title
         editor.loadColorList();
         editor.dialogs().showError({parent, title, changedElsewhereMessage()});
         break;
+    case RewriteResult::Outcome::OverFull:
+        editor.dialogs().showError({parent, title, overFullMessage(folder)});
+        break;
+    case RewriteResult::Outcome::Full:
+        editor.dialogs().showError({parent, title, fullListMessage()});
+        break;
     case RewriteResult::Outcome::NotSaved:
         editor.dialogs().showError({parent, title, saveFailureMessage(folder, result.reason)});
         editor.loadColorList();

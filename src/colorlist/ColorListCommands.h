@@ -21,7 +21,8 @@ void addCurrentColor(ColorEditor& editor, QWidget* parent);
 // Rewrites the editor's colours file by rewriteColorFile and reloads the editor's saved colours from it. Every
 // way it can fail is told under the title: a file that cannot be read is left as it was and nothing is reloaded;
 // a file that changed since the command started from startedFrom is reloaded, not rewritten; a file that cannot
-// be written is left as it was and reloaded.
+// be written is left as it was and reloaded; a file longer than a list can be, or a list the edit would make
+// so, is left as it was.
 void rewriteAndReload(ColorEditor& editor, QWidget* parent, const QString& title,
                       const std::optional<ColorList>& startedFrom, const RecordsEdit& edit);
 

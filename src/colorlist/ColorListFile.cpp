@@ -1,16 +1,15 @@
 #include "ColorListFile.h"
 
+#include "colorlist/ColorListLock.h"
 #include "platform/files/WholeFile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QDeadlineTimer>
 #include <QLockFile>
-#include <QRandomGenerator>
-#include <QThread>
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace colorlist {
@@ -21,32 +20,6 @@ constexpr char quote = '"';
 constexpr char comma = ',';
 constexpr QByteArrayView lineEnd("\r\n");
 constexpr QByteArrayView byteOrderMark("\xEF\xBB\xBF");
-// Another program holds the list's lock only while it reads and writes the file, well under a second each time.
-constexpr int lockWaitMs = 5000;
-
-// Takes the list's lock beside the file in the folder, waiting for another program to let it go; false only when
-// another program holds it all that time. A lock that cannot be made at all (a folder that cannot be written, a
-// full disk) cannot guard a write that would fail the same way, so the write goes ahead and gives its own reason.
-// QLockFile's own wait sleeps ever longer between tries and can miss every moment a busy program lets go; short
-// pauses of random length catch one.
-bool lockColorFile(QLockFile& lock)
-{
-    const QDeadlineTimer deadline(lockWaitMs);
-    while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError)
-            return true;
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(QRandomGenerator::global()->bounded(2u, 12u));
-    }
-    return true;
-}
-
-QString lockFilePath(const QString& folder)
-{
-    return colorFilePath(folder) + QStringLiteral(".lock");
-}
-
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
@@ -170,6 +143,11 @@ QString storedName(const QString& answer)
 
 ColorList parseColorList(QByteArrayView bytes)
 {
+    return parseColorList(bytes, std::numeric_limits<qsizetype>::max()).records;
+}
+
+ParsedRecords parseColorList(QByteArrayView bytes, qsizetype maxEntries)
+{
     QByteArray withoutNul;
     if (bytes.contains('\0')) {
         withoutNul = bytes.toByteArray();
@@ -179,18 +157,25 @@ ColorList parseColorList(QByteArrayView bytes)
     if (bytes.startsWith(byteOrderMark))
         bytes = bytes.sliced(byteOrderMark.size());
 
-    ColorList records;
+    ParsedRecords parsed;
+    qsizetype entries = 0;
     qsizetype start = 0;
     while (start < bytes.size()) {
         qsizetype end = start;
         while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
             ++end;
         const QByteArrayView line = bytes.sliced(start, end - start);
-        if (const std::optional<RecordBytes> record = splitRecord(line))
-            records.append(decodeRecord(line, *record));
+        if (const std::optional<RecordBytes> record = splitRecord(line)) {
+            ColorEntry entry = decodeRecord(line, *record);
+            if (!isEmptyListMarker(entry) && ++entries > maxEntries) {
+                parsed.more = true;
+                break;
+            }
+            parsed.records.append(std::move(entry));
+        }
         start = bytes.sliced(end).startsWith(lineEnd) ? end + lineEnd.size() : end + 1;
     }
-    return records;
+    return parsed;
 }
 
 QByteArray serializeColorList(const ColorList& list)
@@ -223,8 +208,9 @@ ColorFileRead readColorFile(const QString& folder)
 {
     const FileRead file = readWholeFile(colorFilePath(folder), colorFileMaxBytes);
     if (file.outcome == FileRead::Outcome::Unreadable)
-        return {{}, true, file.reason};
-    return {parseColorList(file.bytes), false, {}};
+        return {{}, true, file.reason, false};
+    ParsedRecords parsed = parseColorList(file.bytes, maxListEntries);
+    return {std::move(parsed.records), false, {}, parsed.more};
 }
 
 SaveResult saveColorList(const QString& folder, const ColorList& list)
@@ -239,15 +225,21 @@ SaveResult saveColorList(const QString& folder, const ColorList& list)
 RewriteResult rewriteColorFile(const QString& folder, const std::optional<ColorList>& startedFrom,
                                const RecordsEdit& edit)
 {
-    QLockFile lock(lockFilePath(folder));
-    if (!lockColorFile(lock))
-        return {RewriteResult::Outcome::NotSaved, QStringLiteral("another program is still changing it")};
+    QLockFile lock(colorFileLockPath(folder));
+    if (const auto refused = lockColorFile(lock))
+        return {RewriteResult::Outcome::NotSaved, *refused};
     const ColorFileRead file = readColorFile(folder);
     if (file.unreadable)
         return {RewriteResult::Outcome::Unreadable, file.reason};
+    if (file.overFull)
+        return {RewriteResult::Outcome::OverFull, {}};
     if (startedFrom && loadedEntries(file.records) != *startedFrom)
         return {RewriteResult::Outcome::Changed, {}};
-    const SaveResult saved = saveColorList(folder, edit(file.records));
+    const ColorList edited = edit(file.records);
+    if (std::count_if(edited.begin(), edited.end(),
+                      [](const ColorEntry& record) { return !isEmptyListMarker(record); }) > maxListEntries)
+        return {RewriteResult::Outcome::Full, {}};
+    const SaveResult saved = saveColorList(folder, edited);
     if (!saved.saved)
         return {RewriteResult::Outcome::NotSaved, saved.reason};
     return {RewriteResult::Outcome::Saved, {}};
@@ -255,8 +247,8 @@ RewriteResult rewriteColorFile(const QString& folder, const std::optional<ColorL
 
 bool seedColorFile(const QString& folder, const QByteArray& bytes)
 {
-    QLockFile lock(lockFilePath(folder));
-    if (!lockColorFile(lock))
+    QLockFile lock(colorFileLockPath(folder));
+    if (lockColorFile(lock))
         return false;
     const QString path = colorFilePath(folder);
     const QFileInfo standing(path);

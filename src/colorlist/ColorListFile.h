@@ -53,8 +53,20 @@ ColorList loadedEntries(ColorList records);
 // is kept as typed.
 QString storedName(const QString& answer);
 
+// The most entries a list holds; markers are not entries.
+inline constexpr qsizetype maxListEntries = 32767;
+
 // Every record of the file's bytes in file order, markers included, by the reading rules above. Never fails.
 ColorList parseColorList(QByteArrayView bytes);
+
+// The records of the bytes as parseColorList gives them, up to and including the maxEntries-th entry: reading
+// stops there, so a file of any length costs no more than a full list.
+struct ParsedRecords
+{
+    ColorList records;
+    bool more = false; // the bytes hold a further entry after those records
+};
+ParsedRecords parseColorList(QByteArrayView bytes, qsizetype maxEntries);
 
 // The file's bytes for the list: one record line per entry, or the eleven-byte marker line for an empty list.
 // Every entry must be storable; an entry that is not would not read back as written.
@@ -76,9 +88,13 @@ struct ColorFileRead
     // A missing file is the empty list.
     bool unreadable = false;
     QString reason; // why it is unreadable, a few plain words
+    // True when the file holds more than maxListEntries entries: records then ends with the last entry a list
+    // can hold, and the file is never to be rewritten, so that none of the others is lost.
+    bool overFull = false;
 };
 
-// Reads the colours file in the folder, without ever blocking or reading past colorFileMaxBytes.
+// Reads the colours file in the folder, without ever blocking or reading past colorFileMaxBytes, and parsing no
+// further than the entry after the last one a list can hold.
 ColorFileRead readColorFile(const QString& folder);
 
 // The outcome of a save. On failure the reason is a few plain words for the user, to follow "Could not save the
@@ -101,7 +117,9 @@ struct RewriteResult
         Saved,      // the file holds the new list
         Unreadable, // the file could not be read, so nothing was written; reason says why
         Changed,    // the file no longer holds the entries the command started from; nothing was written
-        NotSaved    // the new list could not be written; reason says why, and the file is as it was
+        NotSaved,   // the new list could not be written; reason says why, and the file is as it was
+        OverFull,   // the file holds more entries than a list can, so nothing was written
+        Full        // the new list would hold more entries than a list can, so nothing was written
     };
     Outcome outcome = Outcome::NotSaved;
     QString reason;
@@ -111,10 +129,9 @@ struct RewriteResult
 using RecordsEdit = std::function<ColorList(const ColorList& records)>;
 
 // Rewrites the colours file from what it holds now, never from a copy in memory: reads it, hands its records to
-// the edit and saves what that gives, all while holding the list's lock (the lock file "colors.dat.lock" beside
-// it, taken over when the program that left it is gone), so two programs on one file never undo each other's
-// changes. With startedFrom, the command was chosen from those entries (markers left out): when the file holds
-// others now, nothing is written.
+// the edit and saves what that gives, all while holding the list's lock (see lockColorFile), so two programs on
+// one file never undo each other's changes. With startedFrom, the command was chosen from those entries (markers left
+// out): when the file holds others now, nothing is written.
 RewriteResult rewriteColorFile(const QString& folder, const std::optional<ColorList>& startedFrom,
                                const RecordsEdit& edit);
 

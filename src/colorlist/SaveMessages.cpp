@@ -31,6 +31,18 @@ QString changedElsewhereMessage()
     return QStringLiteral("The color list was changed by another program. It has been reloaded; please try again.");
 }
 
+QString overFullMessage(const QString& folder)
+{
+    return QStringLiteral("The color list in %1 holds more than %2 colors; Huebench shows the first %2 and will not "
+                          "change the file.")
+        .arg(nativeFilePath(folder), QString::number(maxListEntries));
+}
+
+QString fullListMessage()
+{
+    return QStringLiteral("The color list is full: it holds %1 colors.").arg(maxListEntries);
+}
+
 QString unstorableNameMessage()
 {
     return QStringLiteral("A color name cannot hold a double quote (\") or a line break. Please choose another name.");

@@ -5,6 +5,7 @@
 #include "colorlist/ColorListCommands.h"
 #include "colorlist/ColorListFile.h"
 #include "colorlist/ListForm.h"
+#include "colorlist/SaveMessages.h"
 #include "colorlist/SavedColorItems.h"
 #include "editor/ColorBoxActions.h"
 #include "editor/EditorDrops.h"
@@ -32,6 +33,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -351,6 +353,12 @@ void Main::load()
 {
     setDefaultPageColors();
     loadColorList();
+    // Said once, as soon as the program runs: every command that would rewrite the file says it again.
+    if (m_listOverFull) {
+        QTimer::singleShot(0, this, [this] {
+            m_dialogs.showError({this, windowTitle(), colorlist::overFullMessage(m_folder.dataPath())});
+        });
+    }
     setWindowIcon(programIcon());
 
     const QRect screen = this->screen()->availableGeometry();
@@ -366,7 +374,9 @@ void Main::setDefaultPageColors()
 
 void Main::loadColorList()
 {
-    m_savedEntries = colorlist::loadedEntries(colorlist::readColorFile(m_folder.dataPath()).records);
+    colorlist::ColorFileRead file = colorlist::readColorFile(m_folder.dataPath());
+    m_listOverFull = file.overFull;
+    m_savedEntries = colorlist::loadedEntries(std::move(file.records));
     if (m_listForm)
         m_listForm->setEntries(m_savedEntries);
     m_savedItems->showEntries(m_savedEntries);

@@ -128,6 +128,7 @@ private:
     colorlist::SavedColorItems* m_savedItems = nullptr;
     // The saved colours as last loaded from colors.dat, behind the Colors menu and the colour list window.
     colorlist::ColorList m_savedEntries;
+    bool m_listOverFull = false; // the colours file holds more entries than the list shows
     QPointer<About> m_about;
 
     QWidget* m_client = nullptr;

@@ -11,6 +11,9 @@
 #include <QProcess>
 #include <QPushButton>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using Kind = FakeDialogs::Kind;
 using colorlist::ColorList;
 
@@ -96,8 +99,8 @@ private slots:
     void unreadableListIsNeverRewritten();
     void twoProgramsOnOneFileKeepEveryChange_data();
     void twoProgramsOnOneFileKeepEveryChange();
-    void lockOfAnotherProgram_data();
-    void lockOfAnotherProgram();
+    void whatStandsAtTheLock_data();
+    void whatStandsAtTheLock();
 };
 
 void tst_ColorListCommands::unreadableListIsNeverRewritten_data()
@@ -219,37 +222,151 @@ void tst_ColorListCommands::twoProgramsOnOneFileKeepEveryChange()
              QStringList{"colors.dat"});
 }
 
-void tst_ColorListCommands::lockOfAnotherProgram_data()
-{
-    QTest::addColumn<bool>("holderAlive");
-    QTest::newRow("left by a program that was killed") << false;
-    QTest::newRow("held by a program that keeps it") << true;
-}
+namespace {
 
-void tst_ColorListCommands::lockOfAnotherProgram()
+// What can stand at the name of the list's lock when the user adds a colour.
+enum class AtTheLock {
+    Nothing,
+    LeftByAKilledProgram,
+    HeldByALiveProgram,
+    Pipe,
+    Folder,
+    Socket,
+    HugeFile,              // far larger than any lock, and sparse: reading it whole would exhaust memory
+    PipeBesideAStaleLock,  // a stale lock, and a pipe at the name QLockFile locks while it removes one
+    StaleLockOfAnotherUser // left by a program that ended, and the user may not remove it
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(AtTheLock)
+
+namespace {
+
+// Starts a program that takes the list's lock in the folder and holds it; killed, it leaves the lock behind.
+void holdLock(QProcess& holder, const QString& folder, bool alive)
 {
-    QFETCH(bool, holderAlive);
-    // GIVEN another program took the list's lock, and was killed holding it or holds it still
-    Editor e(twoEntries);
-    QProcess holder;
-    holder.start(QStringLiteral(HUEBENCH_EDITOR_WORKER), {QStringLiteral("--hold-lock"), e.folder.path()});
+    holder.start(QStringLiteral(HUEBENCH_EDITOR_WORKER), {QStringLiteral("--hold-lock"), folder});
     QVERIFY(holder.waitForReadyRead(10000));
-    if (!holderAlive) {
+    if (!alive) {
         holder.kill();
         QVERIFY(holder.waitForFinished(10000));
     }
+}
+
+// Adds a colour named Teal in a program of its own run by an ordinary user, who may not write a lock that root
+// left: with root's rights every lock can be removed. Gives the messages it was shown.
+QStringList addAsAnotherUser(const QString& folder, const QString& lock)
+{
+    if (::geteuid() != 0) {
+        ::chmod(QFile::encodeName(lock).constData(), 0444);
+        QProcess add;
+        add.start(QStringLiteral(HUEBENCH_EDITOR_WORKER), {QStringLiteral("--add"), folder, QStringLiteral("Teal")});
+        add.waitForFinished(60000);
+        return QString::fromLocal8Bit(add.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    }
+    // The worker is copied into the folder, so that the ordinary user can run it wherever the build lies.
+    const QString worker = folder + QStringLiteral("/edit_color_list");
+    if (!QFile::copy(QStringLiteral(HUEBENCH_EDITOR_WORKER), worker))
+        return {QStringLiteral("cannot copy the worker")};
+    const uid_t nobody = 65534;
+    for (const QString& path : {folder, colorlist::colorFilePath(folder)}) {
+        if (::chown(QFile::encodeName(path).constData(), nobody, nobody) != 0)
+            return {QStringLiteral("cannot give %1 to another user").arg(path)};
+    }
+    QProcess add;
+    add.start(QStringLiteral("setpriv"),
+              {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+               worker, QStringLiteral("--add"), folder, QStringLiteral("Teal")});
+    add.waitForFinished(60000);
+    QFile::remove(worker);
+    return QString::fromLocal8Bit(add.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+void tst_ColorListCommands::whatStandsAtTheLock_data()
+{
+    QTest::addColumn<AtTheLock>("standing");
+    QTest::addColumn<QString>("told"); // "%1" the colours file, "%2" the lock; empty: the colour is saved
+    const QString notALock =
+        QStringLiteral("Could not save the color list to %1: its lock file %2 is not a lock file.");
+    QTest::newRow("nothing") << AtTheLock::Nothing << QString();
+    QTest::newRow("left by a program that was killed") << AtTheLock::LeftByAKilledProgram << QString();
+    QTest::newRow("held by a program that keeps it")
+        << AtTheLock::HeldByALiveProgram
+        << QStringLiteral("Could not save the color list to %1: another program is still changing it.");
+    QTest::newRow("a pipe") << AtTheLock::Pipe << notALock;
+    QTest::newRow("a folder") << AtTheLock::Folder << notALock;
+    QTest::newRow("a socket") << AtTheLock::Socket << notALock;
+    QTest::newRow("a huge file") << AtTheLock::HugeFile << notALock;
+    QTest::newRow("a pipe beside a stale lock")
+        << AtTheLock::PipeBesideAStaleLock << notALock.arg(QStringLiteral("%1"), QStringLiteral("%2.rmlock"));
+    QTest::newRow("another user's stale lock")
+        << AtTheLock::StaleLockOfAnotherUser
+        << QStringLiteral("Could not save the color list to %1: the lock file %2 was left by a program that ended, "
+                          "and it cannot be removed (permission denied).");
+}
+
+void tst_ColorListCommands::whatStandsAtTheLock()
+{
+    QFETCH(AtTheLock, standing);
+    QFETCH(QString, told);
+    const Watchdog watchdog("adding a colour beside that lock", 30);
+    // GIVEN the program started on a list, and that standing at the name of the list's lock
+    Editor e(twoEntries);
+    const QString lock = e.folder.filePath(QStringLiteral("colors.dat.lock"));
+    QProcess holder;
+    switch (standing) {
+    case AtTheLock::Nothing:
+        break;
+    case AtTheLock::LeftByAKilledProgram:
+    case AtTheLock::HeldByALiveProgram:
+    case AtTheLock::StaleLockOfAnotherUser:
+        holdLock(holder, e.folder.path(), standing == AtTheLock::HeldByALiveProgram);
+        break;
+    case AtTheLock::Pipe:
+        makeHostile(lock, Hostile::Pipe);
+        break;
+    case AtTheLock::Folder:
+        makeHostile(lock, Hostile::Folder);
+        break;
+    case AtTheLock::Socket:
+        makeHostile(lock, Hostile::Socket);
+        break;
+    case AtTheLock::HugeFile: {
+        QFile huge(lock);
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(qint64(8) << 30));
+        break;
+    }
+    case AtTheLock::PipeBesideAStaleLock:
+        holdLock(holder, e.folder.path(), false);
+        makeHostile(lock + QStringLiteral(".rmlock"), Hostile::Pipe);
+        break;
+    }
+    const QString file = e.folder.filePath(QStringLiteral("colors.dat"));
+
     // WHEN a colour is added
-    User{e.dialogs, e.main}.run(QStringLiteral("add Teal"), holderAlive);
-    // THEN a lock left behind is taken over and the colour saved; one held is waited for, then the user is told
-    QVERIFY(e.dialogs.allAnswered());
-    if (holderAlive) {
-        QCOMPARE(e.dialogs.questions().last().text,
-                 QStringLiteral("Could not save the color list to %1: another program is still changing it.")
-                     .arg(e.folder.filePath(QStringLiteral("colors.dat"))));
-        QCOMPARE(e.colorsFile(), twoEntries);
+    QStringList messages;
+    if (standing == AtTheLock::StaleLockOfAnotherUser) {
+        messages = addAsAnotherUser(e.folder.path(), lock);
     } else {
+        User{e.dialogs, e.main}.run(QStringLiteral("add Teal"), !told.isEmpty());
+        QVERIFY(e.dialogs.allAnswered());
+        if (!told.isEmpty())
+            messages << e.dialogs.questions().last().text;
+    }
+
+    // THEN a lock left behind is taken over and the colour saved; anything else is waited for no longer than a
+    // live program's lock, and the user is told what is so, the list left as it was
+    if (told.isEmpty()) {
+        QCOMPARE(messages, QStringList());
         QCOMPARE(namesIn(e.colorsFile()), (QStringList{"Sea green", "Brick", "Teal"}));
-        QVERIFY(!QFileInfo::exists(e.folder.filePath(QStringLiteral("colors.dat.lock"))));
+        QVERIFY(!QFileInfo::exists(lock));
+    } else {
+        QCOMPARE(messages, QStringList{told.arg(file, lock)});
+        QCOMPARE(e.colorsFile(), twoEntries);
     }
     holder.kill();
     holder.waitForFinished(10000);

@@ -99,7 +99,8 @@ private slots:
     void saveReplacesTheFileWhole();
     void saveFailureKeepsTheOldFile_data();
     void saveFailureKeepsTheOldFile();
-    void manyEntriesRoundTrip();
+    void readingStopsAtTheLongestList_data();
+    void readingStopsAtTheLongestList();
 };
 
 void tst_ColorListFile::exactBytes_data()
@@ -452,18 +453,36 @@ void tst_ColorListFile::saveFailureKeepsTheOldFile()
     QCOMPARE(snapshot(dir.path()), before);
 }
 
-void tst_ColorListFile::manyEntriesRoundTrip()
+void tst_ColorListFile::readingStopsAtTheLongestList_data()
 {
-    // Past the 32,767 that a 16-bit count would hold.
-    const ColorList list = manyEntries(40000);
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<bool>("overFull");
+    QTest::newRow("a full list") << 32767 << false;
+    QTest::newRow("one entry more") << 32768 << true;
+    QTest::newRow("a million") << 1000000 << true;
+}
+
+void tst_ColorListFile::readingStopsAtTheLongestList()
+{
+    QFETCH(int, entries);
+    QFETCH(bool, overFull);
+    // Markers are not entries: one before the list and one between every thousand of them count for nothing.
+    ColorList list;
+    for (int i = 0; i < entries; ++i) {
+        if (i % 1000 == 0)
+            list.append({QStringLiteral("(Empty)"), QString()});
+        list.append({QStringLiteral("Color %1").arg(i), QString::number(i % 0xFFFFFF, 16)});
+    }
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(saveColorList(dir.path(), list).saved);
-    const ColorList read = readColorFile(dir.path()).records;
-    QCOMPARE(read.size(), qsizetype(40000));
-    QCOMPARE(read.at(32767).name, QStringLiteral("Color 32767"));
-    QCOMPARE(read.at(32768).name, QStringLiteral("Color 32768"));
-    QCOMPARE(read, list);
+    const colorlist::ColorFileRead read = readColorFile(dir.path());
+    QCOMPARE(read.overFull, overFull);
+    const ColorList shown = loadedEntries(read.records);
+    QCOMPARE(shown.size(), qsizetype(32767));
+    QCOMPARE(shown.first().name, QStringLiteral("Color 0"));
+    QCOMPARE(shown.last().name, QStringLiteral("Color 32766"));
+    QCOMPARE(read.records, list.first(32767 + 33));
 }
 
 QTEST_GUILESS_MAIN(tst_ColorListFile)

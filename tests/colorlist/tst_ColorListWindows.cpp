@@ -6,6 +6,7 @@
 #include "platform/drawing/ProgramIcon.h"
 #include "platform/widgets/Twips.h"
 #include "support/EditorFixture.h"
+#include "support/Watchdog.h"
 #include "support/FileSizeLimit.h"
 
 #include <QApplication>
@@ -136,7 +137,8 @@ private slots:
     void menuFollowsTheListThroughItsChanges();
     void longListChangedWhileItsItemsAreMade();
     void openedMenuShowsTheSavedColors();
-    void longListLoadsIntoOneScrollingMenu();
+    void fullListLoadsIntoOneScrollingMenu();
+    void overFullListIsShownInPartAndNeverRewritten();
 };
 
 void tst_ColorListWindows::noFileStartsEmptyAndTheFirstAddCreatesIt()
@@ -584,19 +586,69 @@ void tst_ColorListWindows::openedMenuShowsTheSavedColors()
     QTRY_VERIFY(!menu->isVisible());
 }
 
-void tst_ColorListWindows::longListLoadsIntoOneScrollingMenu()
+namespace {
+
+// A colours file of that many records, as another tool could write it: "Color <i>" with i in hex as its value.
+QByteArray colorsFileOf(int records)
 {
     QByteArray file;
-    for (int i = 0; i < 40000; ++i)
+    file.reserve(qsizetype(records) * 30);
+    for (int i = 0; i < records; ++i)
         file += "\"Color " + QByteArray::number(i) + "\",\"" + QByteArray::number(i % 0xFFFFFF, 16) + "\"\r\n";
-    Colors c(file);
-    QCOMPARE(c.menuItems().size(), 40000);
-    QCOMPARE(c.menuItems().last(), QStringLiteral("Color 39999"));
+    return file;
+}
+
+} // namespace
+
+void tst_ColorListWindows::fullListLoadsIntoOneScrollingMenu()
+{
+    // GIVEN a list as long as a list can be
+    Colors c(colorsFileOf(32767));
+    // THEN every entry is a menu item of a menu that scrolls, and the last one is chosen as any other
+    QCOMPARE(c.menuItems().size(), 32767);
+    QCOMPARE(c.menuItems().last(), QStringLiteral("Color 32766"));
     QVERIFY(c.colorsMenu()->style()->styleHint(QStyle::SH_Menu_Scrollable, nullptr, c.colorsMenu()));
-    c.menuItem(40000)->trigger();
-    QCOMPARE(c.hex()->text(), QStringLiteral("009C3F")); // 39,999 in hex
-    c.add(QStringLiteral("One more"));
-    QCOMPARE(c.menuItems().size(), 40001);
+    c.menuItem(32767)->trigger();
+    QCOMPARE(c.hex()->text(), QStringLiteral("007FFE"));
+    // WHEN one more is added THEN the user is told the list is full, and the file is as it was
+    const QByteArray before = c.colorsFile();
+    c.add(QStringLiteral("One more"), true);
+    QCOMPARE(c.dialogs.questions().last().text, QStringLiteral("The color list is full: it holds 32767 colors."));
+    QCOMPARE(c.colorsFile(), before);
+    QCOMPARE(c.menuItems().size(), 32767);
+}
+
+void tst_ColorListWindows::overFullListIsShownInPartAndNeverRewritten()
+{
+    // GIVEN a colours file of a million records written by another tool
+    const QByteArray million = colorsFileOf(1000000);
+    const Watchdog watchdog("starting on a million saved colours", 60);
+    Colors c(million);
+    const QByteArray before = c.colorsFile();
+    const QString told = QStringLiteral("The color list in %1 holds more than 32767 colors; Huebench shows the first "
+                                        "32767 and will not change the file.")
+                             .arg(c.folder.filePath(QStringLiteral("colors.dat")));
+    // THEN the first 32,767 are shown, and once the program runs the user is told why no more
+    QCOMPARE(c.menuItems().size(), 32767);
+    QCOMPARE(c.menuItems().last(), QStringLiteral("Color 32766"));
+    c.dialogs.expectError();
+    QTRY_VERIFY(c.dialogs.allAnswered());
+    QCOMPARE(c.dialogs.questions().last().text, told);
+    // WHEN the user adds, renames or deletes THEN each is refused with the same sentence and the file stays whole
+    c.add(QStringLiteral("One more"), true);
+    QCOMPARE(c.dialogs.questions().last().text, told);
+    c.openList();
+    c.list("VisibleColorList")->setCurrentRow(0);
+    c.dialogs.answerText(QStringLiteral("Renamed"));
+    c.dialogs.expectError();
+    QTest::mouseClick(c.button("RenameBtn"), Qt::LeftButton);
+    QCOMPARE(c.dialogs.questions().last().text, told);
+    c.dialogs.answerYesNo(true);
+    c.dialogs.expectError();
+    QTest::mouseClick(c.button("DeleteBtn"), Qt::LeftButton);
+    QCOMPARE(c.dialogs.questions().last().text, told);
+    QVERIFY(c.dialogs.allAnswered());
+    QCOMPARE(c.colorsFile(), before);
 }
 
 QTEST_MAIN(tst_ColorListWindows)

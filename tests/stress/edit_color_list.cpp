@@ -3,7 +3,8 @@
 // seconds, then prints each change that took effect, one a line: "add\tNAME", "rename\tOLD\tNEW",
 // "delete\tNAME". Its names are its own ("<id>-<n>"), so two of them never make the same one. A change refused
 // because the other program changed the file first is simply not printed; any other message ends it with an
-// error. With --hold-lock FOLDER it takes the colours file's lock and holds it until it is killed.
+// error. With --hold-lock FOLDER it takes the colours file's lock and holds it until it is killed; with
+// --add FOLDER NAME it adds the current colour under that name and prints every message it was given.
 
 #include "colorlist/ColorListFile.h"
 #include "colorlist/ListForm.h"
@@ -60,6 +61,16 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == QLatin1String("--hold-lock"))
         return holdLock(args[2]);
+    if (args.size() == 4 && args[1] == QLatin1String("--add")) {
+        ScriptedUser user;
+        user.text = args[3];
+        WindowRegistry registry;
+        Main main(user, registry, ProgramFolder(args[2]));
+        main.findChild<QAction*>(QStringLiteral("MAdd"))->trigger();
+        for (const QString& message : user.messages)
+            std::puts(qPrintable(message));
+        return 0;
+    }
     if (args.size() != 5 || (args[3] != QLatin1String("--actions") && args[3] != QLatin1String("--seconds"))) {
         std::fputs("usage: edit_color_list FOLDER ID --actions N | --seconds N\n", stderr);
         return 2;

@@ -1,0 +1,116 @@
+#include "ColorListLock.h"
+
+#include "colorlist/ColorListFile.h"
+#include "platform/files/WholeFile.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QRandomGenerator>
+#include <QSysInfo>
+#include <QThread>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace colorlist {
+
+namespace {
+
+// Another program holds the list's lock only while it reads and writes the file, well under a second each time.
+constexpr int lockWaitMs = 5000;
+
+// A lock holds a process id, a program name, a host name and two machine ids, one a line: a few hundred bytes.
+// Anything larger was not written as a lock, and reading it whole could exhaust memory.
+constexpr qint64 lockMaxBytes = 4096;
+
+QString shownPath(const QString& path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+// QLockFile opens what stands at its name, and at the name of the second lock it takes while it removes a stale
+// one, to read it whole: a pipe there would block it for good, a device or a huge file exhaust memory. Nothing
+// at a name is fine, and so is a regular file of lock size, through a link or not.
+std::optional<QString> notALockFile(const QString& lockPath)
+{
+    for (const QString& path : {lockPath, lockPath + QStringLiteral(".rmlock")}) {
+        const QByteArray name = QFile::encodeName(path);
+        struct stat status = {};
+        if (::lstat(name.constData(), &status) != 0)
+            continue;
+        if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > lockMaxBytes)
+            return QStringLiteral("its lock file %1 is not a lock file").arg(shownPath(path));
+    }
+    return std::nullopt;
+}
+
+// True when the lock names a process of this machine that no longer runs.
+bool leftByAnEndedProgram(const QLockFile& lock)
+{
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    if (!lock.getLockInfo(&pid, &host, &program) || pid <= 0 || host != QSysInfo::machineHostName())
+        return false;
+    return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+}
+
+// Why a stale lock cannot be removed, judged by the steps QLockFile takes to remove it (open it for writing,
+// then unlink it from its folder); nothing when it can be, and QLockFile will on its next try.
+std::optional<QString> whyLockStays(const QString& lockPath)
+{
+    const QByteArray name = QFile::encodeName(lockPath);
+    const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return plainFileError(errno);
+    ::close(fd);
+    const QByteArray folder = QFile::encodeName(QFileInfo(lockPath).absolutePath());
+    if (::access(folder.constData(), W_OK | X_OK) != 0)
+        return plainFileError(errno);
+    // In a folder with the sticky bit only the owner of a file or of the folder may remove it.
+    struct stat folderStatus = {};
+    struct stat lockStatus = {};
+    const uid_t me = ::geteuid();
+    if (me != 0 && ::stat(folder.constData(), &folderStatus) == 0 && (folderStatus.st_mode & S_ISVTX) &&
+        folderStatus.st_uid != me && ::stat(name.constData(), &lockStatus) == 0 && lockStatus.st_uid != me)
+        return plainFileError(EPERM);
+    return std::nullopt;
+}
+
+} // namespace
+
+QString colorFileLockPath(const QString& folder)
+{
+    return colorFilePath(folder) + QStringLiteral(".lock");
+}
+
+// QLockFile's own wait sleeps ever longer between tries and can miss every moment a busy program lets go; short
+// pauses of random length catch one.
+std::optional<QString> lockColorFile(QLockFile& lock)
+{
+    const QDeadlineTimer deadline(lockWaitMs);
+    for (;;) {
+        if (const auto refused = notALockFile(lock.fileName()))
+            return refused;
+        if (lock.tryLock(0))
+            return std::nullopt;
+        if (lock.error() != QLockFile::LockFailedError)
+            return std::nullopt;
+        if (leftByAnEndedProgram(lock)) {
+            if (const auto why = whyLockStays(lock.fileName()))
+                return QStringLiteral(
+                           "the lock file %1 was left by a program that ended, and it cannot be removed (%2)")
+                    .arg(shownPath(lock.fileName()), *why);
+        }
+        if (deadline.hasExpired())
+            return QStringLiteral("another program is still changing it");
+        QThread::msleep(QRandomGenerator::global()->bounded(2u, 12u));
+    }
+}
+
+} // namespace colorlist
