@@ -2,12 +2,38 @@
 
 #include "platform/files/WholeFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 
 namespace {
 
 const QString ownPages = QStringLiteral("/viewer/");
+
+// What a picture that is not shown gives the document: a picture all the same, since Qt's text image handler
+// loads the name by itself, past any check here, whenever it is handed no picture.
+QImage noPicture()
+{
+    QImage none(1, 1, QImage::Format_ARGB32);
+    none.fill(Qt::transparent);
+    return none;
+}
+
+QImage decodedPicture(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    // A drawing may name other pictures, which its reader opens wherever they are.
+    const QByteArray format = reader.format();
+    if (format == "svg" || format == "svgz")
+        return noPicture();
+    const QImage picture = reader.read();
+    return picture.isNull() ? noPicture() : picture;
+}
 
 } // namespace
 
@@ -36,12 +62,13 @@ bool HelpBrowser::mayOpen(const QUrl& url) const
 QVariant HelpBrowser::loadResource(int type, const QUrl& name)
 {
     const QUrl url = source().resolved(name);
+    const bool picture = type == QTextDocument::ImageResource;
     // An empty result, not a null one: the document would otherwise try to read the file itself.
     if (!mayOpen(url))
-        return QByteArray();
-    if (!url.isLocalFile())
-        return QTextBrowser::loadResource(type, url);
-    return readWholeFile(url.toLocalFile(), helpFileMaxBytes).bytes;
+        return picture ? QVariant::fromValue(noPicture()) : QVariant(QByteArray());
+    const QVariant content = url.isLocalFile() ? QVariant(readWholeFile(url.toLocalFile(), helpFileMaxBytes).bytes)
+                                               : QTextBrowser::loadResource(type, url);
+    return picture ? QVariant::fromValue(decodedPicture(content.toByteArray())) : content;
 }
 
 void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type)

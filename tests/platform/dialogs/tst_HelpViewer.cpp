@@ -1,6 +1,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/HelpViewer.h"
 
+#include "support/FileOpens.h"
 #include "support/HostileFiles.h"
 #include "support/TestFiles.h"
 #include "support/Watchdog.h"
@@ -73,6 +74,32 @@ QString writeLinkedHelpFile(const QTemporaryDir& dir)
     return path;
 }
 
+// The working folder, for as long as it lives: the program started from the help file's folder, as from its own,
+// where Qt would find by itself the pictures the help names by a relative path.
+class WorkingFolder
+{
+public:
+    explicit WorkingFolder(const QString& path) : m_before(QDir::currentPath())
+    {
+        if (!QDir::setCurrent(path))
+            qFatal("cannot work in the test's folder %s", qPrintable(path));
+    }
+    ~WorkingFolder() { QDir::setCurrent(m_before); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    QString m_before;
+};
+
+// A drawing of 8 by 8 pixels made of the picture in the file at the path.
+QByteArray drawingNaming(const QString& path)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"8\" "
+           "height=\"8\"><image xlink:href=\"" +
+           path.toUtf8() + "\" width=\"8\" height=\"8\"/></svg>";
+}
+
 // The user clicks the first link whose text is linkText.
 void clickLink(QTextBrowser* browser, const QString& linkText)
 {
@@ -121,6 +148,8 @@ private slots:
     void saysSoWhenTheFileCannotBeRead();
     void opensNothingOutsideTheHelpFolder_data();
     void opensNothingOutsideTheHelpFolder();
+    void noPictureStallsTheViewer_data();
+    void noPictureStallsTheViewer();
 };
 
 void tst_HelpViewer::cleanup()
@@ -276,6 +305,7 @@ void tst_HelpViewer::opensNothingOutsideTheHelpFolder_data()
     QTest::newRow("picture by ../ path") << "../outside/outside.png" << true << false;
     QTest::newRow("picture through a link that leads out") << "leads-out.png" << true << false;
     QTest::newRow("picture on the network") << "http://example.invalid/x.png" << true << false;
+    QTest::newRow("drawing beside the help file naming a picture outside") << "drawing.svg" << true << false;
     QTest::newRow("page beside the help file") << "inside.html" << false << true;
     QTest::newRow("page by file URL") << "file://%1/outside.html" << false << false;
     QTest::newRow("page by ../ path") << "../outside/outside.html" << false << false;
@@ -301,6 +331,7 @@ void tst_HelpViewer::opensNothingOutsideTheHelpFolder()
                        "<html><head><title>" + name.toUtf8() + "</title></head><body>x</body></html>");
     }
     QVERIFY(QFile::link(outside + QStringLiteral("/outside.png"), help + QStringLiteral("/leads-out.png")));
+    writeFileBytes(help + QStringLiteral("/drawing.svg"), drawingNaming(outside + QStringLiteral("/outside.png")));
     const QString target = QString(reference).replace(QStringLiteral("%1"), outside);
     const QString file = help + QStringLiteral("/huebench.hlp");
     writeFileBytes(
@@ -311,6 +342,9 @@ void tst_HelpViewer::opensNothingOutsideTheHelpFolder()
                   .toUtf8());
     QList<QUrl> handedOut;
     UrlCatcher catcher(handedOut);
+    const WorkingFolder working(help);
+    FileOpenWatch watch((opened ? help + QStringLiteral("/inside") : outside + QStringLiteral("/outside")) +
+                        (isPicture ? QStringLiteral(".png") : QStringLiteral(".html")));
     // WHEN the help is shown, and its link followed
     HelpViewer::show(file, HelpCommand::Contents);
     HelpViewer* viewer = shownViewer();
@@ -321,13 +355,50 @@ void tst_HelpViewer::opensNothingOutsideTheHelpFolder()
         const QVariant picture = browser->document()->resource(QTextDocument::ImageResource, QUrl(target));
         const QImage shown =
             picture.value<QImage>().isNull() ? QImage::fromData(picture.toByteArray()) : picture.value<QImage>();
-        QCOMPARE(!shown.isNull(), opened);
+        QCOMPARE(shown.size() == red.size(), opened);
     } else {
         clickLink(browser, QStringLiteral("Go"));
         // THEN only a page in the help folder is shown, and nothing is handed to another program
         QCOMPARE(viewer->windowTitle(), opened ? QStringLiteral("inside") : QStringLiteral("Sample Help"));
     }
     QCOMPARE(handedOut, QList<QUrl>());
+    // AND the file is read only when it lies in the help folder, by the viewer or by anyone else
+    QCOMPARE(watch.opened(), opened);
+}
+
+void tst_HelpViewer::noPictureStallsTheViewer_data()
+{
+    QTest::addColumn<QString>("picture"); // as the help file writes it; %1 is the help folder, %2 the one beside it
+    QTest::newRow("pipe beside the help file") << "pipe";
+    QTest::newRow("pipe beside the help file by its full path") << "%1/pipe";
+    QTest::newRow("pipe outside the help folder") << "%2/pipe";
+    QTest::newRow("drawing beside the help file naming a pipe") << "drawing.svg";
+}
+
+void tst_HelpViewer::noPictureStallsTheViewer()
+{
+    QFETCH(QString, picture);
+    const Watchdog watchdog("showing help with a picture that is a pipe");
+    // GIVEN a help file whose picture is a pipe with no writer, or a drawing naming one
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkdir(QStringLiteral("help")) && QDir(root.path()).mkdir(QStringLiteral("outside")));
+    const QString help = root.filePath(QStringLiteral("help"));
+    const QString outside = root.filePath(QStringLiteral("outside"));
+    makeHostile(help + QStringLiteral("/pipe"), Hostile::Pipe);
+    makeHostile(outside + QStringLiteral("/pipe"), Hostile::Pipe);
+    writeFileBytes(help + QStringLiteral("/drawing.svg"), drawingNaming(outside + QStringLiteral("/pipe")));
+    const QString file = help + QStringLiteral("/huebench.hlp");
+    writeFileBytes(file, (QStringLiteral("<html><head><title>Sample Help</title></head><body><p><img src=\"%1\">"
+                                         "</p><p>After the picture</p></body></html>")
+                              .arg(picture.replace(QStringLiteral("%1"), help).replace(QStringLiteral("%2"), outside)))
+                             .toUtf8());
+    const WorkingFolder working(help);
+    // WHEN the help is shown THEN its page is there, the pipe never waited on
+    HelpViewer::show(file, HelpCommand::Contents);
+    HelpViewer* viewer = shownViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("Sample Help"));
+    QVERIFY(text(viewer)->toPlainText().contains(QStringLiteral("After the picture")));
 }
 
 QTEST_MAIN(tst_HelpViewer)
