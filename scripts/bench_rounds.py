@@ -18,23 +18,22 @@ import subprocess
 import sys
 import tempfile
 
-# Steps for ui_stopwatch. Huebench adds through its prompt and deletes through its colour list window; the bare
-# program adds through the same prompt and takes out the first of its actions from its Colors menu.
+# Steps for ui_stopwatch. Huebench deletes through its colour list window and adds through its prompt; the bare
+# program takes out the first of its actions from its Colors menu and adds through the same prompt. Deleting first
+# leaves room in a full list for the colour added.
 OPEN_MENU = ["key", "alt+c", "shown", "first", "key", "Escape", "hidden", "idle", "memory", "rss"]
+ADD_THEN_MENU = ["key", "a", "shown", "prompt", "type", "x", "key", "Return", "hidden", "ready", "add",
+                 "key", "alt+c", "shown", "after-add", "key", "Escape", "hidden"]
 MENU_STEPS = {
     "huebench": ["started", "start", "idle", *OPEN_MENU,
                  "key", "alt+c", "shown", "second",
-                 "key", "a", "shown", "prompt", "type", "x", "key", "Return", "hidden", "ready", "add",
-                 "key", "alt+c", "shown", "after-add",
                  "key", "m", "shown", "list", "key", "alt+d", "shown", "question", "key", "Return", "hidden",
                  "idle", "click", "20", "75", "idle",
-                 "key", "alt+c", "shown", "after-delete", "key", "Escape", "hidden"],
+                 "key", "alt+c", "shown", "after-delete", *ADD_THEN_MENU],
     "bare": ["started", "start", "idle", *OPEN_MENU,
              "key", "alt+c", "shown", "second",
-             "key", "a", "shown", "prompt", "type", "x", "key", "Return", "hidden", "ready", "add",
-             "key", "alt+c", "shown", "after-add",
              "key", "m", "idle",
-             "key", "alt+c", "shown", "after-delete", "key", "Escape", "hidden"],
+             "key", "alt+c", "shown", "after-delete", *ADD_THEN_MENU],
 }
 # A file longer than a list can be: the program says so once it runs, and the user answers before using the menu.
 OVER_FULL = ["started", "start", "idle", "key", "Return", "idle", *OPEN_MENU]
