@@ -61,9 +61,4 @@ void rewriteAndReload(ColorEditor& editor, QWidget* parent, const QString& title
     }
 }
 
-colour::Components savedColorComponents(QStringView value)
-{
-    return colour::pairComponents(colour::hexTextSplit(colour::sixDigitZeroFill(value)));
-}
-
 } // namespace colorlist

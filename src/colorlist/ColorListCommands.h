@@ -2,9 +2,6 @@
 
 #include "colorlist/ColorList.h"
 #include "colorlist/ColorListFile.h"
-#include "colour/ColorRules.h"
-
-#include <QStringView>
 
 #include <optional>
 
@@ -25,9 +22,5 @@ void addCurrentColor(ColorEditor& editor, QWidget* parent);
 // so, is left as it was.
 void rewriteAndReload(ColorEditor& editor, QWidget* parent, const QString& title,
                       const std::optional<ColorList>& startedFrom, const RecordsEdit& edit);
-
-// The components a saved colour's value sets: zero-filled to six digits, cut by the hex-text split, each pair
-// read by the hex-pair parse ("FF" gives blue 255, "" black).
-colour::Components savedColorComponents(QStringView value);
 
 } // namespace colorlist

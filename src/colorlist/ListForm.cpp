@@ -178,13 +178,8 @@ void ListForm::changeColor()
     const int row = current();
     if (row < 0)
         return;
-    m_dialog.dialogTitle = QStringLiteral("Color");
-    m_dialog.cancelError = false;
-    m_dialog.colorFlags = ColorDialogFlag::StartAtColor | ColorDialogFlag::FullOpen;
-    m_dialog.color = m_itemColor->backColor();
-    if (!m_dialog.showColor())
-        return;
-    const QString value = colour::paddedHexText(m_dialog.color);
+    // A cancel keeps the colour shown, and the entry is rewritten with it all the same.
+    const QString value = colour::paddedHexText(m_dialog.chooseColor(m_itemColor->backColor()));
     rewrite([row, &value](colorlist::ColorList& entries) { entries[row].value = value; });
     setVisibleRow(0);
 }

@@ -220,4 +220,14 @@ double halfEvenRounding(double number)
     return std::nearbyint(number);
 }
 
+DecimalEntry decimalEntry(QStringView text)
+{
+    const double number = leadingNumberParse(text);
+    if (number < 0)
+        return {QStringLiteral("0"), 0};
+    if (number > 255)
+        return {QStringLiteral("255"), 255};
+    return {QString::number(number, 'g', 15), static_cast<int>(halfEvenRounding(number))};
+}
+
 } // namespace colour

@@ -84,4 +84,13 @@ double leadingNumberParse(QStringView text);
 // The nearest whole number; exact halves go to the even neighbour (2.5 gives 2, 3.5 gives 4).
 double halfEvenRounding(double number);
 
+// What Enter in a decimal field makes of its text.
+struct DecimalEntry
+{
+    QString fieldText; // the number read from the text, or "0" or "255" when it lay beyond them
+    int component;     // that number brought into 0-255 and rounded half to even
+};
+// The leading number of the text, brought into 0-255; never fails.
+DecimalEntry decimalEntry(QStringView text);
+
 } // namespace colour

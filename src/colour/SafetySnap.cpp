@@ -1,28 +1,15 @@
 #include "SafetySnap.h"
 
-#include "ColorRules.h"
-
+#include <algorithm>
 #include <cstdlib>
 
 namespace colour {
 
-QString snapKey(int value, int candidate)
+int nearestSafetyValue(int value)
 {
-    return QString::number(std::abs(value - candidate)).rightJustified(3, u'0') + u' ' +
-           QString::number(candidate).rightJustified(3, u'0');
-}
-
-QStringList snapKeys(int value)
-{
-    QStringList keys;
-    for (int candidate : safetyCandidates)
-        keys << snapKey(value, candidate);
-    return keys;
-}
-
-int snapKeyCandidate(QStringView key)
-{
-    return static_cast<int>(leadingNumberParse(key.right(3)));
+    // min_element keeps the first of equals, and the candidates rise, so a tie goes to the smaller one.
+    return *std::min_element(safetyCandidates.begin(), safetyCandidates.end(),
+                             [value](int a, int b) { return std::abs(value - a) < std::abs(value - b); });
 }
 
 } // namespace colour

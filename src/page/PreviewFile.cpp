@@ -10,6 +10,8 @@ namespace page {
 
 void passThroughPreviewFile(const ProgramFolder& folder, const QString& document)
 {
+    // Written and removed again only because the program always has passed its page through this file; nothing
+    // reads it back.
     ScratchFile file(folder.dataFile(QLatin1String(previewTempName)));
     file.write(document.toUtf8());
 }

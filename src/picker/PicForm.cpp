@@ -8,6 +8,7 @@
 #include "platform/drawing/ProgramIcon.h"
 #include "platform/widgets/ScrollBar.h"
 #include "platform/widgets/Twips.h"
+#include "platform/windows/StatusHints.h"
 #include "platform/windows/WindowKeys.h"
 #include "platform/windows/WindowRegistry.h"
 
@@ -152,7 +153,7 @@ void PicForm::connectEvents()
         m_editor.showStatusText(
             QStringLiteral("Click on a point in the image to determine and display its color value."));
     });
-    connect(m_imageBox, &ImageBox::focusLeft, this, [this] { m_editor.showStatusText(QStringLiteral("Ready.")); });
+    connect(m_imageBox, &ImageBox::focusLeft, this, [this] { m_editor.showStatusText(StatusHints::ready()); });
     connect(m_close, &QPushButton::clicked, this, &PicForm::closePicker);
 }
 
@@ -165,14 +166,8 @@ PicForm::~PicForm()
 
 void PicForm::openPicture(CommonDialog& dialog)
 {
-    openChosenPicture([&dialog]() -> std::optional<QString> {
-        dialog.cancelError = true;
-        dialog.fileFlags = FileDialogFlag::NoReadOnlyBox;
-        dialog.dialogTitle = QStringLiteral("Open Picture");
-        dialog.filter = pictureFilter;
-        if (!dialog.showOpen())
-            return std::nullopt;
-        return dialog.fileName;
+    openChosenPicture([&dialog] {
+        return dialog.showOpen(QStringLiteral("Open Picture"), pictureFilter, FileDialogFlag::NoReadOnlyBox);
     });
 }
 

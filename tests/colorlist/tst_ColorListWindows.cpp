@@ -2,12 +2,11 @@
 #include "colorlist/ColorListFile.h"
 #include "colorlist/ListForm.h"
 
-#include "platform/widgets/ListBox.h"
 #include "platform/drawing/ProgramIcon.h"
-#include "platform/widgets/Twips.h"
+#include "platform/widgets/ListBox.h"
 #include "support/EditorFixture.h"
-#include "support/Watchdog.h"
 #include "support/FileSizeLimit.h"
+#include "support/Watchdog.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -122,14 +121,8 @@ private slots:
     void chosenColorIsTakenExactlyWithLockAndSafetyOn();
     void storedFFIsBlueFromTheMenuAndWhiteInThePreview();
     void ampersandMarksAnAccessKey();
-    void activationSelectsTheFirstRowAndEnablesTheButtons();
-    void changeCancelledRewritesThePreviewColor_data();
-    void changeCancelledRewritesThePreviewColor();
-    void changeTakesTheChosenColorAndMakesTheFirstEntryCurrent();
-    void renameOffersTheNameAndStoresTheAnswer();
-    void deleteAsksAndNoChangesNothing();
-    void deletingTheLastEntryLeavesTheMarkerFile();
-    void deleteWithEntriesLeftMakesTheFirstCurrent();
+    void changedColorIsWhatItsMenuItemBrings();
+    void deletingTheLastEntryLeavesThePlaceholderNowAndAtTheNextStart();
     void listHidesWhenTheEditorBecomesActive();
     void failedSaveIsToldAndTheListShowsTheFile_data();
     void failedSaveIsToldAndTheListShowsTheFile();
@@ -265,7 +258,10 @@ void tst_ColorListWindows::chosenColorIsTakenExactlyWithLockAndSafetyOn()
     QCOMPARE(c.sliders(), (QList<int>{0x2E, 0x8B, 0x57}));
     QVERIFY(c.independent()->isChecked());
     QVERIFY(!c.safety()->isChecked());
-    QVERIFY(c.displayAgrees());
+    // The display shows sea green: red 46, green 139, blue 87, its value holding red in the low byte.
+    QCOMPARE(c.fields(), (QStringList{"46", "139", "87", "2E8B57"}));
+    QCOMPARE(c.colorBox()->backColor(), colour::ColorValue(0x578B2E));
+    QVERIFY(!c.main.mixer().isLinkingSliders());
 }
 
 void tst_ColorListWindows::storedFFIsBlueFromTheMenuAndWhiteInThePreview()
@@ -286,140 +282,36 @@ void tst_ColorListWindows::ampersandMarksAnAccessKey()
     QCOMPARE(c.listRows("VisibleColorList"), QStringList{"R&D"});
 }
 
-void tst_ColorListWindows::activationSelectsTheFirstRowAndEnablesTheButtons()
+void tst_ColorListWindows::changedColorIsWhatItsMenuItemBrings()
 {
-    Colors c(twoEntries + "\"Sky\",\"87CEEB\"\r\n");
-    c.openList();
-    QCOMPARE(c.form()->windowTitle(), QStringLiteral("Modify Color List"));
-    QCOMPARE(c.form()->size(), QSize(twips(3675), twips(2760)));
-    QCOMPARE(c.list("VisibleColorList")->currentRow(), 0);
-    QCOMPARE(c.list("ColorNameList")->currentRow(), 0);
-    QCOMPARE(c.preview()->backColor(), colour::composeColor(0x2E, 0x8B, 0x57));
-    for (const char* name : {"ChangeColor", "RenameBtn", "DeleteBtn"})
-        QVERIFY(c.button(name)->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), c.button("Close"));
-    QVERIFY(!c.list("ColorNameList")->isVisible());
-    QVERIFY(!c.list("ColorValueList")->isVisible());
-
-    // A row clicked becomes the current entry and is previewed.
-    c.list("VisibleColorList")->setCurrentRow(2);
-    QCOMPARE(c.list("ColorNameList")->currentRow(), 2);
-    QCOMPARE(c.preview()->backColor(), colour::composeColor(0x87, 0xCE, 0xEB));
-}
-
-void tst_ColorListWindows::changeCancelledRewritesThePreviewColor_data()
-{
-    QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QByteArray>("after");
-    QTest::newRow("lower case") << QByteArray("\"A\",\"ff8000\"\r\n") << QByteArray("\"A\",\"FF8000\"\r\n");
-    QTest::newRow("FF") << QByteArray("\"A\",\"FF\"\r\n") << QByteArray("\"A\",\"FFFFFF\"\r\n");
-}
-
-void tst_ColorListWindows::changeCancelledRewritesThePreviewColor()
-{
-    QFETCH(QByteArray, file);
-    QFETCH(QByteArray, after);
-    Colors c(file);
-    c.openList();
-    c.dialogs.answerColor(std::nullopt);
-    QTest::mouseClick(c.button("ChangeColor"), Qt::LeftButton);
-    const FakeDialogs::Question q = c.dialogs.questions().last();
-    QCOMPARE(q.title, QStringLiteral("Color"));
-    QCOMPARE(q.flags, 3);
-    QCOMPARE(q.initialColor, c.preview()->backColor());
-    QCOMPARE(c.colorsFile(), after);
-    c.checkAgreement();
-}
-
-void tst_ColorListWindows::changeTakesTheChosenColorAndMakesTheFirstEntryCurrent()
-{
+    // GIVEN the second of two entries current in the list window
     Colors c(twoEntries);
     c.openList();
     c.list("VisibleColorList")->setCurrentRow(1);
-    c.dialogs.answerColor(colour::composeColor(1, 2, 3));
+    // WHEN Change is answered with red 1, green 2, blue 3
+    c.dialogs.answerColor(colour::ColorValue(0x030201));
     QTest::mouseClick(c.button("ChangeColor"), Qt::LeftButton);
-    QCOMPARE(c.colorsFile(), QByteArray("\"Sea green\",\"2E8B57\"\r\n\"Brick\",\"010203\"\r\n"));
-    QCOMPARE(c.list("ColorNameList")->currentRow(), 0);
-    QCOMPARE(c.list("VisibleColorList")->currentRow(), 0);
+    // THEN the menu follows the file, and the entry's item brings the new colour
     c.checkAgreement();
     c.menuItem(2)->trigger();
     QCOMPARE(c.sliders(), (QList<int>{1, 2, 3}));
 }
 
-void tst_ColorListWindows::renameOffersTheNameAndStoresTheAnswer()
+void tst_ColorListWindows::deletingTheLastEntryLeavesThePlaceholderNowAndAtTheNextStart()
 {
-    Colors c(twoEntries);
-    c.openList();
-    c.list("VisibleColorList")->setCurrentRow(1);
-    c.dialogs.answerText(QStringLiteral("(Empty)"));
-    QTest::mouseClick(c.button("RenameBtn"), Qt::LeftButton);
-    const FakeDialogs::Question q = c.dialogs.questions().last();
-    QCOMPARE(q.title, QStringLiteral("Rename Color"));
-    QCOMPARE(q.text, QStringLiteral("Enter a new name for this color. "));
-    QCOMPARE(q.initialText, QStringLiteral("Brick"));
-    QCOMPARE(c.colorsFile(), QByteArray("\"Sea green\",\"2E8B57\"\r\n\"Empty\",\"B22222\"\r\n"));
-    QCOMPARE(c.list("VisibleColorList")->currentRow(), 0);
-    c.checkAgreement();
-
-    // A cancel, and a name the file cannot hold, change nothing.
-    const QByteArray before = c.colorsFile();
-    c.dialogs.answerText(QString());
-    QTest::mouseClick(c.button("RenameBtn"), Qt::LeftButton);
-    c.dialogs.answerText(QStringLiteral("a \"quoted\" name"));
-    c.dialogs.expectError();
-    QTest::mouseClick(c.button("RenameBtn"), Qt::LeftButton);
-    QVERIFY(c.dialogs.allAnswered());
-    QCOMPARE(c.colorsFile(), before);
-}
-
-void tst_ColorListWindows::deleteAsksAndNoChangesNothing()
-{
-    Colors c(twoEntries);
-    c.openList();
-    c.list("VisibleColorList")->setCurrentRow(1);
-    c.dialogs.answerYesNo(false);
-    QTest::mouseClick(c.button("DeleteBtn"), Qt::LeftButton);
-    const FakeDialogs::Question q = c.dialogs.questions().last();
-    QCOMPARE(q.kind, Kind::YesNo);
-    QCOMPARE(q.title, QStringLiteral("Delete Color"));
-    QCOMPARE(q.text, QStringLiteral("Remove the color named \"Brick\" from list?"));
-    QCOMPARE(c.colorsFile(), twoEntries);
-    c.checkAgreement();
-}
-
-void tst_ColorListWindows::deletingTheLastEntryLeavesTheMarkerFile()
-{
+    // GIVEN one saved colour WHEN it is deleted in the list window
     Colors c("\"Only\",\"123456\"\r\n");
     c.openList();
-    c.dialogs.answerYesNo(true);
-    QTest::mouseClick(c.button("DeleteBtn"), Qt::LeftButton);
+    c.deleteRow(0);
+    // THEN the file holds the empty-list marker and the menu its disabled placeholder alone
     QCOMPARE(c.colorsFile(), marker);
     c.checkAgreement();
     QVERIFY(!c.action("MColor0")->isEnabled());
-    QCOMPARE(c.preview()->backColor(), colour::ColorValue(0xC0C0C0));
-    for (const char* name : {"ChangeColor", "RenameBtn", "DeleteBtn"})
-        QVERIFY(!c.button(name)->isEnabled());
-    QVERIFY(c.form()->isVisible());
-
-    // The next start shows the empty list.
+    // AND the next start shows the empty list
     WindowRegistry registry;
     FakeDialogs dialogs;
     Main again(dialogs, registry, ProgramFolder(c.folder.path()));
     QVERIFY(again.findChild<QAction*>(QStringLiteral("MColor0"))->isVisible());
-}
-
-void tst_ColorListWindows::deleteWithEntriesLeftMakesTheFirstCurrent()
-{
-    Colors c(twoEntries + "\"Sky\",\"87CEEB\"\r\n");
-    c.openList();
-    c.list("VisibleColorList")->setCurrentRow(2);
-    c.dialogs.answerYesNo(true);
-    QTest::mouseClick(c.button("DeleteBtn"), Qt::LeftButton);
-    QCOMPARE(c.colorsFile(), twoEntries);
-    c.checkAgreement();
-    QCOMPARE(c.list("ColorNameList")->currentRow(), 0);
-    QCOMPARE(c.preview()->backColor(), colour::composeColor(0x2E, 0x8B, 0x57));
-    QCOMPARE(c.menuItems(), (QStringList{"Sea green", "Brick"}));
 }
 
 void tst_ColorListWindows::listHidesWhenTheEditorBecomesActive()
@@ -628,10 +520,11 @@ void tst_ColorListWindows::overFullListIsShownInPartAndNeverRewritten()
     const QString told = QStringLiteral("The color list in %1 holds more than 32767 colors; Huebench shows the first "
                                         "32767 and will not change the file.")
                              .arg(c.folder.filePath(QStringLiteral("colors.dat")));
-    // THEN the first 32,767 are shown, and once the program runs the user is told why no more
+    // THEN the first 32,767 are shown, and once the window is on screen the user is told why no more
     QCOMPARE(c.menuItems().size(), 32767);
     QCOMPARE(c.menuItems().last(), QStringLiteral("Color 32766"));
     c.dialogs.expectError();
+    c.showMain();
     QTRY_VERIFY(c.dialogs.allAnswered());
     QCOMPARE(c.dialogs.questions().last().text, told);
     // WHEN the user adds, renames or deletes THEN each is refused with the same sentence and the file stays whole

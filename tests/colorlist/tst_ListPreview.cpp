@@ -1,4 +1,4 @@
-#include "colorlist/ColorListCommands.h"
+#include "colorlist/SavedColors.h"
 #include "colorlist/ListPreview.h"
 
 #include <QTest>

@@ -1,5 +1,7 @@
 #include "colour/SafetySnap.h"
 
+#include <QApplication>
+#include <QListWidget>
 #include <QTest>
 
 using namespace colour;
@@ -8,35 +10,46 @@ class tst_SafetySnap : public QObject
 {
     Q_OBJECT
 private slots:
-    void keysInCandidateOrder_data();
-    void keysInCandidateOrder();
-    void keyNamesItsCandidate();
+    void nearestOfHandWorkedValues_data();
+    void nearestOfHandWorkedValues();
+    void everyValueSnapsAsTheSortedKeysDecide();
 };
 
-void tst_SafetySnap::keysInCandidateOrder_data()
+void tst_SafetySnap::nearestOfHandWorkedValues_data()
 {
     QTest::addColumn<int>("value");
-    QTest::addColumn<QStringList>("keys");
-    QTest::newRow("0") << 0 << QStringList{"000 000", "051 051", "102 102", "153 153", "204 204", "255 255"};
-    QTest::newRow("25") << 25 << QStringList{"025 000", "026 051", "077 102", "128 153", "179 204", "230 255"};
-    QTest::newRow("26") << 26 << QStringList{"026 000", "025 051", "076 102", "127 153", "178 204", "229 255"};
-    QTest::newRow("128") << 128 << QStringList{"128 000", "077 051", "026 102", "025 153", "076 204", "127 255"};
-    QTest::newRow("230") << 230 << QStringList{"230 000", "179 051", "128 102", "077 153", "026 204", "025 255"};
-    QTest::newRow("255") << 255 << QStringList{"255 000", "204 051", "153 102", "102 153", "051 204", "000 255"};
+    QTest::addColumn<int>("nearest");
+    QTest::newRow("0") << 0 << 0;
+    QTest::newRow("25, nearer 0") << 25 << 0;
+    QTest::newRow("26, nearer 51") << 26 << 51;
+    QTest::newRow("128, nearer 153") << 128 << 153;
+    QTest::newRow("229, nearer 204") << 229 << 204;
+    QTest::newRow("230, nearer 255") << 230 << 255;
+    QTest::newRow("255") << 255 << 255;
 }
 
-void tst_SafetySnap::keysInCandidateOrder()
+void tst_SafetySnap::nearestOfHandWorkedValues()
 {
     QFETCH(int, value);
-    QFETCH(QStringList, keys);
-    QCOMPARE(snapKeys(value), keys);
+    QFETCH(int, nearest);
+    QCOMPARE(nearestSafetyValue(value), nearest);
 }
 
-void tst_SafetySnap::keyNamesItsCandidate()
+// The snap as it was first made: six keys "ddd ccc" (distance, candidate) put in a sorted list box, and the
+// candidate of the first one taken. The rule must give what that list gives, for every value.
+void tst_SafetySnap::everyValueSnapsAsTheSortedKeysDecide()
 {
-    for (int candidate : safetyCandidates)
-        QCOMPARE(snapKeyCandidate(snapKey(7, candidate)), candidate);
+    QListWidget list;
+    list.setSortingEnabled(true);
+    for (int value = 0; value <= 255; ++value) {
+        list.clear();
+        for (int candidate : safetyCandidates)
+            list.addItem(QStringLiteral("%1 %2")
+                             .arg(std::abs(value - candidate), 3, 10, QLatin1Char('0'))
+                             .arg(candidate, 3, 10, QLatin1Char('0')));
+        QCOMPARE(nearestSafetyValue(value), list.item(0)->text().right(3).toInt());
+    }
 }
 
-QTEST_APPLESS_MAIN(tst_SafetySnap)
+QTEST_MAIN(tst_SafetySnap)
 #include "tst_SafetySnap.moc"

@@ -3,9 +3,10 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/HelpViewer.h"
 #include "platform/drawing/ProgramIcon.h"
-#include "platform/widgets/Twips.h"
 #include "platform/drawing/UiFont.h"
+#include "platform/widgets/Twips.h"
 #include "support/EditorFixture.h"
+#include "support/FakeEditor.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -13,11 +14,31 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
 namespace {
+
+// The About box on its own, among the windows of a recording editor, shown as the Help menu shows it.
+struct AboutAlone
+{
+    ProgramLook look;
+    FakeEditor editor;
+    QPointer<About> about = new About(editor.windowRegistry());
+
+    AboutAlone()
+    {
+        about->showWindow();
+        Editor::awaitActive(about, "the About box");
+    }
+    ~AboutAlone() { delete about; }
+    AboutAlone(const AboutAlone&) = delete;
+    AboutAlone& operator=(const AboutAlone&) = delete;
+
+    template <typename T> T* control(const QString& name) { return about->findChild<T*>(name); }
+};
 
 // An editor whose About box has been opened from the Help menu.
 struct AboutBox : Editor
@@ -75,6 +96,7 @@ private slots:
     void okHidesAndTheSameBoxComesBack();
     void okIsNeitherDefaultNorCancel_data();
     void okIsNeitherDefaultNorCancel();
+    void ownedByTheEditor();
     void activatingMainHidesItAndItComesBackUnchanged();
     void staysWhenAWindowNotOfTheProgramBecomesActive_data();
     void staysWhenAWindowNotOfTheProgramBecomesActive();
@@ -117,7 +139,7 @@ void tst_About::layout()
     QFETCH(QString, name);
     QFETCH(QRect, twipsGeometry);
     QFETCH(QString, text);
-    AboutBox b;
+    AboutAlone b;
     auto* w = b.control<QWidget>(name);
     QVERIFY(w);
     QCOMPARE(w->geometry(), twipsRect(twipsGeometry));
@@ -129,17 +151,15 @@ void tst_About::layout()
 
 void tst_About::windowSettings()
 {
-    AboutBox b;
+    AboutAlone b;
     QCOMPARE(b.about->windowTitle(), QStringLiteral("About"));
     QCOMPARE(b.about->size(), QSize(twips(4200), twips(3765)));
     QCOMPARE(b.about->minimumSize(), b.about->maximumSize());
     const Qt::WindowFlags flags = b.about->windowFlags();
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    // A dialog with an owner gets no task bar button of its own.
-    QCOMPARE(b.about->parentWidget(), &b.main);
     QCOMPARE(b.about->windowIcon().pixmap(32).toImage(), programIcon().pixmap(32).toImage());
-    QVERIFY(b.registry.contains(b.about));
+    QVERIFY(b.editor.windowRegistry().contains(b.about));
     const QPoint screenCentre = b.about->screen()->availableGeometry().center();
     // Centred but for the window frame, whose size is not known before the box is first shown.
     QVERIFY((b.about->geometry().center() - screenCentre).manhattanLength() <= 10);
@@ -169,7 +189,7 @@ void tst_About::fontsAndAlignment()
     QFETCH(int, pixelSize);
     QFETCH(bool, bold);
     QFETCH(bool, centred);
-    AboutBox b;
+    AboutAlone b;
     auto* w = b.control<QWidget>(name);
     QVERIFY(w);
     const QFontInfo shown(w->font());
@@ -184,7 +204,7 @@ void tst_About::fontsAndAlignment()
 
 void tst_About::noTextIsCutOff()
 {
-    AboutBox b;
+    AboutAlone b;
     for (QLabel* label : b.about->findChildren<QLabel*>()) {
         const QSize needed = label->fontMetrics().size(0, label->text());
         QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(), qPrintable(label->text()));
@@ -206,7 +226,7 @@ void tst_About::addressesCanBeSelectedButNotChanged_data()
 void tst_About::addressesCanBeSelectedButNotChanged()
 {
     QFETCH(QString, name);
-    AboutBox b;
+    AboutAlone b;
     auto* box = b.control<QLineEdit>(name);
     const QString address = box->text();
     QVERIFY(!box->hasFrame());
@@ -248,11 +268,18 @@ void tst_About::okIsNeitherDefaultNorCancel()
     QFETCH(int, key);
     QFETCH(bool, hides);
     // GIVEN the box shown with the focus on OK WHEN the key is pressed THEN only a press of the button hides it
-    AboutBox b;
+    AboutAlone b;
     auto* ok = b.control<QPushButton>(QStringLiteral("OK"));
     ok->setFocus();
     QTest::keyClick(ok, Qt::Key(key));
     QCOMPARE(b.about->isVisible(), !hides);
+}
+
+void tst_About::ownedByTheEditor()
+{
+    // A dialog with an owner gets no task bar button of its own.
+    AboutBox b;
+    QCOMPARE(b.about->parentWidget(), &b.main);
 }
 
 void tst_About::activatingMainHidesItAndItComesBackUnchanged()

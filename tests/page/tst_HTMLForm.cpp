@@ -1,8 +1,9 @@
 #include "page/HTMLForm.h"
 
-#include "page/PreviewDocument.h"
+#include "platform/files/ProgramFolder.h"
 #include "platform/widgets/Twips.h"
 #include "support/EditorFixture.h"
+#include "support/FakeEditor.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,12 +11,89 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
 namespace {
 
-const page::PageColors defaults{0xC0C0C0, 0x000000, 0xEE0000, 0x8B1A55, 0x0000EE};
+// The body tag for the default page colours: light grey, black, blue, purple and red, each written red first.
+const QString defaultBodyTag =
+    QStringLiteral("<BODY bgcolor=\"#C0C0C0\" text=\"#000000\" link=\"#0000EE\" vlink=\"#551A8B\" alink=\"#EE0000\">");
+
+// The preview document for the default colours at the tests' moment, 22 December 2026 at 13:04:05, as the C
+// locale writes a short date and a time, and as the code window shows it: its fifteen lines with CR LF between
+// them and none after the last.
+const QString defaultDocument = QStringLiteral(
+    "<HTML>\r\n"
+    "<HEAD>\r\n"
+    "<META Name=\"Generator\" Content=\"Huebench\">\r\n"
+    "<TITLE>Color Preview</TITLE>\r\n"
+    "</HEAD>\r\n"
+    "<BODY bgcolor=\"#C0C0C0\" text=\"#000000\" link=\"#0000EE\" vlink=\"#551A8B\" alink=\"#EE0000\">\r\n"
+    "<CENTER><H2>Color Preview</H2></CENTER>\r\n"
+    "<CENTER><P><SMALL>22 Dec 2026  13:04:05</SMALL></P></CENTER>\r\n"
+    "<P>\r\n"
+    "<UL><LI>This is a sample of text.</LI></UL>\r\n"
+    "<UL><LI><A HREF=\"#\">This is a sample of a visited link.</A> (Click.)</LI></UL>\r\n"
+    "<UL><LI><A HREF=\"http://www.example.invalid/\">This is a sample of a link.</A> (Click and hold to see an "
+    "active link.)</LI></UL>\r\n"
+    "</P>\r\n"
+    "</BODY>\r\n"
+    "</HTML>");
+
+// The default page colours but for a background of red 255, green 128, blue 10, and the CSS that stands for them.
+const page::PageColors orangeBackground{0x0A80FF, 0x000000, 0xEE0000, 0x8B1A55, 0x0000EE};
+const QString orangeBackgroundCss = QStringLiteral("body { background-color: #FF800A; color: #000000; }\n"
+                                                   "a:link { color: #0000EE; }\n"
+                                                   "a:visited { color: #551A8B; }\n"
+                                                   "a:active { color: #EE0000; }\n");
+
+QLineEdit* colorText(HTMLForm* form)
+{
+    return form->findChild<QLineEdit*>(QStringLiteral("ColorText"));
+}
+QPlainTextEdit* codeText(HTMLForm* form)
+{
+    return form->findChild<QPlainTextEdit*>(QStringLiteral("CodeText"));
+}
+// The user clicks Copy.
+void copy(HTMLForm* form)
+{
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Copy")), Qt::LeftButton);
+}
+// The user opens the document box's context menu; null when none opened.
+QMenu* openDocumentMenu(HTMLForm* form)
+{
+    QWidget* viewport = codeText(form)->viewport();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(10, 10), viewport->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(viewport, &request);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// The code window on a recording editor, filled with the default colours' document and shown, as View HTML Code
+// fills and shows it.
+struct CodeWindow
+{
+    ProgramLook look;
+    FakeEditor editor;
+    QPointer<HTMLForm> form = new HTMLForm(editor);
+
+    CodeWindow()
+    {
+        form->setCodeText(defaultDocument);
+        form->setColorText(defaultBodyTag);
+        form->showWindow();
+        Editor::awaitActive(form, "the HTML code window");
+    }
+    ~CodeWindow() { delete form; }
+    CodeWindow(const CodeWindow&) = delete;
+    CodeWindow& operator=(const CodeWindow&) = delete;
+
+    QLineEdit* colorText() { return ::colorText(form); }
+    QPlainTextEdit* codeText() { return ::codeText(form); }
+    void copy() { ::copy(form); }
+};
 
 // An editor whose HTML code window is shown by View HTML Code.
 struct Viewer : Editor
@@ -28,17 +106,7 @@ struct Viewer : Editor
         form = main.htmlForm();
         awaitActive(form, "the HTML code window");
     }
-    QLineEdit* colorText() { return form->findChild<QLineEdit*>(QStringLiteral("ColorText")); }
-    QPlainTextEdit* codeText() { return form->findChild<QPlainTextEdit*>(QStringLiteral("CodeText")); }
-    void copy() { QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Copy")), Qt::LeftButton); }
-    QString expectedDocument()
-    {
-        const QLocale system = QLocale::system();
-        QString document = page::buildPreviewDocument(defaults, page::previewDateText(fixedMoment(), system),
-                                                      page::previewTimeText(fixedMoment(), system));
-        document.chop(2);
-        return document;
-    }
+    QLineEdit* colorText() { return ::colorText(form); }
 };
 
 } // namespace
@@ -46,16 +114,22 @@ struct Viewer : Editor
 class tst_HTMLForm : public QObject
 {
     Q_OBJECT
+public:
+    // The document's date and time are written as the system's locale writes them; the tests fix that locale
+    // before the application starts.
+    static void initMain() { qputenv("LC_ALL", "C"); }
+
 private slots:
     void layout_data();
     void layout();
-    void viewShowsTheBodyTagAndTheDocumentWithoutItsLastLineEnd();
     void copyRightAfterShowingTakesTheWholeDocument();
     void copyTakesTheBodyTagAfterItsBoxHadTheFocus();
     void copyTakesTheSelectionOfTheDocument();
     void theBoxThatHadTheFocusLastDecides();
     void typingChangesNothing();
     void copyAsCssFromTheDocumentMenu();
+    void viewShowsTheBodyTagAndTheDocumentWithoutItsLastLineEnd();
+    void viewTakesThePageColorsOfTheSwatches();
     void hidesWhenAnotherProgramWindowBecomesActiveOnly();
     void closeHidesAndTitleBarCloseStartsAfresh();
 };
@@ -78,81 +152,126 @@ void tst_HTMLForm::layout()
     QFETCH(QString, name);
     QFETCH(QRect, twipsGeometry);
     QFETCH(QString, caption);
-    Viewer v;
-    QCOMPARE(v.form->windowTitle(), QStringLiteral("Web Page Preview HTML"));
-    QCOMPARE(v.form->size(), QSize(twips(4635), twips(4350)));
-    auto* w = v.form->findChild<QWidget*>(name);
-    QVERIFY(w);
-    QCOMPARE(w->geometry(), twipsRect(twipsGeometry));
+    CodeWindow w;
+    QCOMPARE(w.form->windowTitle(), QStringLiteral("Web Page Preview HTML"));
+    QCOMPARE(w.form->size(), QSize(twips(4635), twips(4350)));
+    auto* control = w.form->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), twipsRect(twipsGeometry));
     if (!caption.isEmpty())
-        QCOMPARE(w->property("text").toString(), caption);
-}
-
-void tst_HTMLForm::viewShowsTheBodyTagAndTheDocumentWithoutItsLastLineEnd()
-{
-    Viewer v;
-    QCOMPARE(v.colorText()->text(), page::buildBodyTag(defaults));
-    QCOMPARE(v.form->codeText(), v.expectedDocument());
-    QVERIFY(v.form->codeText().endsWith(QStringLiteral("</HTML>")));
-    QCOMPARE(QApplication::focusWidget(), v.codeText());
-    QCOMPARE(v.form->copyTarget(), 1);
-    QVERIFY(!QFile::exists(ProgramFolder(v.folder.path()).file(QStringLiteral("Preview.tmp"))));
+        QCOMPARE(control->property("text").toString(), caption);
 }
 
 void tst_HTMLForm::copyRightAfterShowingTakesTheWholeDocument()
 {
-    Viewer v;
-    v.copy();
-    QCOMPARE(QGuiApplication::clipboard()->text(), v.expectedDocument());
-    QCOMPARE(v.form->copyTarget(), 1);
+    CodeWindow w;
+    w.copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), defaultDocument);
+    QCOMPARE(w.form->copyTarget(), 1);
 }
 
 void tst_HTMLForm::copyTakesTheBodyTagAfterItsBoxHadTheFocus()
 {
-    Viewer v;
-    QTest::mouseClick(v.colorText(), Qt::LeftButton);
-    QCOMPARE(v.form->copyTarget(), 0);
-    v.copy();
-    QCOMPARE(QGuiApplication::clipboard()->text(), page::buildBodyTag(defaults));
+    CodeWindow w;
+    QTest::mouseClick(w.colorText(), Qt::LeftButton);
+    QCOMPARE(w.form->copyTarget(), 0);
+    w.copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), defaultBodyTag);
 
     // A selection made in the box is what Copy takes, though the button took the focus from it.
-    v.colorText()->setFocus();
-    v.colorText()->setSelection(1, 4);
-    v.copy();
+    w.colorText()->setFocus();
+    w.colorText()->setSelection(1, 4);
+    w.copy();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("BODY"));
 }
 
 void tst_HTMLForm::copyTakesTheSelectionOfTheDocument()
 {
-    Viewer v;
-    QTextCursor cursor = v.codeText()->textCursor();
+    CodeWindow w;
+    QTextCursor cursor = w.codeText()->textCursor();
     cursor.setPosition(2);
     cursor.setPosition(12, QTextCursor::KeepAnchor);
-    v.codeText()->setTextCursor(cursor);
-    v.copy();
+    w.codeText()->setTextCursor(cursor);
+    w.copy();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("TML>\r\n<HEAD"));
 }
 
 void tst_HTMLForm::theBoxThatHadTheFocusLastDecides()
 {
-    Viewer v;
-    v.colorText()->setFocus();
-    v.colorText()->setSelection(0, 5);
-    v.codeText()->setFocus();
-    QCOMPARE(v.form->copyTarget(), 1);
-    v.copy();
-    QCOMPARE(QGuiApplication::clipboard()->text(), v.expectedDocument());
+    CodeWindow w;
+    w.colorText()->setFocus();
+    w.colorText()->setSelection(0, 5);
+    w.codeText()->setFocus();
+    QCOMPARE(w.form->copyTarget(), 1);
+    w.copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), defaultDocument);
 }
 
 void tst_HTMLForm::typingChangesNothing()
 {
+    CodeWindow w;
+    QTest::keyClicks(w.codeText(), QStringLiteral("abc"));
+    QTest::keyClick(w.codeText(), Qt::Key_Delete);
+    QTest::keyClicks(w.colorText(), QStringLiteral("xyz"));
+    QTest::keyClick(w.colorText(), Qt::Key_Backspace);
+    QCOMPARE(w.codeText()->toPlainText(), QString(defaultDocument).replace(QStringLiteral("\r\n"), "\n"));
+    QCOMPARE(w.colorText()->text(), defaultBodyTag);
+}
+
+void tst_HTMLForm::copyAsCssFromTheDocumentMenu()
+{
+    // GIVEN the window showing a page with a background of its own and the other four colours at their defaults
+    CodeWindow w;
+    w.form->setPageColors(orangeBackground);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    // WHEN the user opens the document box's context menu and chooses Copy as CSS, its last entry
+    QMenu* menu = openDocumentMenu(w.form);
+    QVERIFY(menu);
+    QStringList captions;
+    for (QAction* a : menu->actions())
+        captions << a->text();
+    QCOMPARE(captions.last(), QStringLiteral("Copy as CSS"));
+    QVERIFY(captions.size() > 2);
+    menu->actions().last()->trigger();
+    menu->close();
+    // THEN the clipboard holds the five colours as CSS rules, one a line
+    QCOMPARE(QGuiApplication::clipboard()->text(), orangeBackgroundCss);
+}
+
+void tst_HTMLForm::viewShowsTheBodyTagAndTheDocumentWithoutItsLastLineEnd()
+{
+    // GIVEN the editor at its default page colours WHEN View HTML Code runs
     Viewer v;
-    QTest::keyClicks(v.codeText(), QStringLiteral("abc"));
-    QTest::keyClick(v.codeText(), Qt::Key_Delete);
-    QTest::keyClicks(v.colorText(), QStringLiteral("xyz"));
-    QTest::keyClick(v.colorText(), Qt::Key_Backspace);
-    QCOMPARE(v.codeText()->toPlainText(), QString(v.expectedDocument()).replace(QStringLiteral("\r\n"), "\n"));
-    QCOMPARE(v.colorText()->text(), page::buildBodyTag(defaults));
+    // THEN the window shows the body tag and the document without its last line end, the document box has the
+    // focus, and the temporary file is gone
+    QCOMPARE(v.colorText()->text(), defaultBodyTag);
+    QCOMPARE(v.form->codeText(), defaultDocument);
+    QCOMPARE(QApplication::focusWidget(), codeText(v.form));
+    QCOMPARE(v.form->copyTarget(), 1);
+    QVERIFY(!QFile::exists(ProgramFolder(v.folder.path()).file(QStringLiteral("Preview.tmp"))));
+}
+
+void tst_HTMLForm::viewTakesThePageColorsOfTheSwatches()
+{
+    // GIVEN a background of its own, taken from the current colour, and the other four at their defaults
+    Viewer v;
+    v.setSliders(255, 128, 10);
+    v.click(v.swatch("BGColor"), Qt::LeftButton);
+    // WHEN View HTML Code runs again
+    v.action("MViewHTML")->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(v.form));
+    // THEN the body tag, the document and Copy as CSS all carry the new background
+    const QString tag = QStringLiteral(
+        "<BODY bgcolor=\"#FF800A\" text=\"#000000\" link=\"#0000EE\" vlink=\"#551A8B\" alink=\"#EE0000\">");
+    QCOMPARE(v.colorText()->text(), tag);
+    QCOMPARE(v.form->codeText().split(QStringLiteral("\r\n")).at(5), tag);
+    QMenu* menu = openDocumentMenu(v.form);
+    QVERIFY(menu);
+    auto* css = menu->findChild<QAction*>(QStringLiteral("CopyAsCSS"));
+    QVERIFY(css);
+    css->trigger();
+    menu->close();
+    QCOMPARE(QGuiApplication::clipboard()->text(), orangeBackgroundCss);
 }
 
 void tst_HTMLForm::hidesWhenAnotherProgramWindowBecomesActiveOnly()
@@ -187,36 +306,6 @@ void tst_HTMLForm::closeHidesAndTitleBarCloseStartsAfresh()
     QVERIFY(v.main.htmlForm());
     QVERIFY(QTest::qWaitForWindowActive(v.main.htmlForm()));
     QCOMPARE(v.main.htmlForm()->copyTarget(), 1);
-}
-
-void tst_HTMLForm::copyAsCssFromTheDocumentMenu()
-{
-    // GIVEN a background of its own, taken from the current colour, and the other four at their defaults
-    Viewer v;
-    v.setSliders(255, 128, 10);
-    v.click(v.swatch("BGColor"), Qt::LeftButton);
-    v.action("MViewHTML")->trigger();
-    QVERIFY(QTest::qWaitForWindowActive(v.form));
-    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    // WHEN the user opens the document box's context menu and chooses Copy as CSS
-    QWidget* viewport = v.codeText()->viewport();
-    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(10, 10), viewport->mapToGlobal(QPoint(10, 10)));
-    QApplication::sendEvent(viewport, &request);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    QVERIFY(menu);
-    QStringList captions;
-    for (QAction* a : menu->actions())
-        captions << a->text();
-    QCOMPARE(captions.last(), QStringLiteral("Copy as CSS"));
-    QVERIFY(captions.size() > 2);
-    menu->actions().last()->trigger();
-    menu->close();
-    // THEN the clipboard holds the five colours as CSS rules, one a line
-    QCOMPARE(QGuiApplication::clipboard()->text(),
-             QStringLiteral("body { background-color: #FF800A; color: #000000; }\n"
-                            "a:link { color: #0000EE; }\n"
-                            "a:visited { color: #551A8B; }\n"
-                            "a:active { color: #EE0000; }\n"));
 }
 
 QTEST_MAIN(tst_HTMLForm)

@@ -40,11 +40,11 @@ void tst_PreviewDocument::documentBytesForTheDefaultColors()
                                 "</P>\r\n"
                                 "</BODY>\r\n"
                                 "</HTML>\r\n";
-    const QString document =
-        buildPreviewDocument(defaults, QStringLiteral("22/12/2026"), QStringLiteral("13:04:05"));
+    const QString document = buildPreviewDocument(defaults, QStringLiteral("22/12/2026"), QStringLiteral("13:04:05"));
     QCOMPARE(document.toUtf8(), expected);
     QCOMPARE(document.count(QStringLiteral("\r\n")), 15);
-    QCOMPARE(buildBodyTag(defaults), document.split(QStringLiteral("\r\n")).at(5));
+    QCOMPARE(buildBodyTag(defaults), QStringLiteral("<BODY bgcolor=\"#C0C0C0\" text=\"#000000\" link=\"#0000EE\" "
+                                                    "vlink=\"#551A8B\" alink=\"#EE0000\">"));
 }
 
 void tst_PreviewDocument::attributesAlwaysHaveSixDigitsRedFirst_data()
@@ -73,10 +73,18 @@ void tst_PreviewDocument::dateAndTimeFollowTheLocale_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("time");
-    QTest::newRow("en_US") << "en_US" << "12/22/26" << "1:04:05\u202fPM";
-    QTest::newRow("de_DE") << "de_DE" << "22.12.26" << "13:04:05";
-    QTest::newRow("en_GB") << "en_GB" << "22/12/2026" << "13:04:05";
-    QTest::newRow("C") << "C" << "22 Dec 2026" << "13:04:05";
+    QTest::newRow("en_US") << "en_US"
+                           << "12/22/26"
+                           << "1:04:05\u202fPM";
+    QTest::newRow("de_DE") << "de_DE"
+                           << "22.12.26"
+                           << "13:04:05";
+    QTest::newRow("en_GB") << "en_GB"
+                           << "22/12/2026"
+                           << "13:04:05";
+    QTest::newRow("C") << "C"
+                       << "22 Dec 2026"
+                       << "13:04:05";
 }
 
 void tst_PreviewDocument::dateAndTimeFollowTheLocale()

@@ -1,4 +1,5 @@
 #include "colorlist/ColorListCommands.h"
+#include "colorlist/SavedColors.h"
 #include "colorlist/ColorListFile.h"
 #include "colorlist/ListForm.h"
 #include "page/HTMLForm.h"
@@ -566,8 +567,8 @@ private:
         }
 
         const colour::Components c = components();
-        if (main.linkingSliders() != 0)
-            return QStringLiteral("LinkingSliders is %1").arg(main.linkingSliders());
+        if (main.mixer().isLinkingSliders())
+            return QStringLiteral("the sliders are still linking");
         if (colorBox()->backColor() != colour::composeColor(c))
             return QStringLiteral("ColorBox does not show the sliders");
         if (fields() != m_model.fields)

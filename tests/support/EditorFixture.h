@@ -2,6 +2,8 @@
 
 #include "editor/Main.h"
 
+#include "editor/ColorMixer.h"
+
 #include "colorlist/ListForm.h"
 #include "colour/ColorRules.h"
 #include "platform/accessibility/Accessibility.h"
@@ -43,44 +45,17 @@ struct ProgramLook
     }
 };
 
-// One Main with scripted dialogs, and its controls found by name.
-struct Editor
+// The mixer's controls of a window, found by name, and worked as the user works them. Owner gives
+// controlsRoot(), the widget that holds them, and mixer().
+template <typename Owner> struct MixerControls
 {
-    ProgramLook look;
-    FakeDialogs dialogs;
-    WindowRegistry registry;
-    SeededFolder folder;
-    Main main;
-
-    static QDateTime fixedMoment() { return QDateTime(QDate(2026, 12, 22), QTime(13, 4, 5)); }
-    // A program started with the given colours file in its folder (none when null).
-    explicit Editor(const QByteArray& colorsFile = QByteArray())
-        : folder(colorsFile), main(dialogs, registry, ProgramFolder(folder.path()))
-    {
-        main.setClock(&fixedMoment);
-    }
-    QByteArray colorsFile() const { return fileBytes(folder.filePath(QStringLiteral("colors.dat"))); }
-
     template <typename T> T* find(const char* name)
     {
-        auto* w = main.findChild<T*>(QString::fromLatin1(name));
+        auto* w = self().controlsRoot()->template findChild<T*>(QString::fromLatin1(name));
         if (!w)
             qFatal("no control named %s", name);
         return w;
     }
-    // Waits until the window is active. Nothing a test does after could be trusted without it, and a failed
-    // check in a fixture's constructor would only leave that constructor, so the test program stops instead.
-    static void awaitActive(QWidget* window, const char* what)
-    {
-        if (!window || !QTest::qWaitFor([window] { return window->isActiveWindow(); }))
-            qFatal("%s did not become active", what);
-    }
-    void showMain()
-    {
-        main.show();
-        awaitActive(&main, "the editor window");
-    }
-
     Slider* red() { return find<Slider>("RedSlide"); }
     Slider* green() { return find<Slider>("GreenSlide"); }
     Slider* blue() { return find<Slider>("BlueSlide"); }
@@ -101,32 +76,6 @@ struct Editor
         red()->setValue(r);
         green()->setValue(g);
         blue()->setValue(b);
-    }
-    PictureBox* swatch(const char* name) { return find<PictureBox>(name); }
-
-    QMenu* colorsMenu() { return main.menuBar()->findChild<QMenu*>(QStringLiteral("MColors")); }
-    // The captions of the saved-colour items the Colors menu shows when the user opens it, in order.
-    QStringList menuItems()
-    {
-        emit colorsMenu()->aboutToShow();
-        QStringList captions;
-        for (QAction* a : colorsMenu()->actions()) {
-            if (a->objectName().startsWith(QStringLiteral("MColor")) && a->objectName() != QStringLiteral("MColor0") &&
-                a->isVisible())
-                captions << a->text();
-        }
-        return captions;
-    }
-    // The rows of one of the colour list window's three lists.
-    QStringList listRows(const char* name)
-    {
-        const auto* list = main.listForm()->findChild<ListBox*>(QString::fromLatin1(name));
-        if (!list)
-            qFatal("no list named %s", name);
-        QStringList texts;
-        for (int i = 0; i < list->count(); ++i)
-            texts << list->text(i);
-        return texts;
     }
     // The user presses and releases a mouse button on a swatch.
     void click(QWidget* widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {})
@@ -157,7 +106,84 @@ struct Editor
         const int r = red()->value(), g = green()->value(), b = blue()->value();
         return colorBox()->backColor() == colour::composeColor(r, g, b) &&
                fields() == QStringList{QString::number(r), QString::number(g), QString::number(b),
-                                       colour::hexText({r, g, b})} &&
-               main.linkingSliders() == 0;
+                                       QStringLiteral("%1%2%3")
+                                           .arg(r, 2, 16, QLatin1Char('0'))
+                                           .arg(g, 2, 16, QLatin1Char('0'))
+                                           .arg(b, 2, 16, QLatin1Char('0'))
+                                           .toUpper()} &&
+               !self().mixer().isLinkingSliders();
+    }
+
+private:
+    Owner& self() { return static_cast<Owner&>(*this); }
+};
+
+// A mixer alone, in a client area of its own.
+struct Mixer : MixerControls<Mixer>
+{
+    QWidget client;
+    ColorMixer mixerOnClient{&client};
+    QWidget* controlsRoot() { return &client; }
+    ColorMixer& mixer() { return mixerOnClient; }
+};
+
+// One Main with scripted dialogs, and its controls found by name.
+struct Editor : MixerControls<Editor>
+{
+    ProgramLook look;
+    FakeDialogs dialogs;
+    WindowRegistry registry;
+    SeededFolder folder;
+    Main main;
+
+    static QDateTime fixedMoment() { return QDateTime(QDate(2026, 12, 22), QTime(13, 4, 5)); }
+    // A program started with the given colours file in its folder (none when null).
+    explicit Editor(const QByteArray& colorsFile = QByteArray())
+        : folder(colorsFile), main(dialogs, registry, ProgramFolder(folder.path()))
+    {
+        main.setClock(&fixedMoment);
+    }
+    QByteArray colorsFile() const { return fileBytes(folder.filePath(QStringLiteral("colors.dat"))); }
+
+    QWidget* controlsRoot() { return &main; }
+    ColorMixer& mixer() { return main.mixer(); }
+    // Waits until the window is active. Nothing a test does after could be trusted without it, and a failed
+    // check in a fixture's constructor would only leave that constructor, so the test program stops instead.
+    static void awaitActive(QWidget* window, const char* what)
+    {
+        if (!window || !QTest::qWaitFor([window] { return window->isActiveWindow(); }))
+            qFatal("%s did not become active", what);
+    }
+    void showMain()
+    {
+        main.show();
+        awaitActive(&main, "the editor window");
+    }
+
+    PictureBox* swatch(const char* name) { return find<PictureBox>(name); }
+
+    QMenu* colorsMenu() { return main.menuBar()->findChild<QMenu*>(QStringLiteral("MColors")); }
+    // The captions of the saved-colour items the Colors menu shows when the user opens it, in order.
+    QStringList menuItems()
+    {
+        emit colorsMenu()->aboutToShow();
+        QStringList captions;
+        for (QAction* a : colorsMenu()->actions()) {
+            if (a->objectName().startsWith(QStringLiteral("MColor")) && a->objectName() != QStringLiteral("MColor0") &&
+                a->isVisible())
+                captions << a->text();
+        }
+        return captions;
+    }
+    // The rows of one of the colour list window's three lists.
+    QStringList listRows(const char* name)
+    {
+        const auto* list = main.listForm()->findChild<ListBox*>(QString::fromLatin1(name));
+        if (!list)
+            qFatal("no list named %s", name);
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->text(i);
+        return texts;
     }
 };

@@ -2,45 +2,23 @@
 
 CommonDialog::CommonDialog(Dialogs& dialogs, QWidget* owner) : m_dialogs(dialogs), m_owner(owner) {}
 
-bool CommonDialog::showOpen()
+colour::ColorValue CommonDialog::chooseColor(colour::ColorValue initial)
 {
-    const auto chosen = m_dialogs.openFile({m_owner, dialogTitle, filter, fileFlags});
-    reactivateOwner();
-    return takeFile(chosen);
+    const ColorDialogFlags flags = ColorDialogFlag::StartAtColor | ColorDialogFlag::FullOpen;
+    return m_dialogs.chooseColor({m_owner, QStringLiteral("Color"), flags, initial}).value_or(initial);
 }
 
-bool CommonDialog::showSave()
+std::optional<QString> CommonDialog::showOpen(const QString& title, const QString& filter, FileDialogFlags flags)
 {
-    const auto chosen = m_dialogs.saveFile({m_owner, dialogTitle, filter, fileFlags});
-    reactivateOwner();
-    return takeFile(chosen);
+    return m_dialogs.openFile({m_owner, title, filter, flags});
 }
 
-bool CommonDialog::showColor()
+std::optional<QString> CommonDialog::showSave(const QString& title, const QString& filter, FileDialogFlags flags)
 {
-    const auto chosen = m_dialogs.chooseColor({m_owner, dialogTitle, colorFlags, color});
-    reactivateOwner();
-    if (chosen)
-        color = *chosen;
-    return chosen || !cancelError;
+    return m_dialogs.saveFile({m_owner, title, filter, flags});
 }
 
-void CommonDialog::showHelp()
+void CommonDialog::showHelp(const QString& helpFile, HelpCommand command)
 {
-    m_dialogs.showHelp({m_owner, helpFile, helpCommand});
-}
-
-bool CommonDialog::takeFile(const std::optional<QString>& chosen)
-{
-    if (chosen)
-        fileName = *chosen;
-    return chosen || !cancelError;
-}
-
-void CommonDialog::reactivateOwner()
-{
-    // Qt leaves no window active after a modal dialog closes; the rules that hide windows on deactivation
-    // need the owner active again.
-    if (m_owner)
-        m_owner->activateWindow();
+    m_dialogs.showHelp({m_owner, helpFile, command});
 }

@@ -5,34 +5,26 @@
 #include <QPointer>
 #include <QWidget>
 
-// The open, save, colour and help dialogs of one window, set up through members and shown by the Show
-// operations. Each Show is modal and re-activates the owner afterwards. A cancel makes it return false when
-// cancelError is true (the caller treats it as a failure of its command); otherwise a cancel returns true and
-// changes no member.
+#include <optional>
+
+// The open, save, colour and help dialogs of one window, each asked for with what it shows and modal to that
+// window.
 class CommonDialog
 {
 public:
     CommonDialog(Dialogs& dialogs, QWidget* owner);
 
-    bool cancelError = false;
-    FileDialogFlags fileFlags;   // for showOpen and showSave
-    ColorDialogFlags colorFlags; // for showColor
-    QString dialogTitle;
-    QString filter;
-    QString fileName;
-    colour::ColorValue color = 0;
-    QString helpFile;
-    HelpCommand helpCommand = HelpCommand::Contents;
-
-    [[nodiscard]] bool showOpen();
-    [[nodiscard]] bool showSave();
-    [[nodiscard]] bool showColor();
-    void showHelp();
+    // The colour dialog "Color", starting at the initial colour with its part for custom colours open: the colour
+    // chosen, or the initial colour itself when the user cancelled.
+    [[nodiscard]] colour::ColorValue chooseColor(colour::ColorValue initial);
+    // The open and save dialogs: the chosen file's full path, or nothing when the user cancelled. The filter is
+    // pairs of description and patterns, every item separated by "|", patterns by "; ".
+    [[nodiscard]] std::optional<QString> showOpen(const QString& title, const QString& filter, FileDialogFlags flags);
+    [[nodiscard]] std::optional<QString> showSave(const QString& title, const QString& filter, FileDialogFlags flags);
+    // Opens the help viewer on the help file and returns at once.
+    void showHelp(const QString& helpFile, HelpCommand command);
 
 private:
-    bool takeFile(const std::optional<QString>& chosen);
-    void reactivateOwner();
-
     Dialogs& m_dialogs;
     QPointer<QWidget> m_owner;
 };

@@ -10,6 +10,16 @@
 
 namespace {
 
+// Qt leaves no window active after a modal dialog closes; the window that asked takes the focus back, so that
+// the rules that hide windows on deactivation keep working.
+template <typename Modal> int runModal(Modal& dialog, QWidget* parent)
+{
+    const int result = dialog.exec();
+    if (parent)
+        parent->activateWindow();
+    return result;
+}
+
 std::optional<QString> runFileDialog(const Dialogs::FileRequest& request, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(request.parent, request.title);
@@ -22,16 +32,9 @@ std::optional<QString> runFileDialog(const Dialogs::FileRequest& request, QFileD
     const QStringList filters = qtNameFilters(request.filter);
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (runModal(dialog, request.parent) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
-}
-
-// Qt leaves no window active after a modal dialog closes; the window that asked takes the focus back.
-void reactivate(QWidget* parent)
-{
-    if (parent)
-        parent->activateWindow();
 }
 
 } // namespace
@@ -70,7 +73,7 @@ std::optional<colour::ColorValue> QtDialogs::chooseColor(const ColorRequest& req
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (request.flags.testFlag(ColorDialogFlag::StartAtColor))
         dialog.setCurrentColor(toQColor(request.initial));
-    if (dialog.exec() != QDialog::Accepted)
+    if (runModal(dialog, request.parent) != QDialog::Accepted)
         return std::nullopt;
     return fromQColor(dialog.selectedColor());
 }
@@ -83,8 +86,7 @@ void QtDialogs::showHelp(const HelpRequest& request)
 void QtDialogs::showError(const MessageRequest& request)
 {
     QMessageBox box(QMessageBox::Warning, request.title, request.text, QMessageBox::Ok, request.parent);
-    box.exec();
-    reactivate(request.parent);
+    runModal(box, request.parent);
 }
 
 bool QtDialogs::askYesNo(const MessageRequest& request)
@@ -92,9 +94,7 @@ bool QtDialogs::askYesNo(const MessageRequest& request)
     QMessageBox box(QMessageBox::Question, request.title, request.text, QMessageBox::Yes | QMessageBox::No,
                     request.parent);
     box.setDefaultButton(QMessageBox::Yes);
-    const bool yes = box.exec() == QMessageBox::Yes;
-    reactivate(request.parent);
-    return yes;
+    return runModal(box, request.parent) == QMessageBox::Yes;
 }
 
 QString QtDialogs::askText(const TextRequest& request)
@@ -103,7 +103,5 @@ QString QtDialogs::askText(const TextRequest& request)
     dialog.setWindowTitle(request.title);
     dialog.setLabelText(request.prompt);
     dialog.setTextValue(request.initial);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    reactivate(request.parent);
-    return accepted ? dialog.textValue() : QString();
+    return runModal(dialog, request.parent) == QDialog::Accepted ? dialog.textValue() : QString();
 }

@@ -6,111 +6,99 @@
 
 using Kind = FakeDialogs::Kind;
 
+// The common dialog hands the platform's dialogs the numbers they take: these tests are where those numbers are
+// checked; everywhere else the typed flags and commands are compared.
 class tst_CommonDialog : public QObject
 {
     Q_OBJECT
 private slots:
-    void membersReachTheDialog();
-    void colorCancel_data();
-    void colorCancel();
-    void fileCancel_data();
-    void fileCancel();
-    void chosenFileIsKept();
+    void fileDialogs_data();
+    void fileDialogs();
+    void colorDialogStartsAtTheColorAndCancelKeepsIt_data();
+    void colorDialogStartsAtTheColorAndCancelKeepsIt();
+    void helpPassesFileAndCommand_data();
     void helpPassesFileAndCommand();
 };
 
-void tst_CommonDialog::membersReachTheDialog()
+void tst_CommonDialog::fileDialogs_data()
 {
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<std::optional<QString>>("chosen");
+    const int saveFlags =
+        int(FileDialogFlag::LongNames | FileDialogFlag::NoReadOnlyBox | FileDialogFlag::ConfirmReplace);
+    const int openFlags = int(FileDialogFlags(FileDialogFlag::NoReadOnlyBox));
+    QTest::newRow("save") << true << saveFlags << 0x200006 << std::optional<QString>(QStringLiteral("/tmp/page.htm"));
+    QTest::newRow("save, cancelled") << true << saveFlags << 0x200006 << std::optional<QString>();
+    QTest::newRow("open") << false << openFlags << 4 << std::optional<QString>(QStringLiteral("/pictures/sky.jpg"));
+    QTest::newRow("open, cancelled") << false << openFlags << 4 << std::optional<QString>();
+}
+
+void tst_CommonDialog::fileDialogs()
+{
+    QFETCH(bool, save);
+    QFETCH(int, flags);
+    QFETCH(int, number);
+    QFETCH(std::optional<QString>, chosen);
     FakeDialogs fake;
     QWidget owner;
     CommonDialog dialog(fake, &owner);
-    dialog.dialogTitle = QStringLiteral("Save As");
-    dialog.filter = QStringLiteral("HTML Documents|*.htm; *.html");
-    dialog.fileFlags = FileDialogFlag::LongNames | FileDialogFlag::NoReadOnlyBox | FileDialogFlag::ConfirmReplace;
-    dialog.cancelError = true;
-    fake.answerFile(Kind::SaveFile, QStringLiteral("/tmp/page.htm"));
-    QVERIFY(dialog.showSave());
+    const QString title = QStringLiteral("Save As");
+    const QString filter = QStringLiteral("HTML Documents|*.htm; *.html");
+    fake.answerFile(save ? Kind::SaveFile : Kind::OpenFile, chosen);
+    const FileDialogFlags typed = FileDialogFlags::fromInt(flags);
+    const auto result = save ? dialog.showSave(title, filter, typed) : dialog.showOpen(title, filter, typed);
+    QCOMPARE(result, chosen);
     QCOMPARE(fake.questions().size(), 1);
     const FakeDialogs::Question q = fake.questions().constFirst();
-    QCOMPARE(q.kind, Kind::SaveFile);
-    QCOMPARE(q.title, QStringLiteral("Save As"));
-    QCOMPARE(q.filter, QStringLiteral("HTML Documents|*.htm; *.html"));
-    QCOMPARE(q.flags, 0x200006);
+    QCOMPARE(q.kind, save ? Kind::SaveFile : Kind::OpenFile);
+    QCOMPARE(q.title, title);
+    QCOMPARE(q.filter, filter);
+    QCOMPARE(q.flags, number);
 }
 
-void tst_CommonDialog::colorCancel_data()
+void tst_CommonDialog::colorDialogStartsAtTheColorAndCancelKeepsIt_data()
 {
-    QTest::addColumn<bool>("cancelError");
-    QTest::addColumn<bool>("succeeds");
-    QTest::newRow("cancel reported") << true << false;
-    QTest::newRow("cancel returns normally") << false << true;
+    QTest::addColumn<std::optional<colour::ColorValue>>("answer");
+    QTest::addColumn<colour::ColorValue>("result");
+    QTest::newRow("chosen") << std::optional<colour::ColorValue>(0x00FF00) << colour::ColorValue(0x00FF00);
+    QTest::newRow("cancelled") << std::optional<colour::ColorValue>() << colour::ColorValue(0x123456);
 }
 
-void tst_CommonDialog::colorCancel()
+void tst_CommonDialog::colorDialogStartsAtTheColorAndCancelKeepsIt()
 {
-    QFETCH(bool, cancelError);
-    QFETCH(bool, succeeds);
+    QFETCH(std::optional<colour::ColorValue>, answer);
+    QFETCH(colour::ColorValue, result);
     FakeDialogs fake;
     CommonDialog dialog(fake, nullptr);
-    dialog.cancelError = cancelError;
-    dialog.colorFlags = ColorDialogFlag::StartAtColor | ColorDialogFlag::FullOpen;
-    dialog.color = 0x123456;
-    fake.answerColor(std::nullopt);
-    QCOMPARE(dialog.showColor(), succeeds);
-    QCOMPARE(dialog.color, colour::ColorValue(0x123456));
-    QCOMPARE(fake.questions().constFirst().initialColor, colour::ColorValue(0x123456));
-    QCOMPARE(fake.questions().constFirst().flags, 3);
-
-    fake.answerColor(0x00FF00);
-    QVERIFY(dialog.showColor());
-    QCOMPARE(dialog.color, colour::ColorValue(0x00FF00));
+    fake.answerColor(answer);
+    QCOMPARE(dialog.chooseColor(0x123456), result);
+    const FakeDialogs::Question q = fake.questions().constFirst();
+    QCOMPARE(q.kind, Kind::Color);
+    QCOMPARE(q.title, QStringLiteral("Color"));
+    QCOMPARE(q.initialColor, colour::ColorValue(0x123456));
+    QCOMPARE(q.flags, 3);
 }
 
-void tst_CommonDialog::fileCancel_data()
+void tst_CommonDialog::helpPassesFileAndCommand_data()
 {
-    QTest::addColumn<bool>("save");
-    QTest::addColumn<bool>("cancelError");
-    QTest::addColumn<bool>("succeeds");
-    QTest::newRow("open, cancel reported") << false << true << false;
-    QTest::newRow("open, cancel returns normally") << false << false << true;
-    QTest::newRow("save, cancel reported") << true << true << false;
-    QTest::newRow("save, cancel returns normally") << true << false << true;
-}
-
-void tst_CommonDialog::fileCancel()
-{
-    QFETCH(bool, save);
-    QFETCH(bool, cancelError);
-    QFETCH(bool, succeeds);
-    FakeDialogs fake;
-    CommonDialog dialog(fake, nullptr);
-    dialog.cancelError = cancelError;
-    dialog.fileName = QStringLiteral("earlier.bmp");
-    fake.answerFile(save ? Kind::SaveFile : Kind::OpenFile, std::nullopt);
-    QCOMPARE(save ? dialog.showSave() : dialog.showOpen(), succeeds);
-    QCOMPARE(dialog.fileName, QStringLiteral("earlier.bmp"));
-}
-
-void tst_CommonDialog::chosenFileIsKept()
-{
-    FakeDialogs fake;
-    CommonDialog dialog(fake, nullptr);
-    dialog.cancelError = true;
-    fake.answerFile(Kind::OpenFile, QStringLiteral("/pictures/sky.jpg"));
-    QVERIFY(dialog.showOpen());
-    QCOMPARE(dialog.fileName, QStringLiteral("/pictures/sky.jpg"));
+    QTest::addColumn<HelpCommand>("command");
+    QTest::addColumn<int>("number");
+    QTest::newRow("contents") << HelpCommand::Contents << 3;
+    QTest::newRow("help on help") << HelpCommand::HelpOnHelp << 4;
 }
 
 void tst_CommonDialog::helpPassesFileAndCommand()
 {
+    QFETCH(HelpCommand, command);
+    QFETCH(int, number);
     FakeDialogs fake;
     CommonDialog dialog(fake, nullptr);
-    dialog.helpFile = QStringLiteral("/opt/huebench/huebench.hlp");
-    dialog.helpCommand = HelpCommand::Contents;
     fake.expectHelp();
-    dialog.showHelp();
+    dialog.showHelp(QStringLiteral("/opt/huebench/huebench.hlp"), command);
     QCOMPARE(fake.questions().constFirst().helpFile, QStringLiteral("/opt/huebench/huebench.hlp"));
-    QCOMPARE(fake.questions().constFirst().helpCommand, 3);
+    QCOMPARE(fake.questions().constFirst().helpCommand, number);
 }
 
 QTEST_MAIN(tst_CommonDialog)

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "colour/ColorRules.h"
+
+#include <QObject>
+
+#include <array>
+
+class PictureBox;
+class QCheckBox;
+class QLineEdit;
+class QWidget;
+class Slider;
+
+// The colour editor's mixer: the Red, Green and Blue sliders with their decimal fields, the hex field, the colour
+// box and the two check boxes. The current colour is the values of the three sliders; the colour box, the hex
+// field and the decimal fields show it after each updateColor(). Unchecking "Independent sliders" makes the
+// sliders move together; checking "Only allow safety palette colors" snaps every slider to the safety palette.
+// Its controls stand in the window's client area itself, as the window's own controls, so that their places
+// and what a screen reader finds around them are the window's.
+class ColorMixer : public QObject
+{
+    Q_OBJECT
+public:
+    enum Channel { Red, Green, Blue };
+
+    // Puts the controls in the client area, which owns the mixer.
+    explicit ColorMixer(QWidget* client);
+
+    // Repaints the colour box and rewrites the hex field and the three decimal fields from the sliders.
+    void updateColor();
+    // Sets the sliders from the text of the hex field, red then green then blue.
+    void toRGB();
+    // Sets the red, green and blue sliders in that order.
+    void setSliders(colour::Components components);
+    // Brings a colour in exactly: checks "Independent sliders", unchecks the safety palette (running its switch
+    // when it was checked), then sets the sliders.
+    void bringInColor(colour::Components components);
+    // Checks "Independent sliders" and unchecks the safety palette, as a colour brought in from a dialog needs.
+    void freeSliders();
+
+    // The current colour as the colour box shows it.
+    colour::ColorValue currentColor() const;
+    // The hex field's text as it stands (what the user typed, when not yet confirmed).
+    QString hexValueText() const;
+    // The red, green and blue decimal fields' texts as they stand.
+    QStringList decimalTexts() const;
+    // True while a handler moves the other two sliders to follow one slider.
+    bool isLinkingSliders() const { return m_linkingSliders; }
+
+    PictureBox* colorBox() const { return m_colorBox; }
+    Slider* slider(Channel channel) const { return m_slide[channel]; }
+    QLineEdit* valueField(Channel channel) const { return m_value[channel]; }
+    QLineEdit* hexField() const { return m_hexValue; }
+    QCheckBox* independentBox() const { return m_independent; }
+    QCheckBox* safetyBox() const { return m_safety; }
+    // The controls in the order Tab visits them: row by row, then the check boxes.
+    QList<QWidget*> tabOrder() const;
+
+private:
+    void sliderChange(Channel channel);
+    void sliderScroll(Channel channel);
+    void linkFollowers(Channel channel);
+    void safetyModeSwitch();
+    void decimalEntry(Channel channel);
+
+    bool m_linkingSliders = false;
+    std::array<Slider*, 3> m_slide{};
+    std::array<QLineEdit*, 3> m_value{};
+    QLineEdit* m_hexValue;
+    PictureBox* m_colorBox;
+    QCheckBox* m_independent;
+    QCheckBox* m_safety;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QToolBar;
+
+// The editor window's menus and toolbar. The menu entries are the commands; each toolbar button runs the entry
+// its tool tip names, so buttons can be moved or renumbered freely. Ctrl+Q runs Exit from any of the program's
+// windows. Modify List, in the menu and on the toolbar, is enabled only while there is a list to modify.
+class MainActions : public QObject
+{
+    Q_OBJECT
+public:
+    // Builds the File, Colors and Help menus in the window's menu bar and the buttons of the toolbar.
+    MainActions(QMainWindow* window, QToolBar* toolbar);
+
+    QAction* openPicture() const { return m_open; }
+    QAction* generatePreview() const { return m_generate; }
+    QAction* viewHtmlCode() const { return m_viewHtml; }
+    QAction* exit() const { return m_exit; }
+    QAction* selectColor() const { return m_choose; }
+    QAction* addCurrentColor() const { return m_add; }
+    QAction* modifyList() const { return m_modifyList; }
+    QAction* helpContents() const { return m_contents; }
+    QAction* helpOnHelp() const { return m_helpOnHelp; }
+    QAction* about() const { return m_about; }
+    // The Colors menu, whose end holds the saved colours.
+    QMenu* colorsMenu() const { return m_colors; }
+
+    // Enables or disables Modify List in the menu and on the toolbar.
+    void setListEnabled(bool enabled);
+    // Gives the toolbar's Modify List button the picture of its enabled state.
+    void refreshListButtonImage();
+
+private:
+    void buildMenus(QMainWindow* window);
+    void buildToolbar();
+    void buttonClick(QAction* button);
+
+    QToolBar* m_toolbar;
+    QMenu* m_colors = nullptr;
+    QAction* m_open = nullptr;
+    QAction* m_generate = nullptr;
+    QAction* m_viewHtml = nullptr;
+    QAction* m_exit = nullptr;
+    QAction* m_choose = nullptr;
+    QAction* m_add = nullptr;
+    QAction* m_modifyList = nullptr;
+    QAction* m_contents = nullptr;
+    QAction* m_helpOnHelp = nullptr;
+    QAction* m_about = nullptr;
+    QAction* m_listButton = nullptr;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/files/ProgramFolder.h"
+
+#include <QString>
+
+class CommonDialog;
+
+// The Help menu's two help commands, through the window's common dialog: Huebench Help opens the help file in the
+// program folder at its contents; Using Help opens the viewer's own help on using help, naming the help file
+// only when Huebench Help has named it before.
+class HelpCommands
+{
+public:
+    HelpCommands(CommonDialog& dialog, ProgramFolder folder);
+
+    void showContents();
+    void showHelpOnHelp();
+
+private:
+    CommonDialog& m_dialog;
+    ProgramFolder m_folder;
+    QString m_helpFile; // the help file last named, none at first
+};

@@ -1,0 +1,276 @@
+#include "colorlist/ListForm.h"
+
+#include "colorlist/ColorListFile.h"
+#include "platform/accessibility/Accessibility.h"
+#include "platform/drawing/ProgramStyle.h"
+#include "platform/widgets/ListBox.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/Twips.h"
+#include "support/FakeEditor.h"
+#include "support/TestFiles.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+using Kind = FakeDialogs::Kind;
+
+namespace {
+
+const QByteArray twoEntries = "\"Sea green\",\"2E8B57\"\r\n\"Brick\",\"B22222\"\r\n";
+const QByteArray withSky = twoEntries + "\"Sky\",\"87CEEB\"\r\n";
+const QByteArray marker = "\"(Empty)\"\r\n";
+
+// A colour value holds red in its low byte: the file's 2E8B57 (red 2E, green 8B, blue 57) is 0x578B2E.
+constexpr colour::ColorValue seaGreen = 0x578B2E;
+constexpr colour::ColorValue sky = 0xEBCE87;
+constexpr colour::ColorValue lightGrey = 0xC0C0C0;
+
+// The window's three lists as the user and the window hold them: the names shown, the names hidden, the values
+// hidden.
+using Lists = QList<QStringList>;
+Lists shown(const QStringList& names, const QStringList& values)
+{
+    return {names, names, values};
+}
+
+// The list window on a recording editor, over a colours file in the editor's folder. The test plays the editor's
+// part as the main window does: the window is handed the file's entries when it is made and at each reload.
+struct ListWindow
+{
+    FakeEditor editor;
+    FakeDialogs& dialogs = editor.fakeDialogs;
+    ListForm form{editor};
+
+    explicit ListWindow(const QByteArray& colorsFile)
+    {
+        writeFileBytes(colorsPath(), colorsFile);
+        form.setEntries(onDisk());
+        editor.onReload = [this] { form.setEntries(onDisk()); };
+    }
+    QString colorsPath() const { return editor.folder.filePath(QStringLiteral("colors.dat")); }
+    QByteArray colorsFile() const { return fileBytes(colorsPath()); }
+    colorlist::ColorList onDisk() const { return colorlist::loadedEntries(colorlist::parseColorList(colorsFile())); }
+
+    // Shows the window as Modify List does, and waits until it is active. Nothing a test does after could be
+    // trusted without it, so the test program stops instead.
+    void open()
+    {
+        form.showWindow();
+        if (!QTest::qWaitFor([this] { return form.isActiveWindow(); }))
+            qFatal("the colour list window did not become active");
+    }
+
+    template <typename T> T* find(const char* name)
+    {
+        auto* w = form.findChild<T*>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control named %s", name);
+        return w;
+    }
+    ListBox* list(const char* name) { return find<ListBox>(name); }
+    QPushButton* button(const char* name) { return find<QPushButton>(name); }
+    PictureBox* preview() { return find<PictureBox>("ItemColor"); }
+    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    Lists lists()
+    {
+        Lists all;
+        for (const char* name : {"VisibleColorList", "ColorNameList", "ColorValueList"}) {
+            const ListBox* l = list(name);
+            QStringList texts;
+            for (int i = 0; i < l->count(); ++i)
+                texts << l->text(i);
+            all << texts;
+        }
+        return all;
+    }
+};
+
+} // namespace
+
+class tst_ListForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void activationSelectsTheFirstRowAndEnablesTheButtons();
+    void changeCancelledRewritesThePreviewColor_data();
+    void changeCancelledRewritesThePreviewColor();
+    void changeTakesTheChosenColorAndMakesTheFirstEntryCurrent();
+    void renameOffersTheNameAndStoresTheAnswer();
+    void deleteAsksAndNoChangesNothing();
+    void deletingTheLastEntryLeavesTheMarkerFile();
+    void deleteWithEntriesLeftMakesTheFirstCurrent();
+};
+
+void tst_ListForm::initTestCase()
+{
+    // The program gives the application its look, and its account for screen readers, before its first window.
+    applyProgramLook();
+    installAccessibleInterfaces();
+}
+
+void tst_ListForm::activationSelectsTheFirstRowAndEnablesTheButtons()
+{
+    // GIVEN three saved colours WHEN the window is shown and becomes active
+    ListWindow w(withSky);
+    w.open();
+    // THEN the first entry is current and previewed, the buttons work and Close has the focus
+    QCOMPARE(w.form.windowTitle(), QStringLiteral("Modify Color List"));
+    QCOMPARE(w.form.size(), QSize(twips(3675), twips(2760)));
+    QCOMPARE(w.list("VisibleColorList")->currentRow(), 0);
+    QCOMPARE(w.list("ColorNameList")->currentRow(), 0);
+    QCOMPARE(w.preview()->backColor(), seaGreen);
+    for (const char* name : {"ChangeColor", "RenameBtn", "DeleteBtn"})
+        QVERIFY(w.button(name)->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), w.button("Close"));
+    QVERIFY(!w.list("ColorNameList")->isVisible());
+    QVERIFY(!w.list("ColorValueList")->isVisible());
+
+    // WHEN a row is clicked THEN it becomes the current entry and is previewed
+    w.list("VisibleColorList")->setCurrentRow(2);
+    QCOMPARE(w.list("ColorNameList")->currentRow(), 2);
+    QCOMPARE(w.preview()->backColor(), sky);
+    QCOMPARE(w.editor.reloads, 0);
+}
+
+void tst_ListForm::changeCancelledRewritesThePreviewColor_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<uint>("previewed");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("lower case") << QByteArray("\"A\",\"ff8000\"\r\n") << 0x0080FFu << QByteArray("\"A\",\"FF8000\"\r\n")
+                                << "FF8000";
+    // The preview cuts a short value without filling it: "FF" gives FF for each of red, green and blue, white.
+    QTest::newRow("FF") << QByteArray("\"A\",\"FF\"\r\n") << 0xFFFFFFu << QByteArray("\"A\",\"FFFFFF\"\r\n")
+                        << "FFFFFF";
+}
+
+void tst_ListForm::changeCancelledRewritesThePreviewColor()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(uint, previewed);
+    QFETCH(QByteArray, after);
+    QFETCH(QString, value);
+    // GIVEN the window open on one entry, previewed
+    ListWindow w(file);
+    w.open();
+    QCOMPARE(w.preview()->backColor(), colour::ColorValue(previewed));
+    // WHEN Change is cancelled
+    w.dialogs.answerColor(std::nullopt);
+    w.click("ChangeColor");
+    // THEN the colour dialog started at the preview, and the entry is rewritten with the previewed colour
+    const FakeDialogs::Question q = w.dialogs.questions().last();
+    QCOMPARE(q.kind, Kind::Color);
+    QCOMPARE(q.title, QStringLiteral("Color"));
+    QCOMPARE(q.flags, 3);
+    QCOMPARE(q.initialColor, colour::ColorValue(previewed));
+    QCOMPARE(w.colorsFile(), after);
+    QCOMPARE(w.editor.reloads, 1);
+    QCOMPARE(w.lists(), shown({"A"}, {value}));
+}
+
+void tst_ListForm::changeTakesTheChosenColorAndMakesTheFirstEntryCurrent()
+{
+    // GIVEN the second of two entries current
+    ListWindow w(twoEntries);
+    w.open();
+    w.list("VisibleColorList")->setCurrentRow(1);
+    // WHEN Change is answered with red 1, green 2, blue 3
+    w.dialogs.answerColor(colour::ColorValue(0x030201));
+    w.click("ChangeColor");
+    // THEN that entry holds the colour, the list is reloaded and the first entry is current again
+    QCOMPARE(w.colorsFile(), QByteArray("\"Sea green\",\"2E8B57\"\r\n\"Brick\",\"010203\"\r\n"));
+    QCOMPARE(w.editor.reloads, 1);
+    QCOMPARE(w.lists(), shown({"Sea green", "Brick"}, {"2E8B57", "010203"}));
+    QCOMPARE(w.list("ColorNameList")->currentRow(), 0);
+    QCOMPARE(w.list("VisibleColorList")->currentRow(), 0);
+    QCOMPARE(w.preview()->backColor(), seaGreen);
+}
+
+void tst_ListForm::renameOffersTheNameAndStoresTheAnswer()
+{
+    // GIVEN the second of two entries current
+    ListWindow w(twoEntries);
+    w.open();
+    w.list("VisibleColorList")->setCurrentRow(1);
+    // WHEN Rename is answered with the reserved name
+    w.dialogs.answerText(QStringLiteral("(Empty)"));
+    w.click("RenameBtn");
+    // THEN the prompt offered the entry's name, and the name is stored as one the file can tell from its marker
+    const FakeDialogs::Question q = w.dialogs.questions().last();
+    QCOMPARE(q.kind, Kind::Text);
+    QCOMPARE(q.title, QStringLiteral("Rename Color"));
+    QCOMPARE(q.text, QStringLiteral("Enter a new name for this color. "));
+    QCOMPARE(q.initialText, QStringLiteral("Brick"));
+    QCOMPARE(w.colorsFile(), QByteArray("\"Sea green\",\"2E8B57\"\r\n\"Empty\",\"B22222\"\r\n"));
+    QCOMPARE(w.editor.reloads, 1);
+    QCOMPARE(w.lists(), shown({"Sea green", "Empty"}, {"2E8B57", "B22222"}));
+    QCOMPARE(w.list("VisibleColorList")->currentRow(), 0);
+
+    // WHEN the rename is cancelled, and then answered with a name the file cannot hold THEN nothing changes
+    const QByteArray before = w.colorsFile();
+    w.dialogs.answerText(QString());
+    w.click("RenameBtn");
+    w.dialogs.answerText(QStringLiteral("a \"quoted\" name"));
+    w.dialogs.expectError();
+    w.click("RenameBtn");
+    QVERIFY(w.dialogs.allAnswered());
+    QCOMPARE(w.colorsFile(), before);
+    QCOMPARE(w.editor.reloads, 1);
+}
+
+void tst_ListForm::deleteAsksAndNoChangesNothing()
+{
+    // GIVEN the second of two entries current WHEN Delete is answered No
+    ListWindow w(twoEntries);
+    w.open();
+    w.list("VisibleColorList")->setCurrentRow(1);
+    w.dialogs.answerYesNo(false);
+    w.click("DeleteBtn");
+    // THEN the question named the entry, and the file and the lists are as they were
+    const FakeDialogs::Question q = w.dialogs.questions().last();
+    QCOMPARE(q.kind, Kind::YesNo);
+    QCOMPARE(q.title, QStringLiteral("Delete Color"));
+    QCOMPARE(q.text, QStringLiteral("Remove the color named \"Brick\" from list?"));
+    QCOMPARE(w.colorsFile(), twoEntries);
+    QCOMPARE(w.editor.reloads, 0);
+    QCOMPARE(w.lists(), shown({"Sea green", "Brick"}, {"2E8B57", "B22222"}));
+}
+
+void tst_ListForm::deletingTheLastEntryLeavesTheMarkerFile()
+{
+    // GIVEN a single entry WHEN it is deleted
+    ListWindow w("\"Only\",\"123456\"\r\n");
+    w.open();
+    w.dialogs.answerYesNo(true);
+    w.click("DeleteBtn");
+    // THEN the file holds the empty-list marker, and the window stays shown with nothing to edit
+    QCOMPARE(w.colorsFile(), marker);
+    QCOMPARE(w.editor.reloads, 1);
+    QCOMPARE(w.lists(), shown({}, {}));
+    QCOMPARE(w.preview()->backColor(), lightGrey);
+    for (const char* name : {"ChangeColor", "RenameBtn", "DeleteBtn"})
+        QVERIFY(!w.button(name)->isEnabled());
+    QVERIFY(w.form.isVisible());
+}
+
+void tst_ListForm::deleteWithEntriesLeftMakesTheFirstCurrent()
+{
+    // GIVEN the last of three entries current WHEN it is deleted
+    ListWindow w(withSky);
+    w.open();
+    w.list("VisibleColorList")->setCurrentRow(2);
+    w.dialogs.answerYesNo(true);
+    w.click("DeleteBtn");
+    // THEN the other two are left and the first of them is current
+    QCOMPARE(w.colorsFile(), twoEntries);
+    QCOMPARE(w.editor.reloads, 1);
+    QCOMPARE(w.lists(), shown({"Sea green", "Brick"}, {"2E8B57", "B22222"}));
+    QCOMPARE(w.list("ColorNameList")->currentRow(), 0);
+    QCOMPARE(w.preview()->backColor(), seaGreen);
+}
+
+QTEST_MAIN(tst_ListForm)
+#include "tst_ListForm.moc"
