@@ -4,13 +4,13 @@
 #include "colorlist/ColorListFile.h"
 #include "colorlist/ListPreview.h"
 #include "colorlist/SaveMessages.h"
-#include "platform/windows/ColorEditor.h"
-#include "platform/windows/HideOnDeactivate.h"
+#include "platform/drawing/ProgramIcon.h"
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/PictureBox.h"
-#include "platform/drawing/ProgramIcon.h"
-#include "platform/windows/ShowWindow.h"
 #include "platform/widgets/Twips.h"
+#include "platform/windows/ColorEditor.h"
+#include "platform/windows/HideOnDeactivate.h"
+#include "platform/windows/ShowWindow.h"
 #include "platform/windows/WindowKeys.h"
 #include "platform/windows/WindowRegistry.h"
 
@@ -28,11 +28,6 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, Q
     return b;
 }
 
-ListBox* list(QWidget* parent, const char* name, QRect geometry)
-{
-    return placeControl(new ListBox(parent), name, geometry);
-}
-
 } // namespace
 
 ListForm::ListForm(ColorEditor& editor, QWidget* parent)
@@ -45,11 +40,7 @@ ListForm::ListForm(ColorEditor& editor, QWidget* parent)
     setWindowIcon(programIcon());
     setFixedSize(twips(3675), twips(2760));
 
-    m_valueList = list(this, "ColorValueList", twipsRect(0, 0, 735, 255));
-    m_nameList = list(this, "ColorNameList", twipsRect(720, 0, 795, 255));
-    m_valueList->hide();
-    m_nameList->hide();
-    m_visibleList = list(this, "VisibleColorList", twipsRect(180, 180, 1995, 2400));
+    m_visibleList = placeControl(new ListBox(this), "VisibleColorList", twipsRect(180, 180, 1995, 2400));
     m_visibleList->setAccessibleName(QStringLiteral("Saved colors"));
     m_itemColor = placeControl(new PictureBox(this), "ItemColor", twipsRect(2400, 180, 1095, 480));
     m_itemColor->setAccessibleName(QStringLiteral("Color preview"));
@@ -63,7 +54,6 @@ ListForm::ListForm(ColorEditor& editor, QWidget* parent)
         setTabOrder(order[i], order[i + 1]);
 
     connect(m_visibleList, &ListBox::currentRowChanged, this, &ListForm::selection);
-    connect(m_nameList, &ListBox::currentRowChanged, this, &ListForm::preview);
     connect(m_change, &QPushButton::clicked, this, &ListForm::changeColor);
     connect(m_rename, &QPushButton::clicked, this, &ListForm::rename);
     connect(m_delete, &QPushButton::clicked, this, &ListForm::deleteEntry);
@@ -80,29 +70,14 @@ ListForm::ListForm(ColorEditor& editor, QWidget* parent)
 
 void ListForm::setEntries(const colorlist::ColorList& entries)
 {
+    m_entries = entries;
+    m_current = -1;
     QStringList names;
-    QStringList values;
     names.reserve(entries.size());
-    values.reserve(entries.size());
-    for (const colorlist::ColorEntry& entry : entries) {
+    for (const colorlist::ColorEntry& entry : entries)
         names << entry.name;
-        values << entry.value;
-    }
-    // Filling the lists selects nothing; the window's own steps select.
-    m_valueList->setItems(values);
-    m_nameList->setItems(names);
+    // Filling the list selects nothing; the window's own steps select.
     m_visibleList->setItems(names);
-}
-
-colorlist::ColorList ListForm::entries() const
-{
-    colorlist::ColorList result;
-    const QStringList names = m_nameList->items();
-    const QStringList values = m_valueList->items();
-    result.reserve(names.size());
-    for (qsizetype i = 0; i < names.size(); ++i)
-        result.append({names[i], values.value(i)});
-    return result;
 }
 
 void ListForm::showWindow()
@@ -121,7 +96,7 @@ void ListForm::activation()
 {
     if (m_visibleList->count() > 0)
         setVisibleRow(0);
-    setEditingEnabled(m_nameList->count() > 0);
+    setEditingEnabled(!m_entries.isEmpty());
 }
 
 void ListForm::selection()
@@ -129,14 +104,12 @@ void ListForm::selection()
     const int row = m_visibleList->currentRow();
     if (m_visibleList->count() == 0 || row < 0)
         return;
-    m_valueList->setCurrentRow(row);
-    setNameRow(row);
+    setCurrent(row);
 }
 
 void ListForm::preview()
 {
-    const int row = current();
-    const QString value = row >= 0 && row < m_valueList->count() ? m_valueList->text(row) : QString();
+    const QString value = m_current >= 0 && m_current < m_entries.size() ? m_entries.at(m_current).value : QString();
     if (const auto color = colorlist::previewColor(value))
         m_itemColor->setBackColor(*color);
 }
@@ -151,12 +124,10 @@ void ListForm::setVisibleRow(int row)
         m_visibleList->setCurrentRow(row);
 }
 
-void ListForm::setNameRow(int row)
+void ListForm::setCurrent(qsizetype entry)
 {
-    if (m_nameList->currentRow() == row)
-        preview();
-    else
-        m_nameList->setCurrentRow(row);
+    m_current = entry;
+    preview();
 }
 
 void ListForm::setEditingEnabled(bool enabled)
@@ -168,14 +139,9 @@ void ListForm::setEditingEnabled(bool enabled)
     m_change->setEnabled(enabled);
 }
 
-int ListForm::current() const
-{
-    return m_nameList->currentRow();
-}
-
 void ListForm::changeColor()
 {
-    const int row = current();
+    const qsizetype row = m_current;
     if (row < 0)
         return;
     // A cancel keeps the colour shown, and the entry is rewritten with it all the same.
@@ -186,12 +152,12 @@ void ListForm::changeColor()
 
 void ListForm::rename()
 {
-    const int row = current();
+    const qsizetype row = m_current;
     if (row < 0)
         return;
     const QString answer =
         m_editor.dialogs().askText({this, QStringLiteral("Rename Color"),
-                                    QStringLiteral("Enter a new name for this color. "), m_nameList->text(row)});
+                                    QStringLiteral("Enter a new name for this color. "), m_entries.at(row).name});
     if (answer.isEmpty())
         return;
     const QString name = colorlist::storedName(answer);
@@ -205,17 +171,17 @@ void ListForm::rename()
 
 void ListForm::deleteEntry()
 {
-    const int row = current();
+    const qsizetype row = m_current;
     if (row < 0)
         return;
-    const QString question = QStringLiteral("Remove the color named \"%1\" from list?").arg(m_nameList->text(row));
+    const QString question = QStringLiteral("Remove the color named \"%1\" from list?").arg(m_entries.at(row).name);
     if (!m_editor.dialogs().askYesNo({this, QStringLiteral("Delete Color"), question}))
         return;
     rewrite([row](colorlist::ColorList& entries) { entries.removeAt(row); });
-    if (m_nameList->count() > 0) {
-        setNameRow(0);
+    if (!m_entries.isEmpty()) {
+        setCurrent(0);
     } else {
-        m_nameList->setCurrentRow(-1);
+        setCurrent(-1);
         setEditingEnabled(false);
     }
     showWindow();
@@ -223,7 +189,7 @@ void ListForm::deleteEntry()
 
 void ListForm::rewrite(const std::function<void(colorlist::ColorList& entries)>& change)
 {
-    colorlist::rewriteAndReload(m_editor, this, windowTitle(), entries(),
+    colorlist::rewriteAndReload(m_editor, this, windowTitle(), m_entries,
                                 [&change](const colorlist::ColorList& records) {
                                     colorlist::ColorList entries = colorlist::loadedEntries(records);
                                     change(entries);

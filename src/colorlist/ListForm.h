@@ -12,8 +12,9 @@ class PictureBox;
 class ListBox;
 class QPushButton;
 
-// The Modify Color List window. Its lists hold the saved colours the editor loaded (names shown, names and values
-// hidden, position for position); Change, Rename and Delete rewrite the colours file and reload from it.
+// The Modify Color List window. It holds the saved colours the editor loaded and shows their names; Change, Rename
+// and Delete act on the current entry, rewrite the colours file and reload from it. The current entry is set by
+// selecting a row, and after a Delete it can be the first entry while no row is highlighted.
 // It hides when closed (Close, Ctrl+W or its title bar), and when another of the program's windows becomes active
 // after it.
 class ListForm : public QWidget
@@ -22,10 +23,11 @@ class ListForm : public QWidget
 public:
     explicit ListForm(ColorEditor& editor, QWidget* parent = nullptr);
 
-    // Refills the three lists with the entries, in order.
+    // Takes the entries, in order, with no current entry.
     void setEntries(const colorlist::ColorList& entries);
-    // The entries as the hidden lists hold them.
-    colorlist::ColorList entries() const;
+    const colorlist::ColorList& entries() const { return m_entries; }
+    // The position of the current entry, -1 for none.
+    qsizetype currentEntry() const { return m_current; }
 
     // Shows the window, centred on the screen the first time, in front.
     void showWindow();
@@ -38,7 +40,7 @@ private:
     void selection();
     void preview();
     void setVisibleRow(int row);
-    void setNameRow(int row);
+    void setCurrent(qsizetype entry);
     void setEditingEnabled(bool enabled);
     void changeColor();
     void rename();
@@ -46,13 +48,12 @@ private:
     // Rewrites the colours file with the change made to the entries it holds, when they are still the ones this
     // window shows, and reloads; every failure is told to the user.
     void rewrite(const std::function<void(colorlist::ColorList& entries)>& change);
-    int current() const;
 
     ColorEditor& m_editor;
     CommonDialog m_dialog;
+    colorlist::ColorList m_entries;
+    qsizetype m_current = -1;
     ListBox* m_visibleList;
-    ListBox* m_nameList;
-    ListBox* m_valueList;
     PictureBox* m_itemColor;
     QPushButton* m_change;
     QPushButton* m_rename;

@@ -6,7 +6,7 @@ namespace {
 
 std::optional<int> strictPair(QStringView pair)
 {
-    if (pair.isEmpty() || pair.size() > 2)
+    if (pair.isEmpty())
         return std::nullopt;
     int number = 0;
     for (QChar c : pair) {

@@ -83,19 +83,15 @@ struct Colors : Editor
         dialogs.answerText(name);
         QTest::mouseClick(button("RenameBtn"), Qt::LeftButton);
     }
-    // The menu, the three lists and the file tell the same story.
+    // The menu, the list window and the file tell the same story.
     void checkAgreement()
     {
         const colorlist::ColorList entries = colorlist::loadedEntries(colorlist::parseColorList(colorsFile()));
         QStringList names;
-        QStringList values;
-        for (const auto& e : entries) {
+        for (const auto& e : entries)
             names << e.name;
-            values << e.value;
-        }
         QCOMPARE(listRows("VisibleColorList"), names);
-        QCOMPARE(listRows("ColorNameList"), names);
-        QCOMPARE(listRows("ColorValueList"), values);
+        QCOMPARE(main.listForm()->entries(), entries);
         QCOMPARE(menuItems(), names);
         QCOMPARE(sectionNames(), sectionFor(names.size()));
         QCOMPARE(action("MColor0")->isVisible(), names.isEmpty());

@@ -26,8 +26,7 @@ constexpr colour::ColorValue seaGreen = 0x578B2E;
 constexpr colour::ColorValue sky = 0xEBCE87;
 constexpr colour::ColorValue lightGrey = 0xC0C0C0;
 
-// The window's three lists as the user and the window hold them: the names shown, the names hidden, the values
-// hidden.
+// What the window holds and shows: the names its list shows, then the names and the values of its entries.
 using Lists = QList<QStringList>;
 Lists shown(const QStringList& names, const QStringList& values)
 {
@@ -74,15 +73,17 @@ struct ListWindow
     void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     Lists lists()
     {
-        Lists all;
-        for (const char* name : {"VisibleColorList", "ColorNameList", "ColorValueList"}) {
-            const ListBox* l = list(name);
-            QStringList texts;
-            for (int i = 0; i < l->count(); ++i)
-                texts << l->text(i);
-            all << texts;
+        const ListBox* l = list("VisibleColorList");
+        QStringList rows;
+        for (int i = 0; i < l->count(); ++i)
+            rows << l->text(i);
+        QStringList names;
+        QStringList values;
+        for (const colorlist::ColorEntry& entry : form.entries()) {
+            names << entry.name;
+            values << entry.value;
         }
-        return all;
+        return {rows, names, values};
     }
 };
 
@@ -119,17 +120,15 @@ void tst_ListForm::activationSelectsTheFirstRowAndEnablesTheButtons()
     QCOMPARE(w.form.windowTitle(), QStringLiteral("Modify Color List"));
     QCOMPARE(w.form.size(), QSize(twips(3675), twips(2760)));
     QCOMPARE(w.list("VisibleColorList")->currentRow(), 0);
-    QCOMPARE(w.list("ColorNameList")->currentRow(), 0);
+    QCOMPARE(w.form.currentEntry(), qsizetype(0));
     QCOMPARE(w.preview()->backColor(), seaGreen);
     for (const char* name : {"ChangeColor", "RenameBtn", "DeleteBtn"})
         QVERIFY(w.button(name)->isEnabled());
     QCOMPARE(QApplication::focusWidget(), w.button("Close"));
-    QVERIFY(!w.list("ColorNameList")->isVisible());
-    QVERIFY(!w.list("ColorValueList")->isVisible());
 
     // WHEN a row is clicked THEN it becomes the current entry and is previewed
     w.list("VisibleColorList")->setCurrentRow(2);
-    QCOMPARE(w.list("ColorNameList")->currentRow(), 2);
+    QCOMPARE(w.form.currentEntry(), qsizetype(2));
     QCOMPARE(w.preview()->backColor(), sky);
     QCOMPARE(w.editor.reloads, 0);
 }
@@ -184,7 +183,7 @@ void tst_ListForm::changeTakesTheChosenColorAndMakesTheFirstEntryCurrent()
     QCOMPARE(w.colorsFile(), QByteArray("\"Sea green\",\"2E8B57\"\r\n\"Brick\",\"010203\"\r\n"));
     QCOMPARE(w.editor.reloads, 1);
     QCOMPARE(w.lists(), shown({"Sea green", "Brick"}, {"2E8B57", "010203"}));
-    QCOMPARE(w.list("ColorNameList")->currentRow(), 0);
+    QCOMPARE(w.form.currentEntry(), qsizetype(0));
     QCOMPARE(w.list("VisibleColorList")->currentRow(), 0);
     QCOMPARE(w.preview()->backColor(), seaGreen);
 }
@@ -268,7 +267,7 @@ void tst_ListForm::deleteWithEntriesLeftMakesTheFirstCurrent()
     QCOMPARE(w.colorsFile(), twoEntries);
     QCOMPARE(w.editor.reloads, 1);
     QCOMPARE(w.lists(), shown({"Sea green", "Brick"}, {"2E8B57", "B22222"}));
-    QCOMPARE(w.list("ColorNameList")->currentRow(), 0);
+    QCOMPARE(w.form.currentEntry(), qsizetype(0));
     QCOMPARE(w.preview()->backColor(), seaGreen);
 }
 

@@ -1,7 +1,7 @@
 #include "colorlist/ColorListCommands.h"
-#include "colorlist/SavedColors.h"
 #include "colorlist/ColorListFile.h"
 #include "colorlist/ListForm.h"
+#include "colorlist/SavedColors.h"
 #include "page/HTMLForm.h"
 #include "picker/PicForm.h"
 #include "platform/widgets/ListBox.h"
@@ -618,21 +618,17 @@ private:
                 .arg(m_model.entries.size());
         }
         QStringList names;
-        QStringList values;
-        for (const colorlist::ColorEntry& e : m_model.entries) {
+        for (const colorlist::ColorEntry& e : m_model.entries)
             names << e.name;
-            values << e.value;
-        }
-        if (listRows("VisibleColorList") != names || listRows("ColorNameList") != names ||
-            listRows("ColorValueList") != values)
-            return QStringLiteral("the list window's lists differ from colors.dat");
+        if (listRows("VisibleColorList") != names || main.listForm()->entries() != m_model.entries)
+            return QStringLiteral("the list window differs from colors.dat");
         if (menuItems() != names)
             return QStringLiteral("the Colors menu items differ from colors.dat");
         if (action("MColor0")->isVisible() != names.isEmpty() || action("MModifyList")->isEnabled() == names.isEmpty())
             return QStringLiteral("(Empty) or Modify List does not follow the list");
-        if (m_model.listShown && list("ColorNameList")->currentRow() != m_model.listRow)
+        if (m_model.listShown && main.listForm()->currentEntry() != m_model.listRow)
             return QStringLiteral("the current entry is %1, expected %2")
-                .arg(list("ColorNameList")->currentRow())
+                .arg(main.listForm()->currentEntry())
                 .arg(m_model.listRow);
         return {};
     }
