@@ -163,7 +163,7 @@ void tst_ListForm::changeCancelledRewritesThePreviewColor()
     const FakeDialogs::Question q = w.dialogs.questions().last();
     QCOMPARE(q.kind, Kind::Color);
     QCOMPARE(q.title, QStringLiteral("Color"));
-    QCOMPARE(q.flags, 3);
+    QCOMPARE(q.colorFlags, ColorDialogFlags(ColorDialogFlag::StartAtColor | ColorDialogFlag::FullOpen));
     QCOMPARE(q.initialColor, colour::ColorValue(previewed));
     QCOMPARE(w.colorsFile(), after);
     QCOMPARE(w.editor.reloads, 1);

@@ -2,28 +2,28 @@
 
 #include "colour/SafetySnap.h"
 
+#include "page/HTMLForm.h"
+#include "platform/drawing/ProgramIcon.h"
 #include "platform/widgets/Line.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/Slider.h"
-#include "page/HTMLForm.h"
-#include "platform/drawing/ProgramIcon.h"
 #include "platform/widgets/Twips.h"
 #include "support/EditorFixture.h"
 #include "support/TestFiles.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QFile>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
-#include <QStatusBar>
-#include <QToolBar>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 namespace {
 
@@ -182,7 +182,7 @@ void tst_Main::selectColorCancelStillSwitchesTheBoxes()
     const FakeDialogs::Question q = e.dialogs.questions().constFirst();
     QCOMPARE(q.kind, FakeDialogs::Kind::Color);
     QCOMPARE(q.title, QStringLiteral("Color"));
-    QCOMPARE(q.flags, 3);
+    QCOMPARE(q.colorFlags, ColorDialogFlags(ColorDialogFlag::StartAtColor | ColorDialogFlag::FullOpen));
     QCOMPARE(q.initialColor, colour::composeColor(51, 51, 51));
     QVERIFY(e.independent()->isChecked());
     QVERIFY(!e.safety()->isChecked());
@@ -373,7 +373,7 @@ void tst_Main::shortcutsReachTheirCommandsFromAnyControl()
     e.dialogs.expectHelp();
     QTest::keyClick(e.blue(), Qt::Key_F1);
     QCOMPARE(e.dialogs.questions().size(), 3);
-    QCOMPARE(e.dialogs.questions().last().helpCommand, 3);
+    QCOMPARE(e.dialogs.questions().last().helpCommand, HelpCommand::Contents);
     QCOMPARE(e.dialogs.questions().last().helpFile, ProgramFolder(e.folder.path()).file("huebench.hlp"));
 }
 
@@ -557,7 +557,7 @@ void tst_Main::generatePreviewSavesThePageAndFillsTheCode()
     const FakeDialogs::Question q = e.dialogs.questions().constFirst();
     QCOMPARE(q.kind, FakeDialogs::Kind::SaveFile);
     QCOMPARE(q.title, QStringLiteral("Save As"));
-    QCOMPARE(q.flags, 0x200006);
+    QCOMPARE(q.fileFlags, FileDialogFlag::LongNames | FileDialogFlag::NoReadOnlyBox | FileDialogFlag::ConfirmReplace);
     QCOMPARE(q.filter, QStringLiteral("Web Documents (*.html; *.htm)|*.html; *.htm|Text Documents (*.txt)|*.txt|"
                                       "All Files (*.*)|*.*"));
     // AND the page holds the document and one more line end, the code window the document

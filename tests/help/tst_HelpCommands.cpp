@@ -19,7 +19,7 @@ void tst_HelpCommands::usingHelpFirstNamesNoFile()
     e.action("MHelpOnHelp")->trigger();
     QVERIFY(e.dialogs.allAnswered());
     QCOMPARE(e.dialogs.questions().size(), 1);
-    QCOMPARE(e.dialogs.questions().constFirst().helpCommand, 4);
+    QCOMPARE(e.dialogs.questions().constFirst().helpCommand, HelpCommand::HelpOnHelp);
     QCOMPARE(e.dialogs.questions().constFirst().helpFile, QString());
 }
 
@@ -40,9 +40,9 @@ void tst_HelpCommands::contentsNamesTheFileInTheProgramFolder()
     QCOMPARE(e.dialogs.questions().size(), 2);
     const FakeDialogs::Question contents = e.dialogs.questions().at(0);
     QCOMPARE(contents.kind, FakeDialogs::Kind::Help);
-    QCOMPARE(contents.helpCommand, 3);
+    QCOMPARE(contents.helpCommand, HelpCommand::Contents);
     QCOMPARE(contents.helpFile, QDir::toNativeSeparators(e.folder.path() + QStringLiteral("/huebench.hlp")));
-    QCOMPARE(e.dialogs.questions().at(1).helpCommand, 4);
+    QCOMPARE(e.dialogs.questions().at(1).helpCommand, HelpCommand::HelpOnHelp);
 }
 
 QTEST_MAIN(tst_HelpCommands)

@@ -2,11 +2,11 @@
 
 #include "editor/Main.h"
 #include "picker/ImageBox.h"
-#include "platform/windows/ColorEditor.h"
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Twips.h"
+#include "platform/windows/ColorEditor.h"
 #include "platform/windows/WindowRegistry.h"
 #include "support/EditorFixture.h"
 #include "support/FakeDialogs.h"
@@ -316,7 +316,7 @@ void tst_PicForm::asksWithTheOpenPictureDialog()
     const FakeDialogs::Question& q = p.dialogs.questions().first();
     QCOMPARE(q.kind, FakeDialogs::Kind::OpenFile);
     QCOMPARE(q.title, QStringLiteral("Open Picture"));
-    QCOMPARE(q.flags, 4);
+    QCOMPARE(q.fileFlags, FileDialogFlags(FileDialogFlag::NoReadOnlyBox));
     QCOMPARE(q.filter, QStringLiteral("Pictures (*.bmp; *.dib; *.jpg; *.gif; *.ico)|*.bmp; *.dib; *.gif; *.jpg; "
                                       "*.ico|Bitmaps (*.bmp; *.dib)|*.bmp; *.dib|JPEG Images (*.jpg)|*.jpg|GIF "
                                       "Images (*.gif)|*.gif|Icons (*.ico )|*.ico|All Files (*.*)|*.*"));

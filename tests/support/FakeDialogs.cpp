@@ -28,7 +28,7 @@ QVariant FakeDialogs::take(Kind kind)
 std::optional<QString> FakeDialogs::openFile(const FileRequest& request)
 {
     m_questions << Question{
-        .kind = Kind::OpenFile, .title = request.title, .filter = request.filter, .flags = request.flags.toInt()};
+        .kind = Kind::OpenFile, .title = request.title, .filter = request.filter, .fileFlags = request.flags};
     const QVariant v = take(Kind::OpenFile);
     return v.isValid() ? std::optional(v.toString()) : std::nullopt;
 }
@@ -36,7 +36,7 @@ std::optional<QString> FakeDialogs::openFile(const FileRequest& request)
 std::optional<QString> FakeDialogs::saveFile(const FileRequest& request)
 {
     m_questions << Question{
-        .kind = Kind::SaveFile, .title = request.title, .filter = request.filter, .flags = request.flags.toInt()};
+        .kind = Kind::SaveFile, .title = request.title, .filter = request.filter, .fileFlags = request.flags};
     const QVariant v = take(Kind::SaveFile);
     return v.isValid() ? std::optional(v.toString()) : std::nullopt;
 }
@@ -44,14 +44,14 @@ std::optional<QString> FakeDialogs::saveFile(const FileRequest& request)
 std::optional<colour::ColorValue> FakeDialogs::chooseColor(const ColorRequest& request)
 {
     m_questions << Question{
-        .kind = Kind::Color, .title = request.title, .flags = request.flags.toInt(), .initialColor = request.initial};
+        .kind = Kind::Color, .title = request.title, .colorFlags = request.flags, .initialColor = request.initial};
     const QVariant v = take(Kind::Color);
     return v.isValid() ? std::optional(v.value<colour::ColorValue>()) : std::nullopt;
 }
 
 void FakeDialogs::showHelp(const HelpRequest& request)
 {
-    m_questions << Question{.kind = Kind::Help, .helpFile = request.helpFile, .helpCommand = int(request.command)};
+    m_questions << Question{.kind = Kind::Help, .helpFile = request.helpFile, .helpCommand = request.command};
     take(Kind::Help);
 }
 

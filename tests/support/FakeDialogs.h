@@ -19,10 +19,11 @@ public:
         Kind kind;
         QString title = {};
         QString filter = {};
-        int flags = 0; // the flags as the number the dialog was handed
+        FileDialogFlags fileFlags = {};
+        ColorDialogFlags colorFlags = {};
         colour::ColorValue initialColor = 0;
         QString helpFile = {};
-        int helpCommand = 0; // the command as the number the viewer was handed
+        HelpCommand helpCommand = HelpCommand::Contents;
         QString text = {};
         QString initialText = {};
     };

@@ -55,7 +55,7 @@ void tst_CommonDialog::fileDialogs()
     QCOMPARE(q.kind, save ? Kind::SaveFile : Kind::OpenFile);
     QCOMPARE(q.title, title);
     QCOMPARE(q.filter, filter);
-    QCOMPARE(q.flags, number);
+    QCOMPARE(q.fileFlags.toInt(), number);
 }
 
 void tst_CommonDialog::colorDialogStartsAtTheColorAndCancelKeepsIt_data()
@@ -78,7 +78,7 @@ void tst_CommonDialog::colorDialogStartsAtTheColorAndCancelKeepsIt()
     QCOMPARE(q.kind, Kind::Color);
     QCOMPARE(q.title, QStringLiteral("Color"));
     QCOMPARE(q.initialColor, colour::ColorValue(0x123456));
-    QCOMPARE(q.flags, 3);
+    QCOMPARE(q.colorFlags.toInt(), 3);
 }
 
 void tst_CommonDialog::helpPassesFileAndCommand_data()
@@ -98,7 +98,7 @@ void tst_CommonDialog::helpPassesFileAndCommand()
     fake.expectHelp();
     dialog.showHelp(QStringLiteral("/opt/huebench/huebench.hlp"), command);
     QCOMPARE(fake.questions().constFirst().helpFile, QStringLiteral("/opt/huebench/huebench.hlp"));
-    QCOMPARE(fake.questions().constFirst().helpCommand, number);
+    QCOMPARE(int(fake.questions().constFirst().helpCommand), number);
 }
 
 QTEST_MAIN(tst_CommonDialog)
