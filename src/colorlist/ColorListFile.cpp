@@ -99,6 +99,40 @@ ColorEntry decodeRecord(QByteArrayView line, const RecordBytes& record)
     return {QString::fromLatin1(record.name), QString::fromLatin1(record.value)};
 }
 
+// Counts, in the start of a file read so far, the lines that are entries whatever follows them, without decoding
+// them: whole lines (up to the last line feed) that hold no NUL and whose record is not a marker. It never finds
+// more than parseColorList finds in the same bytes (a NUL or a byte order mark can only hide an entry from it), so
+// reading may stop once it finds more than a list holds.
+class SureEntries
+{
+public:
+    qsizetype countIn(QByteArrayView bytes)
+    {
+        // Each byte is looked at once, however the file comes in: a file without line ends costs no more.
+        const qsizetype lastLineFeed = bytes.sliced(m_searched).lastIndexOf('\n');
+        const qsizetype end = lastLineFeed < 0 ? m_scanned : m_searched + lastLineFeed + 1;
+        m_searched = bytes.size();
+        while (m_scanned < end) {
+            qsizetype stop = m_scanned;
+            while (bytes[stop] != '\r' && bytes[stop] != '\n')
+                ++stop;
+            const QByteArrayView line = bytes.sliced(m_scanned, stop - m_scanned);
+            if (!line.contains('\0')) {
+                const std::optional<RecordBytes> record = splitRecord(line);
+                if (record && record->name != QByteArrayView(emptyListMarkerName.latin1()))
+                    ++m_count;
+            }
+            m_scanned = bytes.sliced(stop).startsWith(lineEnd) ? stop + lineEnd.size() : stop + 1;
+        }
+        return m_count;
+    }
+
+private:
+    qsizetype m_searched = 0; // the bytes looked through for a line feed
+    qsizetype m_scanned = 0;  // the whole lines counted
+    qsizetype m_count = 0;
+};
+
 char* appendField(char* out, QStringEncoder& encoder, QStringView text)
 {
     *out++ = quote;
@@ -206,7 +240,10 @@ QString colorFilePath(const QString& folder)
 
 ColorFileRead readColorFile(const QString& folder)
 {
-    const FileRead file = readWholeFile(colorFilePath(folder), colorFileMaxBytes);
+    SureEntries entries;
+    const FileRead file = readFileUntil(colorFilePath(folder), colorFileMaxBytes, [&entries](QByteArrayView bytes) {
+        return entries.countIn(bytes) > maxListEntries;
+    });
     if (file.outcome == FileRead::Outcome::Unreadable)
         return {{}, true, file.reason, false};
     ParsedRecords parsed = parseColorList(file.bytes, maxListEntries);

@@ -101,6 +101,7 @@ private slots:
     void saveFailureKeepsTheOldFile();
     void readingStopsAtTheLongestList_data();
     void readingStopsAtTheLongestList();
+    void readingStopsBeforeTheRestOfALongFile();
 };
 
 void tst_ColorListFile::exactBytes_data()
@@ -483,6 +484,31 @@ void tst_ColorListFile::readingStopsAtTheLongestList()
     QCOMPARE(shown.first().name, QStringLiteral("Color 0"));
     QCOMPARE(shown.last().name, QStringLiteral("Color 32766"));
     QCOMPARE(read.records, list.first(32767 + 33));
+}
+
+void tst_ColorListFile::readingStopsBeforeTheRestOfALongFile()
+{
+    // GIVEN 40,000 records, among them markers spelled with a NUL, then far more bytes than a colours file may hold
+    QByteArray records;
+    for (int i = 0; i < 40000; ++i) {
+        records += "\"Color " + QByteArray::number(i) + "\",\"0000FF\"\r\n";
+        if (i % 100 == 0)
+            records += QByteArray("\"(Emp\0ty)\",\"\"\r\n", 15);
+    }
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = colorFilePath(dir.path());
+    writeFileBytes(path, records);
+    QVERIFY(QFile::resize(path, colorFileMaxBytes + records.size()));
+    // WHEN it is read
+    const colorlist::ColorFileRead read = readColorFile(dir.path());
+    // THEN reading stopped after the longest list: its entries are the first 32,767 records, and the file is
+    // over-full rather than too large to read
+    QVERIFY(!read.unreadable);
+    QVERIFY(read.overFull);
+    const ColorList shown = loadedEntries(read.records);
+    QCOMPARE(shown.size(), qsizetype(32767));
+    QCOMPARE(shown.last().name, QStringLiteral("Color 32766"));
 }
 
 QTEST_GUILESS_MAIN(tst_ColorListFile)

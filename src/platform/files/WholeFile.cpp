@@ -77,6 +77,11 @@ QString plainFileError(int error)
 
 FileRead readWholeFile(const QString& path, qint64 maxBytes)
 {
+    return readFileUntil(path, maxBytes, {});
+}
+
+FileRead readFileUntil(const QString& path, qint64 maxBytes, const std::function<bool(QByteArrayView)>& enough)
+{
     const QByteArray name = QFile::encodeName(path);
     // Looked at before it is opened, so a device is never opened at all; looked at again once open, in case
     // something else took the name in between.
@@ -85,7 +90,7 @@ FileRead readWholeFile(const QString& path, qint64 maxBytes)
         return failedLookup(name, errno);
     if (!S_ISREG(status.st_mode))
         return unreadable(notRegular(status));
-    if (status.st_size > maxBytes)
+    if (!enough && status.st_size > maxBytes)
         return unreadable(tooLarge(maxBytes));
 
     const Descriptor file{::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
@@ -98,8 +103,10 @@ FileRead readWholeFile(const QString& path, qint64 maxBytes)
 
     // The size from fstat is only a hint: a file can grow while it is read, and some (under /proc) say 0. One byte
     // more than it says is room to see the end; a file that fills that room gets more, up to one byte past the
-    // bound.
-    QByteArray bytes(qsizetype(std::min<qint64>(status.st_size, maxBytes)) + 1, Qt::Uninitialized);
+    // bound. A reader that may stop early reads a slice at a time, so that it reads no more than it needs.
+    constexpr qint64 slice = qint64(1) << 20;
+    const qint64 expected = enough ? std::min<qint64>(status.st_size, slice) : status.st_size;
+    QByteArray bytes(qsizetype(std::min<qint64>(expected, maxBytes)) + 1, Qt::Uninitialized);
     qint64 total = 0;
     for (;;) {
         if (total == bytes.size()) {
@@ -107,7 +114,8 @@ FileRead readWholeFile(const QString& path, qint64 maxBytes)
                 return unreadable(tooLarge(maxBytes));
             bytes.resize(qsizetype(std::min<qint64>(2 * total + 4096, maxBytes + 1)));
         }
-        const ssize_t got = ::read(file.fd, bytes.data() + total, std::size_t(bytes.size() - total));
+        const qint64 room = enough ? std::min<qint64>(bytes.size() - total, slice) : bytes.size() - total;
+        const ssize_t got = ::read(file.fd, bytes.data() + total, std::size_t(room));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -115,6 +123,8 @@ FileRead readWholeFile(const QString& path, qint64 maxBytes)
         if (got == 0)
             break;
         total += got;
+        if (enough && enough(QByteArrayView(bytes.constData(), total)))
+            break;
     }
     bytes.truncate(total);
     return {FileRead::Outcome::Read, bytes, {}};

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // What reading a file gave: its bytes, or why there are none.
@@ -22,6 +24,10 @@ struct FileRead
 // reads without end: a folder, a pipe, a socket, a device, a link to nothing, a larger file and a failed read are
 // all Unreadable. Missing is only a name under which nothing stands.
 FileRead readWholeFile(const QString& path, qint64 maxBytes);
+
+// The same, but stops once enough() says the bytes read so far (the start of the file) are enough, asking it
+// after each read; the result is then Read with those bytes. The bound applies to what is read, not to the file.
+FileRead readFileUntil(const QString& path, qint64 maxBytes, const std::function<bool(QByteArrayView)>& enough);
 
 // Replaces the file with the bytes only once all of them are on disk, then syncs the folder that holds it, so the
 // new file outlasts a power cut. A link is written through to the regular file it leads to. On any failure the
