@@ -65,11 +65,6 @@ std::optional<QImage> loadPicture(const QString& path)
     const QByteArray format = reader.format();
     if (format == "svgz" || (format == "svg" && namesOtherFiles(file.bytes)))
         return std::nullopt;
-    // Decoding costs about four bytes a pixel; a header that claims more than the reader may allocate is refused
-    // before any decoding time is spent on it.
-    const QSize size = reader.size();
-    if (limit > 0 && size.isValid() && qint64(size.width()) * size.height() * 4 > limit)
-        return std::nullopt;
     QImage picture = reader.read();
     if (picture.isNull())
         return std::nullopt;

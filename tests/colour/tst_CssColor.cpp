@@ -57,6 +57,8 @@ void tst_CssColor::colors_data()
     QTest::newRow("hsl rad") << "hsl(3.14159265rad 100% 50% / 1)" << L{0, 255, 255};
     QTest::newRow("hsl negative hue") << "hsl(-120, 100%, 50%)" << L{0, 0, 255};
     QTest::newRow("hsl hue past a turn") << "hsl(480 100% 50%)" << L{0, 255, 0};
+    // Too large for a double: read as the largest one, 128 degrees past a whole number of turns.
+    QTest::newRow("hsl hue past any double") << "hsl(1e999 100% 50%)" << L{0, 255, 34};
     QTest::newRow("hsl grey") << "hsl(0 0% 50%)" << L{128, 128, 128};
     QTest::newRow("hsl numbers in the space syntax") << "hsl(60 100 50)" << L{255, 255, 0};
     QTest::newRow("hsl lightness clamped") << "HSL(0, 100%, 150%)" << L{255, 255, 255};
