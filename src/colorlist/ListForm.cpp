@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr colour::ColorValue lightGrey = 0xC0C0C0;
-
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, QRect geometry)
 {
     auto* b = placeControl(new QPushButton(caption, parent), name, geometry);
@@ -31,8 +29,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, Q
 } // namespace
 
 ListForm::ListForm(ColorEditor& editor, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, programWindowFlags),
       m_editor(editor), m_dialog(editor.dialogs(), this)
 {
     setObjectName(QStringLiteral("ListForm"));
@@ -135,7 +132,7 @@ void ListForm::setEditingEnabled(bool enabled)
     m_rename->setEnabled(enabled);
     m_delete->setEnabled(enabled);
     if (!enabled)
-        m_itemColor->setBackColor(lightGrey);
+        m_itemColor->setBackColor(colour::lightGrey);
     m_change->setEnabled(enabled);
 }
 

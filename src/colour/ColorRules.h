@@ -12,6 +12,10 @@ namespace colour {
 // 0 to 0xFFFFFF; the rules below also take larger values without failing.
 using ColorValue = std::uint32_t;
 
+// The light grey of the page's background by default, of a picture box with nothing to show, and behind a
+// picture's transparent pixels.
+inline constexpr ColorValue lightGrey = 0xC0C0C0;
+
 struct Components
 {
     int red = 0;

@@ -30,12 +30,6 @@
 #include <QTimer>
 #include <QToolBar>
 
-namespace {
-
-constexpr colour::ColorValue white = 0xFFFFFF;
-
-} // namespace
-
 Main::Main(Dialogs& dialogs, WindowRegistry& registry, ProgramFolder folder, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -80,10 +74,10 @@ void Main::buildClient()
     m_statusBar->setAccessibleName(QStringLiteral("Status"));
     m_mixer = new ColorMixer(client);
 
-    m_line1 = new Line(0x808080, 0, 400, 6480, client);
-    m_line1->setObjectName(QStringLiteral("Line1"));
-    m_line2 = new Line(white, 0, 420, 6480, client);
-    m_line2->setObjectName(QStringLiteral("Line2"));
+    const EtchedSeparator belowToolbar =
+        etchedSeparator(client, 0, 400, 6480, 20, QStringLiteral("Line1"), QStringLiteral("Line2"));
+    m_line1 = belowToolbar.shadow;
+    m_line2 = belowToolbar.light;
 
     // Row by row down the colour editor, then the check boxes, then the page colours.
     QList<QWidget*> order = m_mixer->tabOrder();

@@ -17,8 +17,6 @@
 namespace {
 
 constexpr int twipsPerPoint = 20;
-constexpr colour::ColorValue grey = 0x808080;
-constexpr colour::ColorValue white = 0xFFFFFF;
 // The author's name and the two addresses are wider than the layout's boxes for them; those boxes run on to the
 // right margin, where the separators end, so that no credit is cut off.
 constexpr int creditWidth = 3960 - 360;
@@ -64,17 +62,14 @@ QLineEdit* textLabel(QWidget* parent, int index, const QString& text, QRect geom
 // The two lines of an etched separator; the index is that of the pair.
 void separator(QWidget* parent, int index, int y)
 {
-    auto* shadow = new Line(grey, 240, y, 3960, parent);
-    shadow->setObjectName(QStringLiteral("Line1_%1").arg(index));
-    auto* light = new Line(white, 240, y + 15, 3960, parent);
-    light->setObjectName(QStringLiteral("Line2_%1").arg(index));
+    etchedSeparator(parent, 240, y, 3960, 15, QStringLiteral("Line1_%1").arg(index),
+                    QStringLiteral("Line2_%1").arg(index));
 }
 
 } // namespace
 
 About::About(WindowRegistry& registry, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent, programWindowFlags)
 {
     setObjectName(QStringLiteral("About"));
     setWindowTitle(QStringLiteral("About"));

@@ -28,8 +28,7 @@ QString withLineEnds(QString selected)
 } // namespace
 
 HTMLForm::HTMLForm(ColorEditor& editor, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, programWindowFlags),
       m_editor(editor)
 {
     setObjectName(QStringLiteral("HTMLForm"));

@@ -44,7 +44,7 @@ void ImageBox::paintEvent(QPaintEvent* event)
     // A large picture is drawn only where it is exposed: the viewport shows a small part of it.
     const QRect exposed = event->rect();
     QPainter painter(this);
-    painter.fillRect(exposed, toQColor(picker::imageBackColor));
+    painter.fillRect(exposed, toQColor(colour::lightGrey));
     painter.drawImage(exposed.topLeft(), m_picture, exposed);
     if (m_keyPointShown && hasFocus()) {
         // A small cross that shows on any colour: drawn in the inverse of what lies under it.

@@ -8,6 +8,7 @@
 #include "platform/drawing/ProgramIcon.h"
 #include "platform/widgets/ScrollBar.h"
 #include "platform/widgets/Twips.h"
+#include "platform/windows/ShowWindow.h"
 #include "platform/windows/StatusHints.h"
 #include "platform/windows/WindowKeys.h"
 #include "platform/windows/WindowRegistry.h"
@@ -74,8 +75,7 @@ void showSize(QLabel* label, int pixels)
 } // namespace
 
 PicForm::PicForm(ColorEditor& editor, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, programWindowFlags | Qt::WindowSystemMenuHint),
       m_editor(editor)
 {
     setObjectName(QStringLiteral("PicForm"));

@@ -74,7 +74,7 @@ std::optional<QImage> loadPicture(const QString& path)
 colour::ColorValue displayedColor(const QImage& picture, QPoint pixel)
 {
     QImage shown(1, 1, QImage::Format_RGB32);
-    shown.fill(toQColor(imageBackColor));
+    shown.fill(toQColor(colour::lightGrey));
     {
         QPainter painter(&shown);
         painter.drawImage(QPoint(0, 0), picture, QRect(pixel, QSize(1, 1)));

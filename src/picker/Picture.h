@@ -10,9 +10,6 @@
 
 namespace picker {
 
-// The light grey the picture box shows where a picture is transparent or absent.
-constexpr colour::ColorValue imageBackColor = 0xC0C0C0;
-
 // Reads a picture file at its natural pixel size, its format told by its content rather than its name (so a
 // ".dib" holding a bitmap loads). Gives nothing for a file that is missing, not a regular file (a pipe, a device),
 // larger than the reader may allocate, not a picture, or whose header claims more pixels than the reader may

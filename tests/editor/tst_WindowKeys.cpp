@@ -3,6 +3,7 @@
 #include "picker/ImageBox.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/HelpViewer.h"
+#include "platform/dialogs/QtDialogs.h"
 #include "support/EditorFixture.h"
 
 #include <QApplication>
@@ -18,13 +19,16 @@ enum class Effect { Hides, Stays, Exits };
 // The editor with a saved colour, shown; its other windows opened the way the user opens them.
 struct Windows : Editor
 {
+    // The program's own dialogs, for the help viewer they open.
+    QtDialogs qtDialogs;
+
     Windows() : Editor("\"Sea green\",\"2E8B57\"\r\n") { showMain(); }
 
     QWidget* open(const QString& name)
     {
         QWidget* window = &main;
         if (name == QLatin1String("HelpViewer")) {
-            HelpViewer::show(folder.filePath(QStringLiteral("huebench.hlp")), HelpCommand::Contents);
+            qtDialogs.showHelp({&main, folder.filePath(QStringLiteral("huebench.hlp")), HelpCommand::Contents});
             window = helpViewer();
         } else if (name != QLatin1String("Main")) {
             if (name == QLatin1String("PicForm")) {
@@ -36,8 +40,8 @@ struct Windows : Editor
             }
             const std::pair<const char*, const char*> commands[] = {
                 {"HTMLForm", "MViewHTML"}, {"About", "MAbout"}, {"ListForm", "MModifyList"}, {"PicForm", "MOpen"}};
-            for (const auto& [window, command] : commands) {
-                if (name == QLatin1String(window))
+            for (const auto& [windowName, command] : commands) {
+                if (name == QLatin1String(windowName))
                     action(command)->trigger();
             }
             window = main.findChild<QWidget*>(name);

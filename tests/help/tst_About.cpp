@@ -313,8 +313,9 @@ void tst_About::staysWhenAWindowNotOfTheProgramBecomesActive()
     QDialog dialog(&b.main);
     QWidget* other = &dialog;
     if (viewer) {
-        HelpViewer::show(QString(), HelpCommand::HelpOnHelp);
-        other = helpViewer();
+        auto* help = new HelpViewer;
+        help->open(QString(), HelpCommand::HelpOnHelp);
+        other = help;
     } else {
         dialog.show();
     }

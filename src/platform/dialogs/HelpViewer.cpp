@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QTextBlock>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -20,7 +19,6 @@ namespace {
 
 const QUrl usingHelpPage(QStringLiteral("qrc:/viewer/UsingHelp.html"));
 
-QPointer<HelpViewer> viewer;
 
 // Where the anchor of that name starts in the document; the start for a name that is not there.
 int anchorPosition(const QTextDocument& document, const QString& name)
@@ -88,23 +86,18 @@ HelpViewer::HelpViewer()
     onWindowKeys(this, {escapeKey, closeWindowKey}, [this] { hide(); });
 }
 
-void HelpViewer::show(const QString& helpFile, HelpCommand command)
+void HelpViewer::open(const QString& helpFile, HelpCommand command)
 {
-    if (!viewer) {
-        viewer = new HelpViewer;
-        // A window without a parent outlives the editor; it goes before the application does.
-        connect(qApp, &QCoreApplication::aboutToQuit, viewer, [] { delete viewer; });
-    }
     if (command == HelpCommand::HelpOnHelp) {
-        viewer->m_contents = usingHelpPage;
+        m_contents = usingHelpPage;
     } else {
-        viewer->m_contents = QUrl::fromLocalFile(helpFile);
-        viewer->m_browser->setHelpFolder(QFileInfo(helpFile).absolutePath());
+        m_contents = QUrl::fromLocalFile(helpFile);
+        m_browser->setHelpFolder(QFileInfo(helpFile).absolutePath());
     }
-    viewer->showContents();
-    viewer->QWidget::show();
-    viewer->raise();
-    viewer->activateWindow();
+    showContents();
+    show();
+    raise();
+    activateWindow();
 }
 
 void HelpViewer::showContents()

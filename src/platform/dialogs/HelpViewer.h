@@ -16,16 +16,18 @@ class HelpViewer : public QWidget
 {
     Q_OBJECT
 public:
-    // Shows the one viewer window, created on first use: the contents of helpFile for the contents command, the
-    // viewer's own page on using it for the help-on-help command. A file that cannot be read is said so in the
-    // viewer. Only what lies in helpFile's folder is ever opened.
-    static void show(const QString& helpFile, HelpCommand command);
+    // A hidden viewer; closed from its title bar, it is deleted.
+    HelpViewer();
+
+    // Shows the window in front and active: the contents of helpFile for the contents command, the viewer's own
+    // page on using it for the help-on-help command. A file that cannot be read is said so in the viewer. Only
+    // what lies in helpFile's folder is ever opened.
+    void open(const QString& helpFile, HelpCommand command);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    HelpViewer();
     // Shows the top of the page last asked for; a help file that is missing or unreadable gets a sentence instead.
     void showContents();
     void updateTitle();

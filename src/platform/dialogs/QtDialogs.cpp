@@ -3,6 +3,7 @@
 #include "platform/dialogs/HelpViewer.h"
 #include "platform/widgets/PictureBox.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -80,7 +81,12 @@ std::optional<colour::ColorValue> QtDialogs::chooseColor(const ColorRequest& req
 
 void QtDialogs::showHelp(const HelpRequest& request)
 {
-    HelpViewer::show(request.helpFile, request.command);
+    if (!m_helpViewer) {
+        m_helpViewer = new HelpViewer;
+        // A window without a parent outlives the editor; it goes before the application does.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, m_helpViewer, [viewer = m_helpViewer] { delete viewer; });
+    }
+    m_helpViewer->open(request.helpFile, request.command);
 }
 
 void QtDialogs::showError(const MessageRequest& request)

@@ -2,7 +2,10 @@
 
 #include "platform/dialogs/Dialogs.h"
 
+#include <QPointer>
 #include <QStringList>
+
+class HelpViewer;
 
 // The program's dialogs: Qt's colour and file dialogs and message boxes, and the help viewer.
 class QtDialogs : public Dialogs
@@ -15,6 +18,10 @@ public:
     void showError(const MessageRequest& request) override;
     bool askYesNo(const MessageRequest& request) override;
     QString askText(const TextRequest& request) override;
+
+private:
+    // The one help viewer, made on first use, and anew after the user closed it.
+    QPointer<HelpViewer> m_helpViewer;
 };
 
 // A "|"-separated filter text ("Text (*.txt)|*.txt; *.text|All Files (*.*)|*.*") as Qt name filters, one per

@@ -28,3 +28,12 @@ void Line::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), toQColor(m_color));
 }
+
+EtchedSeparator etchedSeparator(QWidget* parent, int x1, int y, int x2, int gap, const QString& shadowName,
+                                const QString& lightName)
+{
+    EtchedSeparator lines{new Line(0x808080, x1, y, x2, parent), new Line(0xFFFFFF, x1, y + gap, x2, parent)};
+    lines.shadow->setObjectName(shadowName);
+    lines.light->setObjectName(lightName);
+    return lines;
+}

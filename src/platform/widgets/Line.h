@@ -26,3 +26,13 @@ private:
     int m_y;
     int m_x2;
 };
+
+// An etched separator: a grey line with a white one below it, from x1 to x2 (twips), the white one lower by gap
+// twips, named by the two names.
+struct EtchedSeparator
+{
+    Line* shadow;
+    Line* light;
+};
+EtchedSeparator etchedSeparator(QWidget* parent, int x1, int y, int x2, int gap, const QString& shadowName,
+                                const QString& lightName);

@@ -28,6 +28,15 @@ HelpViewer* shownViewer()
     return nullptr;
 }
 
+// Opens the one viewer, made on first use, as the program's dialogs do.
+void openHelpViewer(const QString& helpFile, HelpCommand command)
+{
+    HelpViewer* viewer = shownViewer();
+    if (!viewer)
+        viewer = new HelpViewer;
+    viewer->open(helpFile, command);
+}
+
 QTextBrowser* text(HelpViewer* viewer)
 {
     return viewer->findChild<QTextBrowser*>(QStringLiteral("HelpText"));
@@ -160,7 +169,7 @@ void tst_HelpViewer::cleanup()
 void tst_HelpViewer::showsTheGivenFilesContents()
 {
     QTemporaryDir dir;
-    HelpViewer::show(writeHelpFile(dir), HelpCommand::Contents);
+    openHelpViewer(writeHelpFile(dir), HelpCommand::Contents);
     HelpViewer* viewer = shownViewer();
     QVERIFY(viewer);
     QVERIFY(QTest::qWaitForWindowActive(viewer));
@@ -174,7 +183,7 @@ void tst_HelpViewer::showsTheGivenFilesContents()
 void tst_HelpViewer::followsLinksBackForwardAndContents()
 {
     QTemporaryDir dir;
-    HelpViewer::show(writeHelpFile(dir), HelpCommand::Contents);
+    openHelpViewer(writeHelpFile(dir), HelpCommand::Contents);
     HelpViewer* viewer = shownViewer();
     QTextBrowser* browser = text(viewer);
     QVERIFY(QTest::qWaitForWindowActive(viewer));
@@ -205,8 +214,8 @@ void tst_HelpViewer::followsLinksBackForwardAndContents()
 void tst_HelpViewer::command4ShowsItsOwnPageWithoutAFile()
 {
     QTemporaryDir dir;
-    HelpViewer::show(writeHelpFile(dir), HelpCommand::Contents);
-    HelpViewer::show(QString(), HelpCommand::HelpOnHelp);
+    openHelpViewer(writeHelpFile(dir), HelpCommand::Contents);
+    openHelpViewer(QString(), HelpCommand::HelpOnHelp);
     HelpViewer* viewer = shownViewer();
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Using Help"));
     QVERIFY(text(viewer)->toPlainText().contains(QStringLiteral("Alt+Left")));
@@ -214,7 +223,7 @@ void tst_HelpViewer::command4ShowsItsOwnPageWithoutAFile()
     button(viewer, "Back")->trigger();
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Sample Help"));
     // Its Contents is its own page, not the file's.
-    HelpViewer::show(QString(), HelpCommand::HelpOnHelp);
+    openHelpViewer(QString(), HelpCommand::HelpOnHelp);
     button(viewer, "Contents")->trigger();
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Using Help"));
 }
@@ -244,7 +253,7 @@ void tst_HelpViewer::linksAreReachedWithTabAndFollowedWithEnter()
     };
     // GIVEN the contents of a help file shown
     QTemporaryDir dir;
-    HelpViewer::show(writeLinkedHelpFile(dir), HelpCommand::Contents);
+    openHelpViewer(writeLinkedHelpFile(dir), HelpCommand::Contents);
     HelpViewer* viewer = shownViewer();
     QVERIFY(QTest::qWaitForWindowActive(viewer));
     QTextBrowser* browser = text(viewer);
@@ -280,17 +289,17 @@ void tst_HelpViewer::saysSoWhenTheFileCannotBeRead()
         makeHostile(path, *standing);
     // GIVEN a readable file shown first WHEN the viewer is asked for the bad one THEN only the sentence is shown
     const QString good = writeHelpFile(dir);
-    HelpViewer::show(good, HelpCommand::Contents);
+    openHelpViewer(good, HelpCommand::Contents);
     HelpViewer* viewer = shownViewer();
     clickLink(text(viewer), QStringLiteral("Go far"));
     QVERIFY(button(viewer, "Back")->isEnabled());
-    HelpViewer::show(path, HelpCommand::Contents);
+    openHelpViewer(path, HelpCommand::Contents);
     QVERIFY(viewer->isVisible());
     QCOMPARE(text(viewer)->toPlainText(), sentence.arg(QDir::toNativeSeparators(path)));
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Help"));
     QVERIFY(!button(viewer, "Back")->isEnabled());
     // WHEN the readable file is asked for again THEN it is shown
-    HelpViewer::show(good, HelpCommand::Contents);
+    openHelpViewer(good, HelpCommand::Contents);
     QVERIFY(text(viewer)->toPlainText().startsWith(QStringLiteral("First topic")));
 }
 
@@ -346,7 +355,7 @@ void tst_HelpViewer::opensNothingOutsideTheHelpFolder()
     FileOpenWatch watch((opened ? help + QStringLiteral("/inside") : outside + QStringLiteral("/outside")) +
                         (isPicture ? QStringLiteral(".png") : QStringLiteral(".html")));
     // WHEN the help is shown, and its link followed
-    HelpViewer::show(file, HelpCommand::Contents);
+    openHelpViewer(file, HelpCommand::Contents);
     HelpViewer* viewer = shownViewer();
     QTextBrowser* browser = text(viewer);
     QVERIFY(QTest::qWaitForWindowExposed(viewer));
@@ -394,7 +403,7 @@ void tst_HelpViewer::noPictureStallsTheViewer()
                              .toUtf8());
     const WorkingFolder working(help);
     // WHEN the help is shown THEN its page is there, the pipe never waited on
-    HelpViewer::show(file, HelpCommand::Contents);
+    openHelpViewer(file, HelpCommand::Contents);
     HelpViewer* viewer = shownViewer();
     QVERIFY(QTest::qWaitForWindowExposed(viewer));
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Sample Help"));
