@@ -19,7 +19,6 @@ namespace {
 
 const QUrl usingHelpPage(QStringLiteral("qrc:/viewer/UsingHelp.html"));
 
-
 // Where the anchor of that name starts in the document; the start for a name that is not there.
 int anchorPosition(const QTextDocument& document, const QString& name)
 {
@@ -68,6 +67,7 @@ HelpViewer::HelpViewer()
 
     m_browser = new HelpBrowser(this);
     m_browser->setObjectName(QStringLiteral("HelpText"));
+    m_browser->setAccessibleName(QStringLiteral("Help text"));
     m_browser->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);

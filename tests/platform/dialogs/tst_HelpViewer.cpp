@@ -6,6 +6,7 @@
 #include "support/TestFiles.h"
 #include "support/Watchdog.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
@@ -175,6 +176,8 @@ void tst_HelpViewer::showsTheGivenFilesContents()
     QVERIFY(QTest::qWaitForWindowActive(viewer));
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Sample Help"));
     QVERIFY(text(viewer)->toPlainText().startsWith(QStringLiteral("First topic\nGo far\nFiller line 0")));
+    // A screen reader names the text it reads out.
+    QCOMPARE(QAccessible::queryAccessibleInterface(text(viewer))->text(QAccessible::Name), QStringLiteral("Help text"));
     QVERIFY(!viewer->windowIcon().isNull());
     QVERIFY(!button(viewer, "Back")->isEnabled());
     QVERIFY(!button(viewer, "Forward")->isEnabled());
