@@ -2,6 +2,7 @@
 
 #include "editor/ColorMime.h"
 #include "platform/screen/ScreenColorPick.h"
+#include "platform/widgets/KeyboardMenu.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/windows/ColorEditor.h"
 
@@ -9,22 +10,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDrag>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
-
-namespace {
-
-// The status bar shows one line: the text on it, cut short when it is long.
-QString shownText(const QString& text)
-{
-    constexpr qsizetype longest = 60;
-    const QString line = text.simplified();
-    return line.size() <= longest ? line : line.left(longest) + QChar(0x2026);
-}
-
-} // namespace
 
 ColorBoxActions::ColorBoxActions(PictureBox* box, ColorEditor& editor)
     : QObject(box), m_box(box), m_editor(editor), m_screenPick(new ScreenColorPick(box)),
@@ -62,10 +52,13 @@ void ColorBoxActions::paste()
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     const std::optional<colour::Components> color = data ? mimeColor(*data) : std::nullopt;
+    const QString text = data ? shownText(*data) : QString();
     if (color)
         m_editor.bringInColor(*color);
+    else if (text.isEmpty())
+        m_editor.showStatusText(QStringLiteral("There is no text on the clipboard."));
     else
-        m_editor.showStatusText(QStringLiteral("Not a colour: ") + shownText(data ? data->text() : QString()));
+        m_editor.showStatusText(notAColorMessage(text));
 }
 
 void ColorBoxActions::showMenu(QPoint position)
@@ -80,6 +73,10 @@ void ColorBoxActions::showMenu(QPoint position)
 bool ColorBoxActions::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_box && !m_screenPick->isPicking()) {
+        if (event->type() == QEvent::KeyPress && isMenuKeyStandIn(*static_cast<QKeyEvent*>(event))) {
+            openMenuFromKeyboard(m_box);
+            return true;
+        }
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             m_leftDown = event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton;

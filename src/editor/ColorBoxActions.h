@@ -11,7 +11,8 @@ class ScreenColorPick;
 // The colour box's commands beside its painted colour: Copy puts the current colour on the clipboard as #RRGGBB,
 // Paste brings in a CSS colour from it, Pick from Screen brings in a pixel of the screen, and dragging the box
 // carries the colour away. Copy and Paste answer Ctrl+C and Ctrl+V while the box has the focus; all three are in
-// its context menu. A colour comes in exactly, by the editor's shared sequence.
+// its context menu, which Shift+F10 opens as the Menu key does. A colour comes in exactly, by the editor's shared
+// sequence.
 class ColorBoxActions : public QObject
 {
     Q_OBJECT
@@ -23,7 +24,8 @@ protected:
 
 private:
     void copy();
-    // A text that is no colour changes nothing and says "Not a colour: " and the text in the status bar.
+    // A text that is no colour changes nothing and says "Not a color: " and the text in the status bar; a clipboard
+    // without text says so.
     void paste();
     void showMenu(QPoint position);
     void dragColor();

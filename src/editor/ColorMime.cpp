@@ -35,3 +35,15 @@ std::optional<QString> mimeLocalFile(const QMimeData& data)
     }
     return std::nullopt;
 }
+
+QString shownText(const QMimeData& data)
+{
+    constexpr qsizetype longest = 60;
+    const QString line = data.text().simplified();
+    return line.size() <= longest ? line : line.left(longest) + QChar(0x2026);
+}
+
+QString notAColorMessage(const QString& shown)
+{
+    return QStringLiteral("Not a color: ") + shown;
+}

@@ -1,22 +1,48 @@
 #include "EditorDrops.h"
 
 #include "editor/ColorMime.h"
+#include "platform/files/WholeFile.h"
+#include "platform/windows/ColorEditor.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QDropEvent>
+#include <QImageReader>
 #include <QMimeData>
 #include <QWidget>
 
-EditorDrops::EditorDrops(QWidget* window, std::function<void(const QString&)> openPicture)
-    : QObject(window), m_window(window), m_openPicture(std::move(openPicture))
+#include <limits>
+
+namespace {
+
+// Whether Qt has a reader for what the file holds, told from its content as the picker tells it, without decoding
+// it: the picker decodes it, once, when it opens it.
+bool readsAsPicture(const QString& path)
+{
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    FileRead file = readWholeFile(path, limit > 0 ? limit : std::numeric_limits<qint64>::max());
+    if (file.outcome != FileRead::Outcome::Read)
+        return false;
+    QBuffer buffer(&file.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    return reader.canRead();
+}
+
+} // namespace
+
+EditorDrops::EditorDrops(QWidget* window, ColorEditor& editor, OpenPicture openPicture)
+    : QObject(window), m_window(window), m_editor(editor), m_openPicture(std::move(openPicture))
 {
     // The window alone takes drops, so every drop over it comes here and the target is told by the position.
     m_window->setAcceptDrops(true);
     m_window->installEventFilter(this);
 }
 
-void EditorDrops::addColorTarget(QWidget* target, TakeColor take)
+void EditorDrops::addColorTarget(QWidget* target, const TakeColor& take)
 {
-    m_colorTargets.insert(target, std::move(take));
+    m_colorTargets.insert(target, take);
 }
 
 bool EditorDrops::eventFilter(QObject* watched, QEvent* event)
@@ -25,10 +51,11 @@ bool EditorDrops::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::DragEnter: {
-        // Taken on entry whenever some place of the window could use the data; each move then tells the place.
+        // Taken on entry whenever some place of the window could use the data, or say why it cannot; each move
+        // then tells the place.
         auto* enter = static_cast<QDragEnterEvent*>(event);
         const QMimeData* data = enter->mimeData();
-        enter->setAccepted(data && (mimeColor(*data) || mimeLocalFile(*data)));
+        enter->setAccepted(data && (mimeColor(*data) || mimeLocalFile(*data) || !shownText(*data).isEmpty()));
         if (enter->isAccepted())
             enter->setDropAction(Qt::CopyAction);
         return true;
@@ -51,19 +78,36 @@ bool EditorDrops::handle(const QDropEvent& drop, bool run)
     const QMimeData* data = drop.mimeData();
     if (!data)
         return false;
-    for (QWidget* w = m_window->childAt(drop.position().toPoint()); w && w != m_window; w = w->parentWidget()) {
+    const TakeColor* take = nullptr;
+    for (QWidget* w = m_window->childAt(drop.position().toPoint()); w && w != m_window && !take;
+         w = w->parentWidget()) {
         const auto target = m_colorTargets.constFind(w);
-        if (target == m_colorTargets.constEnd())
-            continue;
-        if (const std::optional<colour::Components> color = mimeColor(*data)) {
-            if (run)
-                (*target)(*color);
-            return true;
-        }
-        break;
+        if (target != m_colorTargets.constEnd())
+            take = &*target;
     }
-    const std::optional<QString> file = mimeLocalFile(*data);
-    if (file && run)
-        m_openPicture(*file);
-    return file.has_value();
+    if (const std::optional<colour::Components> color = take ? mimeColor(*data) : std::nullopt) {
+        if (run)
+            (*take)(*color);
+        return true;
+    }
+    if (const std::optional<QString> file = mimeLocalFile(*data)) {
+        if (run)
+            openPicture(*file);
+        return true;
+    }
+    // A text that is no colour is taken where a colour would be, so that the status bar can say what it is.
+    const QString text = shownText(*data);
+    if (!take || text.isEmpty())
+        return false;
+    if (run)
+        m_editor.showStatusText(notAColorMessage(text));
+    return true;
+}
+
+void EditorDrops::openPicture(const QString& file)
+{
+    if (readsAsPicture(file))
+        m_openPicture(file);
+    else
+        m_editor.showStatusText(QStringLiteral("Not a picture: %1").arg(QDir::toNativeSeparators(file)));
 }

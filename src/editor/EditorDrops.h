@@ -7,21 +7,26 @@
 
 #include <functional>
 
+class ColorEditor;
 class QDropEvent;
 class QWidget;
 
 // What the editor window takes by drag and drop: a colour dropped on one of its colour targets goes to that
-// target, a local file dropped anywhere on the window opens as a picture. Other drops are refused.
+// target, a local file dropped anywhere on the window opens as a picture. A file that is no picture Qt can read,
+// and a text that is no colour dropped on a colour target, change nothing and say so in the editor's status bar.
+// Other drops are refused.
 class EditorDrops : public QObject
 {
     Q_OBJECT
 public:
     using TakeColor = std::function<void(colour::Components)>;
+    using OpenPicture = std::function<void(const QString&)>;
 
-    EditorDrops(QWidget* window, std::function<void(const QString&)> openPicture);
+    // Takes the drops over the window, which owns them, and speaks of them in the editor's status bar.
+    EditorDrops(QWidget* window, ColorEditor& editor, OpenPicture openPicture);
 
     // A colour dropped on the target (or on a control inside it) is handed to take.
-    void addColorTarget(QWidget* target, TakeColor take);
+    void addColorTarget(QWidget* target, const TakeColor& take);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,8 +34,10 @@ protected:
 private:
     // What the drop would do, run now or only asked about; false when it would do nothing.
     bool handle(const QDropEvent& drop, bool run);
+    void openPicture(const QString& file);
 
     QWidget* m_window;
-    std::function<void(const QString&)> m_openPicture;
+    ColorEditor& m_editor;
+    OpenPicture m_openPicture;
     QHash<QWidget*, TakeColor> m_colorTargets;
 };

@@ -1,16 +1,18 @@
 #include "HTMLForm.h"
 
-#include "platform/windows/ColorEditor.h"
 #include "platform/dialogs/Dialogs.h"
-#include "platform/windows/HideOnDeactivate.h"
 #include "platform/drawing/ProgramIcon.h"
-#include "platform/windows/ShowWindow.h"
+#include "platform/widgets/KeyboardMenu.h"
 #include "platform/widgets/Twips.h"
+#include "platform/windows/ColorEditor.h"
+#include "platform/windows/HideOnDeactivate.h"
+#include "platform/windows/ShowWindow.h"
 #include "platform/windows/WindowKeys.h"
 #include "platform/windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,9 +29,7 @@ QString withLineEnds(QString selected)
 
 } // namespace
 
-HTMLForm::HTMLForm(ColorEditor& editor, QWidget* parent)
-    : QWidget(parent, programWindowFlags),
-      m_editor(editor)
+HTMLForm::HTMLForm(ColorEditor& editor, QWidget* parent) : QWidget(parent, programWindowFlags), m_editor(editor)
 {
     setObjectName(QStringLiteral("HTMLForm"));
     setWindowTitle(QStringLiteral("Web Page Preview HTML"));
@@ -95,6 +95,10 @@ bool HTMLForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn)
         m_copyTarget = watched == m_codeBox ? 1 : 0;
+    if (event->type() == QEvent::KeyPress && isMenuKeyStandIn(*static_cast<QKeyEvent*>(event))) {
+        openMenuFromKeyboard(static_cast<QWidget*>(watched));
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -9,7 +9,8 @@ class QLineEdit;
 class QPlainTextEdit;
 
 // The HTML code window: the body tag in one box, the whole document in another, and Copy to the clipboard.
-// Close, Esc and Ctrl+W hide it; so does another of the program's windows becoming active.
+// Close, Esc and Ctrl+W hide it; so does another of the program's windows becoming active. Shift+F10 opens either
+// box's context menu, as the Menu key does.
 class HTMLForm : public QWidget
 {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QColor>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTest>
@@ -45,6 +46,7 @@ private slots:
     void pasteOfNoColorChangesNothing();
     void copyGivesUpperCaseHex();
     void contextMenuOffersCopyPasteAndPick();
+    void shiftF10OpensTheMenuWhereTheMenuKeyDoes();
 };
 
 void tst_ColorBoxActions::initTestCase()
@@ -83,14 +85,18 @@ void tst_ColorBoxActions::pasteOfNoColorChangesNothing_data()
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("status");
     QTest::newRow("transparent") << "transparent"
-                                 << "Not a colour: transparent";
+                                 << "Not a color: transparent";
     QTest::newRow("currentcolor") << "currentColor"
-                                  << "Not a colour: currentColor";
+                                  << "Not a color: currentColor";
     QTest::newRow("empty") << ""
-                           << "Not a colour: ";
+                           << "There is no text on the clipboard.";
+    QTest::newRow("blanks") << " \n\t"
+                            << "There is no text on the clipboard.";
+    // A null text stands for a clipboard holding a picture alone.
+    QTest::newRow("a picture") << QString() << "There is no text on the clipboard.";
     QTest::newRow("lines") << "red\nblue"
-                           << "Not a colour: red blue";
-    QTest::newRow("long") << QString(70, u'x') << "Not a colour: " + QString(60, u'x') + QChar(0x2026);
+                           << "Not a color: red blue";
+    QTest::newRow("long") << QString(70, u'x') << "Not a color: " + QString(60, u'x') + QChar(0x2026);
 }
 
 void tst_ColorBoxActions::pasteOfNoColorChangesNothing()
@@ -101,8 +107,11 @@ void tst_ColorBoxActions::pasteOfNoColorChangesNothing()
     LockedEditor e;
     e.red()->setValue(200);
     const QList<int> before = e.sliders();
-    QGuiApplication::clipboard()->setText(clipboard);
-    // WHEN the user pastes a text that is no colour, from the context menu this time
+    if (clipboard.isNull())
+        QGuiApplication::clipboard()->setImage(QImage(2, 2, QImage::Format_RGB32));
+    else
+        QGuiApplication::clipboard()->setText(clipboard);
+    // WHEN the user pastes what is no colour, from the context menu this time
     QMenu* menu = e.openMenu();
     QVERIFY(menu);
     e.find<QAction>("ColorBoxPaste")->trigger();
@@ -144,6 +153,21 @@ void tst_ColorBoxActions::contextMenuOffersCopyPasteAndPick()
     // The menu adds nothing to the tab order: the colour box still comes between the hex field and the lock.
     QCOMPARE(e.hex()->nextInFocusChain(), e.colorBox());
     QCOMPARE(e.colorBox()->nextInFocusChain(), e.independent());
+}
+
+void tst_ColorBoxActions::shiftF10OpensTheMenuWhereTheMenuKeyDoes()
+{
+    // GIVEN the focus on the colour box
+    LockedEditor e;
+    // WHEN the user presses Shift+F10
+    QTest::keyClick(e.colorBox(), Qt::Key_F10, Qt::ShiftModifier);
+    // THEN the box's menu opens at the middle of its 105 by 65 pixels, as for the Menu key
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().size(), 3);
+    QCOMPARE(menu->actions().first()->objectName(), QStringLiteral("ColorBoxCopy"));
+    QCOMPARE(menu->pos(), e.colorBox()->mapToGlobal(QPoint(52, 32)));
+    menu->close();
 }
 
 QTEST_MAIN(tst_ColorBoxActions)

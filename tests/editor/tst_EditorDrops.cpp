@@ -6,10 +6,12 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QDir>
 #include <QDropEvent>
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QTest>
 #include <QUrl>
 
@@ -52,6 +54,7 @@ struct DropEditor : Editor
         return dropped.isAccepted() && dropped.dropAction() == Qt::CopyAction;
     }
     PicForm* picker() { return main.findChild<PicForm*>(QStringLiteral("PicForm")); }
+    QString status() { return find<QStatusBar>("StatusBar")->currentMessage(); }
     QString pickerText(const char* name) { return picker()->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
 };
 
@@ -66,8 +69,11 @@ private slots:
     void colorOnASwatchSetsOnlyThatSwatch_data();
     void colorOnASwatchSetsOnlyThatSwatch();
     void colorElsewhereIsRefused();
+    void textOfNoColorOnATargetChangesNothingAndSaysSo_data();
+    void textOfNoColorOnATargetChangesNothingAndSaysSo();
     void droppedPictureOpensAsOpenPictureWould();
-    void droppedNonPictureTakesTheFailurePath();
+    void droppedNonPictureChangesNothingAndSaysSo_data();
+    void droppedNonPictureChangesNothingAndSaysSo();
 };
 
 void tst_EditorDrops::colorOnTheColorBoxComesInAsAPasteDoes_data()
@@ -131,10 +137,41 @@ void tst_EditorDrops::colorElsewhereIsRefused()
     const std::unique_ptr<QMimeData> color = dragged(Data::Text, QStringLiteral("red"));
     QVERIFY(!e.drop(e.find<QWidget>("Label0"), *color));
     QVERIFY(!e.drop(e.find<QWidget>("Default"), *color));
-    // Text that is no colour is refused on the colour box too.
-    QVERIFY(!e.drop(e.colorBox(), *dragged(Data::Text, QStringLiteral("transparent"))));
+    // Text that is no colour is refused there too, and blanks are refused on the colour box.
+    QVERIFY(!e.drop(e.find<QWidget>("Label0"), *dragged(Data::Text, QStringLiteral("transparent"))));
+    QVERIFY(!e.drop(e.colorBox(), *dragged(Data::Text, QStringLiteral(" \n "))));
     QCOMPARE(e.sliders(), (QList<int>{0, 0, 0}));
     QCOMPARE(e.swatch("BGColor")->backColor(), colour::composeColor(192, 192, 192));
+    QCOMPARE(e.status(), QString());
+}
+
+void tst_EditorDrops::textOfNoColorOnATargetChangesNothingAndSaysSo_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("colour box") << "ColorBox"
+                                << "transparent"
+                                << "Not a color: transparent";
+    QTest::newRow("swatch, lines") << "BGColor"
+                                   << "red\nblue"
+                                   << "Not a color: red blue";
+}
+
+void tst_EditorDrops::textOfNoColorOnATargetChangesNothingAndSaysSo()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, text);
+    QFETCH(QString, status);
+    // GIVEN a current colour of its own
+    DropEditor e;
+    e.setSliders(1, 2, 3);
+    // WHEN a text that is no colour is dropped on a colour target
+    QVERIFY(e.drop(e.find<QWidget>(qPrintable(target)), *dragged(Data::Text, text)));
+    // THEN nothing changes and the status bar says why
+    QCOMPARE(e.sliders(), (QList<int>{1, 2, 3}));
+    QCOMPARE(e.swatch("BGColor")->backColor(), colour::composeColor(192, 192, 192));
+    QCOMPARE(e.status(), status);
 }
 
 void tst_EditorDrops::droppedPictureOpensAsOpenPictureWould()
@@ -156,8 +193,20 @@ void tst_EditorDrops::droppedPictureOpensAsOpenPictureWould()
     QVERIFY(e.dialogs.questions().isEmpty());
 }
 
-void tst_EditorDrops::droppedNonPictureTakesTheFailurePath()
+void tst_EditorDrops::droppedNonPictureChangesNothingAndSaysSo_data()
 {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("text named as a bitmap") << "notes.bmp" << QByteArray("not a picture");
+    QTest::newRow("empty file") << "empty.png" << QByteArray("");
+    // Null bytes stand for a folder.
+    QTest::newRow("folder") << "Pictures" << QByteArray();
+}
+
+void tst_EditorDrops::droppedNonPictureChangesNothingAndSaysSo()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
     // GIVEN a shown picture
     DropEditor e;
     const QString picture = e.folder.filePath(QStringLiteral("shown.bmp"));
@@ -165,13 +214,17 @@ void tst_EditorDrops::droppedNonPictureTakesTheFailurePath()
     image.fill(Qt::red);
     QVERIFY(image.save(picture, "BMP"));
     QVERIFY(e.drop(e.colorBox(), *dragged(Data::Files, picture)));
-    const QString text = e.folder.filePath(QStringLiteral("notes.bmp"));
-    writeFileBytes(text, "not a picture");
+    const QString path = e.folder.filePath(name);
+    if (bytes.isNull())
+        QVERIFY(QDir(e.folder.path()).mkdir(name));
+    else
+        writeFileBytes(path, bytes);
     // WHEN a file that is no picture is dropped
-    QVERIFY(e.drop(e.find<QWidget>("Label1"), *dragged(Data::Files, text)));
-    // THEN the old picture stays, with no message
+    QVERIFY(e.drop(e.find<QWidget>("Label1"), *dragged(Data::Files, path)));
+    // THEN the old picture stays, and the status bar names the file, with no dialog
     QVERIFY(e.picker()->isVisible());
     QCOMPARE(e.pickerText("PicWidth"), QStringLiteral("20"));
+    QCOMPARE(e.status(), "Not a picture: " + QDir::toNativeSeparators(path));
     QVERIFY(e.dialogs.questions().isEmpty());
 }
 

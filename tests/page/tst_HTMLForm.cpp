@@ -128,6 +128,8 @@ private slots:
     void theBoxThatHadTheFocusLastDecides();
     void typingChangesNothing();
     void copyAsCssFromTheDocumentMenu();
+    void shiftF10OpensTheMenuOfEitherBox_data();
+    void shiftF10OpensTheMenuOfEitherBox();
     void viewShowsTheBodyTagAndTheDocumentWithoutItsLastLineEnd();
     void viewTakesThePageColorsOfTheSwatches();
     void hidesWhenAnotherProgramWindowBecomesActiveOnly();
@@ -236,6 +238,32 @@ void tst_HTMLForm::copyAsCssFromTheDocumentMenu()
     menu->close();
     // THEN the clipboard holds the five colours as CSS rules, one a line
     QCOMPARE(QGuiApplication::clipboard()->text(), orangeBackgroundCss);
+}
+
+void tst_HTMLForm::shiftF10OpensTheMenuOfEitherBox_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("copyAsCss");
+    QTest::newRow("body tag") << "ColorText" << false;
+    QTest::newRow("document") << "CodeText" << true;
+}
+
+void tst_HTMLForm::shiftF10OpensTheMenuOfEitherBox()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, copyAsCss);
+    // GIVEN the focus in the box
+    CodeWindow w;
+    auto* target = w.form->findChild<QWidget*>(box);
+    target->setFocus();
+    // WHEN the user presses Shift+F10
+    QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+    // THEN the box's own menu opens over the box, at its text cursor as for the Menu key
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QVERIFY(QRect(target->mapToGlobal(QPoint(0, 0)), target->size()).contains(menu->pos()));
+    QCOMPARE(menu->findChild<QAction*>(QStringLiteral("CopyAsCSS")) != nullptr, copyAsCss);
+    menu->close();
 }
 
 void tst_HTMLForm::viewShowsTheBodyTagAndTheDocumentWithoutItsLastLineEnd()
