@@ -94,7 +94,7 @@ void HTMLForm::showWindow()
 bool HTMLForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn)
-        m_copyTarget = watched == m_codeBox ? 1 : 0;
+        m_copyTarget = watched == m_codeBox ? CopyTarget::Document : CopyTarget::BodyTag;
     if (event->type() == QEvent::KeyPress && isMenuKeyStandIn(*static_cast<QKeyEvent*>(event))) {
         openMenuFromKeyboard(static_cast<QWidget*>(watched));
         return true;
@@ -104,7 +104,7 @@ bool HTMLForm::eventFilter(QObject* watched, QEvent* event)
 
 void HTMLForm::copy()
 {
-    if (m_copyTarget == 1) {
+    if (m_copyTarget == CopyTarget::Document) {
         const QString selected = m_codeBox->textCursor().selectedText();
         putOnClipboard(selected.isEmpty() ? m_codeText : withLineEnds(selected));
     } else {

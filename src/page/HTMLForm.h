@@ -24,8 +24,9 @@ public:
     // The page colours of the document shown, for the document box's Copy as CSS.
     void setPageColors(const page::PageColors& colors) { m_pageColors = colors; }
 
-    // 0 while the body tag box had the focus last, 1 for the document box.
-    qint16 copyTarget() const { return m_copyTarget; }
+    // The box Copy copies from: the one that had the focus last.
+    enum class CopyTarget { BodyTag, Document };
+    CopyTarget copyTarget() const { return m_copyTarget; }
 
     // Shows the window, centred on the screen the first time, with the focus on the document box.
     void showWindow();
@@ -45,6 +46,6 @@ private:
     QString m_codeText;
     QString m_colorSelection;
     page::PageColors m_pageColors;
-    qint16 m_copyTarget = 0;
+    CopyTarget m_copyTarget = CopyTarget::BodyTag;
     bool m_shownBefore = false;
 };

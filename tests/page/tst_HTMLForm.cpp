@@ -169,14 +169,14 @@ void tst_HTMLForm::copyRightAfterShowingTakesTheWholeDocument()
     CodeWindow w;
     w.copy();
     QCOMPARE(QGuiApplication::clipboard()->text(), defaultDocument);
-    QCOMPARE(w.form->copyTarget(), 1);
+    QCOMPARE(w.form->copyTarget(), HTMLForm::CopyTarget::Document);
 }
 
 void tst_HTMLForm::copyTakesTheBodyTagAfterItsBoxHadTheFocus()
 {
     CodeWindow w;
     QTest::mouseClick(w.colorText(), Qt::LeftButton);
-    QCOMPARE(w.form->copyTarget(), 0);
+    QCOMPARE(w.form->copyTarget(), HTMLForm::CopyTarget::BodyTag);
     w.copy();
     QCOMPARE(QGuiApplication::clipboard()->text(), defaultBodyTag);
 
@@ -204,7 +204,7 @@ void tst_HTMLForm::theBoxThatHadTheFocusLastDecides()
     w.colorText()->setFocus();
     w.colorText()->setSelection(0, 5);
     w.codeText()->setFocus();
-    QCOMPARE(w.form->copyTarget(), 1);
+    QCOMPARE(w.form->copyTarget(), HTMLForm::CopyTarget::Document);
     w.copy();
     QCOMPARE(QGuiApplication::clipboard()->text(), defaultDocument);
 }
@@ -275,7 +275,7 @@ void tst_HTMLForm::viewShowsTheBodyTagAndTheDocumentWithoutItsLastLineEnd()
     QCOMPARE(v.colorText()->text(), defaultBodyTag);
     QCOMPARE(v.form->codeText(), defaultDocument);
     QCOMPARE(QApplication::focusWidget(), codeText(v.form));
-    QCOMPARE(v.form->copyTarget(), 1);
+    QCOMPARE(v.form->copyTarget(), HTMLForm::CopyTarget::Document);
     QVERIFY(!QFile::exists(ProgramFolder(v.folder.path()).file(QStringLiteral("Preview.tmp"))));
 }
 
@@ -333,7 +333,7 @@ void tst_HTMLForm::closeHidesAndTitleBarCloseStartsAfresh()
     v.action("MViewHTML")->trigger();
     QVERIFY(v.main.htmlForm());
     QVERIFY(QTest::qWaitForWindowActive(v.main.htmlForm()));
-    QCOMPARE(v.main.htmlForm()->copyTarget(), 1);
+    QCOMPARE(v.main.htmlForm()->copyTarget(), HTMLForm::CopyTarget::Document);
 }
 
 QTEST_MAIN(tst_HTMLForm)
