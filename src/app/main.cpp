@@ -1,5 +1,5 @@
-#include "colorlist/ColorListFolder.h"
 #include "editor/Main.h"
+#include "colorlist/ColorListFolder.h"
 #include "platform/accessibility/Accessibility.h"
 #include "platform/dialogs/QtDialogs.h"
 #include "platform/drawing/ProgramStyle.h"
@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
     const QString userFolder = colorlist::userDataFolder();
     const QString listFolder = colorlist::settleListFolder(
         programFolder, userFolder, colorlist::chooseListFolder(colorlist::listFolderFacts(programFolder, userFolder)));
-    Main window(dialogs, registry, ProgramFolder(programFolder, listFolder));
+    Main window({dialogs, registry, ProgramFolder(programFolder, listFolder)});
     window.show();
     window.activateWindow();
     return app.exec();

@@ -2,9 +2,10 @@
 
 #include "colorlist/ColorListFile.h"
 #include "colorlist/SaveMessages.h"
-#include "platform/windows/ColorEditor.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/windows/ColorEditor.h"
+#include "platform/windows/ProgramContext.h"
 
 namespace colorlist {
 
@@ -15,16 +16,16 @@ void addCurrentColor(ColorEditor& editor, QWidget* parent)
     const QString prompt =
         QStringLiteral("Enter a name for this color to be saved in the color list.\nRed: %1, Green: %2, Blue: %3")
             .arg(rgb.value(0), rgb.value(1), rgb.value(2));
-    const QString answer = editor.dialogs().askText({parent, title, prompt, QString()});
+    const QString answer = editor.context().dialogs.askText({parent, title, prompt, QString()});
     if (answer.isEmpty())
         return;
     const ColorEntry entry{storedName(answer), editor.hexValueText()};
     if (!isStorable(entry.name)) {
-        editor.dialogs().showError({parent, title, unstorableNameMessage()});
+        editor.context().dialogs.showError({parent, title, unstorableNameMessage()});
         return;
     }
     if (!isStorable(entry.value)) {
-        editor.dialogs().showError({parent, title, unstorableValueMessage()});
+        editor.context().dialogs.showError({parent, title, unstorableValueMessage()});
         return;
     }
     rewriteAndReload(editor, parent, title, std::nullopt,
@@ -34,7 +35,7 @@ void addCurrentColor(ColorEditor& editor, QWidget* parent)
 void rewriteAndReload(ColorEditor& editor, QWidget* parent, const QString& title,
                       const std::optional<ColorList>& startedFrom, const RecordsEdit& edit)
 {
-    const QString folder = editor.programFolder().dataPath();
+    const QString folder = editor.context().folder.dataPath();
     const RewriteResult result = rewriteColorFile(folder, startedFrom, edit);
     switch (result.outcome) {
     case RewriteResult::Outcome::Saved:
@@ -42,20 +43,20 @@ void rewriteAndReload(ColorEditor& editor, QWidget* parent, const QString& title
         break;
     case RewriteResult::Outcome::Unreadable:
         // The list shown stays as it is: reloading would show an unknown list as an empty one.
-        editor.dialogs().showError({parent, title, readFailureMessage(folder, result.reason)});
+        editor.context().dialogs.showError({parent, title, readFailureMessage(folder, result.reason)});
         break;
     case RewriteResult::Outcome::Changed:
         editor.loadColorList();
-        editor.dialogs().showError({parent, title, changedElsewhereMessage()});
+        editor.context().dialogs.showError({parent, title, changedElsewhereMessage()});
         break;
     case RewriteResult::Outcome::OverFull:
-        editor.dialogs().showError({parent, title, overFullMessage(folder)});
+        editor.context().dialogs.showError({parent, title, overFullMessage(folder)});
         break;
     case RewriteResult::Outcome::Full:
-        editor.dialogs().showError({parent, title, fullListMessage()});
+        editor.context().dialogs.showError({parent, title, fullListMessage()});
         break;
     case RewriteResult::Outcome::NotSaved:
-        editor.dialogs().showError({parent, title, saveFailureMessage(folder, result.reason)});
+        editor.context().dialogs.showError({parent, title, saveFailureMessage(folder, result.reason)});
         editor.loadColorList();
         break;
     }

@@ -10,6 +10,7 @@
 #include "platform/widgets/Twips.h"
 #include "platform/windows/ColorEditor.h"
 #include "platform/windows/HideOnDeactivate.h"
+#include "platform/windows/ProgramContext.h"
 #include "platform/windows/ShowWindow.h"
 #include "platform/windows/WindowKeys.h"
 #include "platform/windows/WindowRegistry.h"
@@ -29,8 +30,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, Q
 } // namespace
 
 ListForm::ListForm(ColorEditor& editor, QWidget* parent)
-    : QWidget(parent, programWindowFlags),
-      m_editor(editor), m_dialog(editor.dialogs(), this)
+    : QWidget(parent, programWindowFlags), m_editor(editor), m_dialog(editor.context().dialogs, this)
 {
     setObjectName(QStringLiteral("ListForm"));
     setWindowTitle(QStringLiteral("Modify Color List"));
@@ -58,8 +58,8 @@ ListForm::ListForm(ColorEditor& editor, QWidget* parent)
     // No button takes Enter or Esc; Ctrl+W hides the window as its Close button does.
     onWindowKeys(this, {closeWindowKey}, [this] { hide(); });
 
-    new HideOnDeactivate(this, m_editor.windowRegistry());
-    connect(&m_editor.windowRegistry(), &WindowRegistry::activated, this, [this](QWidget*, QWidget* now) {
+    new HideOnDeactivate(this, m_editor.context().registry);
+    connect(&m_editor.context().registry, &WindowRegistry::activated, this, [this](QWidget*, QWidget* now) {
         if (now == this)
             activation();
     });
@@ -152,14 +152,14 @@ void ListForm::rename()
     const qsizetype row = m_current;
     if (row < 0)
         return;
-    const QString answer =
-        m_editor.dialogs().askText({this, QStringLiteral("Rename Color"),
-                                    QStringLiteral("Enter a new name for this color. "), m_entries.at(row).name});
+    const QString answer = m_editor.context().dialogs.askText({this, QStringLiteral("Rename Color"),
+                                                               QStringLiteral("Enter a new name for this color. "),
+                                                               m_entries.at(row).name});
     if (answer.isEmpty())
         return;
     const QString name = colorlist::storedName(answer);
     if (!colorlist::isStorable(name)) {
-        m_editor.dialogs().showError({this, windowTitle(), colorlist::unstorableNameMessage()});
+        m_editor.context().dialogs.showError({this, windowTitle(), colorlist::unstorableNameMessage()});
         return;
     }
     rewrite([row, &name](colorlist::ColorList& entries) { entries[row].name = name; });
@@ -172,7 +172,7 @@ void ListForm::deleteEntry()
     if (row < 0)
         return;
     const QString question = QStringLiteral("Remove the color named \"%1\" from list?").arg(m_entries.at(row).name);
-    if (!m_editor.dialogs().askYesNo({this, QStringLiteral("Delete Color"), question}))
+    if (!m_editor.context().dialogs.askYesNo({this, QStringLiteral("Delete Color"), question}))
         return;
     rewrite([row](colorlist::ColorList& entries) { entries.removeAt(row); });
     if (!m_entries.isEmpty()) {

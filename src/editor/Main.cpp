@@ -30,21 +30,21 @@
 #include <QTimer>
 #include <QToolBar>
 
-Main::Main(Dialogs& dialogs, WindowRegistry& registry, ProgramFolder folder, QWidget* parent)
+Main::Main(ProgramContext context, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint),
-      m_dialogs(dialogs), m_registry(registry), m_folder(std::move(folder)), m_dialog(dialogs, this),
+      m_context(std::move(context)), m_dialog(m_context.dialogs, this),
       m_preview(
           *this, m_dialog, [this] { return m_pageColors->pageColors(); }, this),
-      m_help(m_dialog, m_folder)
+      m_help(m_dialog, m_context.folder)
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Huebench"));
-    m_registry.add(this);
+    m_context.registry.add(this);
     // Only a return from another of the program's windows counts (or the first activation), not one from a
     // dialog or another application.
-    connect(&m_registry, &WindowRegistry::activated, this, [this](QWidget*, QWidget* now) {
+    connect(&m_context.registry, &WindowRegistry::activated, this, [this](QWidget*, QWidget* now) {
         if (now == this)
             activate();
     });
@@ -110,7 +110,7 @@ void Main::addHints()
 
 void Main::bindCommands()
 {
-    m_saved = new colorlist::SavedColors(m_folder.dataPath(), this);
+    m_saved = new colorlist::SavedColors(m_context.folder.dataPath(), this);
     m_savedItems = new colorlist::SavedColorItems(m_actions->colorsMenu());
     connect(m_saved, &colorlist::SavedColors::changed, this, &Main::showSavedColors);
     connect(m_savedItems, &colorlist::SavedColorItems::chosen, this, [this](qsizetype position) {
@@ -162,7 +162,7 @@ bool Main::eventFilter(QObject* watched, QEvent* event)
     if (watched == centralWidget() && event->type() == QEvent::Paint) {
         watched->removeEventFilter(this);
         QTimer::singleShot(0, this, [this] {
-            m_dialogs.showError({this, windowTitle(), colorlist::overFullMessage(m_folder.dataPath())});
+            m_context.dialogs.showError({this, windowTitle(), colorlist::overFullMessage(m_context.folder.dataPath())});
         });
     }
     return QMainWindow::eventFilter(watched, event);
@@ -253,6 +253,6 @@ void Main::showAbout()
 {
     // Made on first use, and anew after the user closed it from its title bar.
     if (!m_about)
-        m_about = new About(m_registry, this);
+        m_about = new About(m_context.registry, this);
     m_about->showWindow();
 }

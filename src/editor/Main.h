@@ -5,6 +5,7 @@
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/windows/ColorEditor.h"
+#include "platform/windows/ProgramContext.h"
 #include "platform/windows/WindowRegistry.h"
 
 #include <QMainWindow>
@@ -30,7 +31,7 @@ class Main : public QMainWindow, public ColorEditor
 {
     Q_OBJECT
 public:
-    Main(Dialogs& dialogs, WindowRegistry& registry, ProgramFolder folder, QWidget* parent = nullptr);
+    explicit Main(ProgramContext context, QWidget* parent = nullptr);
 
     void bringInColor(colour::Components components) override;
     QString hexValueText() const override;
@@ -38,9 +39,7 @@ public:
     void showStatusText(const QString& text) override;
     void refreshListButtonImage() override;
     void loadColorList() override;
-    WindowRegistry& windowRegistry() override { return m_registry; }
-    const ProgramFolder& programFolder() const override { return m_folder; }
-    Dialogs& dialogs() override { return m_dialogs; }
+    const ProgramContext& context() const override { return m_context; }
 
     ColorMixer& mixer() const { return *m_mixer; }
     // Where the preview page takes its date and time from; the system clock unless replaced.
@@ -67,9 +66,7 @@ private:
     PicForm* picForm();
     void showAbout();
 
-    Dialogs& m_dialogs;
-    WindowRegistry& m_registry;
-    ProgramFolder m_folder;
+    ProgramContext m_context;
     CommonDialog m_dialog;
 
     QStatusBar* m_statusBar = nullptr;

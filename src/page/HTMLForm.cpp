@@ -6,6 +6,7 @@
 #include "platform/widgets/Twips.h"
 #include "platform/windows/ColorEditor.h"
 #include "platform/windows/HideOnDeactivate.h"
+#include "platform/windows/ProgramContext.h"
 #include "platform/windows/ShowWindow.h"
 #include "platform/windows/WindowKeys.h"
 #include "platform/windows/WindowRegistry.h"
@@ -71,7 +72,7 @@ HTMLForm::HTMLForm(ColorEditor& editor, QWidget* parent) : QWidget(parent, progr
     connect(closeButton, &QPushButton::clicked, this, &QWidget::hide);
     onWindowKeys(this, {escapeKey, closeWindowKey}, [this] { hide(); });
 
-    new HideOnDeactivate(this, m_editor.windowRegistry());
+    new HideOnDeactivate(this, m_editor.context().registry);
 }
 
 void HTMLForm::setCodeText(const QString& text)
@@ -137,5 +138,6 @@ void HTMLForm::putOnClipboard(const QString& text)
     const bool taken = clipboard->text() == text;
     QApplication::restoreOverrideCursor();
     if (!taken)
-        m_editor.dialogs().showError({this, windowTitle(), QStringLiteral("Could not put the text on the clipboard.")});
+        m_editor.context().dialogs.showError(
+            {this, windowTitle(), QStringLiteral("Could not put the text on the clipboard.")});
 }

@@ -4,6 +4,7 @@
 #include "page/PreviewFile.h"
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/windows/ColorEditor.h"
+#include "platform/windows/ProgramContext.h"
 
 #include <QLocale>
 
@@ -48,7 +49,7 @@ HTMLForm* PreviewCommands::ensureHtmlForm()
 void PreviewCommands::generatePreview()
 {
     const QString page = document();
-    page::passThroughPreviewFile(m_editor.programFolder(), page);
+    page::passThroughPreviewFile(m_editor.context().folder, page);
     ensureHtmlForm()->setCodeText(page);
     m_htmlForm->setPageColors(m_pageColors());
     const auto file = m_dialog.showSave(
@@ -58,13 +59,13 @@ void PreviewCommands::generatePreview()
     if (!file)
         return;
     if (const auto failure = page::savePreviewPage(*file, page))
-        m_editor.dialogs().showError({m_window, QStringLiteral("Generate Preview"), *failure});
+        m_editor.context().dialogs.showError({m_window, QStringLiteral("Generate Preview"), *failure});
 }
 
 void PreviewCommands::viewHtmlCode()
 {
     const QString page = document();
-    page::passThroughPreviewFile(m_editor.programFolder(), page);
+    page::passThroughPreviewFile(m_editor.context().folder, page);
     HTMLForm* form = ensureHtmlForm();
     form->setCodeText(withoutFinalLineEnd(page));
     form->setColorText(page::buildBodyTag(m_pageColors()));

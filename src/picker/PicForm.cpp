@@ -3,11 +3,12 @@
 #include "picker/ImageBox.h"
 #include "picker/Picture.h"
 #include "picker/PictureScrollBars.h"
-#include "platform/windows/ColorEditor.h"
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/drawing/ProgramIcon.h"
 #include "platform/widgets/ScrollBar.h"
 #include "platform/widgets/Twips.h"
+#include "platform/windows/ColorEditor.h"
+#include "platform/windows/ProgramContext.h"
 #include "platform/windows/ShowWindow.h"
 #include "platform/windows/StatusHints.h"
 #include "platform/windows/WindowKeys.h"
@@ -75,8 +76,7 @@ void showSize(QLabel* label, int pixels)
 } // namespace
 
 PicForm::PicForm(ColorEditor& editor, QWidget* parent)
-    : QWidget(parent, programWindowFlags | Qt::WindowSystemMenuHint),
-      m_editor(editor)
+    : QWidget(parent, programWindowFlags | Qt::WindowSystemMenuHint), m_editor(editor)
 {
     setObjectName(QStringLiteral("PicForm"));
     setWindowTitle(QStringLiteral("Color Picker"));
@@ -87,7 +87,7 @@ PicForm::PicForm(ColorEditor& editor, QWidget* parent)
     // Pointer moves over the window's background clear the position; so do those the viewport and the labels
     // pass up to it, and those the picture does not take.
     setMouseTracking(true);
-    m_editor.windowRegistry().add(this);
+    m_editor.context().registry.add(this);
     buildLayout();
     connectEvents();
     onWindowKeys(this, {escapeKey, closeWindowKey}, [this] { closePicker(); });

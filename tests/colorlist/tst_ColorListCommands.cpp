@@ -78,7 +78,7 @@ struct SecondProgram
     FakeDialogs dialogs;
     WindowRegistry registry;
     Main main;
-    explicit SecondProgram(const QString& folder) : main(dialogs, registry, ProgramFolder(folder)) {}
+    explicit SecondProgram(const QString& folder) : main({dialogs, registry, ProgramFolder(folder)}) {}
 };
 
 QStringList namesIn(const QByteArray& file)
@@ -139,7 +139,7 @@ void tst_ColorListCommands::unreadableListIsNeverRewritten()
         writeFileBytes(path, twoEntries);
     FakeDialogs dialogs;
     WindowRegistry registry;
-    Main main(dialogs, registry, ProgramFolder(dir.path()));
+    Main main({dialogs, registry, ProgramFolder(dir.path())});
     User user{dialogs, main};
     const QStringList shown = user.shownNames();
     if (!fromTheStart) {

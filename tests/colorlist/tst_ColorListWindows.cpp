@@ -306,7 +306,7 @@ void tst_ColorListWindows::deletingTheLastEntryLeavesThePlaceholderNowAndAtTheNe
     // AND the next start shows the empty list
     WindowRegistry registry;
     FakeDialogs dialogs;
-    Main again(dialogs, registry, ProgramFolder(c.folder.path()));
+    Main again({dialogs, registry, ProgramFolder(c.folder.path())});
     QVERIFY(again.findChild<QAction*>(QStringLiteral("MColor0"))->isVisible());
 }
 

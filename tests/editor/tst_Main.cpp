@@ -594,7 +594,7 @@ void tst_Main::generatePreviewWorksFromAnUnwritableFolder()
     QFile plain(dir.filePath(QStringLiteral("plain")));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
-    Main main(dialogs, registry, ProgramFolder(plain.fileName()));
+    Main main({dialogs, registry, ProgramFolder(plain.fileName())});
     const QString target = dir.filePath(QStringLiteral("page.htm"));
     dialogs.answerFile(FakeDialogs::Kind::SaveFile, target);
     main.findChild<QAction*>(QStringLiteral("MGenerate"))->trigger();

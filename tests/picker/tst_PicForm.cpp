@@ -7,6 +7,7 @@
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Twips.h"
 #include "platform/windows/ColorEditor.h"
+#include "platform/windows/ProgramContext.h"
 #include "platform/windows/WindowRegistry.h"
 #include "support/EditorFixture.h"
 #include "support/FakeDialogs.h"
@@ -259,7 +260,7 @@ void tst_PicForm::startsHiddenRegisteredAndEmpty()
     QCOMPARE(p.form->objectName(), QStringLiteral("PicForm"));
     QCOMPARE(p.form->windowTitle(), QStringLiteral("Color Picker"));
     QVERIFY(!p.form->isVisible());
-    QVERIFY(p.editor.windowRegistry().contains(p.form));
+    QVERIFY(p.editor.context().registry.contains(p.form));
     QCOMPARE(p.form->size(), QSize(twips(4830), twips(2925)));
     QCOMPARE(p.form->minimumSize(), p.form->maximumSize());
     QVERIFY(!(p.form->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
@@ -790,7 +791,7 @@ void tst_PicForm::titleBarCloseDiscardsTheWindow()
     QVERIFY(p.form->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!p.form);
-    QVERIFY(!p.editor.windowRegistry().contains(address));
+    QVERIFY(!p.editor.context().registry.contains(address));
 }
 
 void tst_PicForm::openingLeavesTheHintForAClick()

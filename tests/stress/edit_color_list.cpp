@@ -65,7 +65,7 @@ int main(int argc, char** argv)
         ScriptedUser user;
         user.text = args[3];
         WindowRegistry registry;
-        Main main(user, registry, ProgramFolder(args[2]));
+        Main main({user, registry, ProgramFolder(args[2])});
         main.findChild<QAction*>(QStringLiteral("MAdd"))->trigger();
         for (const QString& message : user.messages)
             std::puts(qPrintable(message));
@@ -83,7 +83,7 @@ int main(int argc, char** argv)
 
     ScriptedUser user;
     WindowRegistry registry;
-    Main main(user, registry, ProgramFolder(folder));
+    Main main({user, registry, ProgramFolder(folder)});
     ListForm* form = main.listForm();
     auto* list = form->findChild<ListBox*>(QStringLiteral("VisibleColorList"));
     const auto button = [form](const char* name) { return form->findChild<QPushButton*>(QLatin1String(name)); };

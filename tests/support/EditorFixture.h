@@ -139,7 +139,7 @@ struct Editor : MixerControls<Editor>
     static QDateTime fixedMoment() { return QDateTime(QDate(2026, 12, 22), QTime(13, 4, 5)); }
     // A program started with the given colours file in its folder (none when null).
     explicit Editor(const QByteArray& colorsFile = QByteArray())
-        : folder(colorsFile), main(dialogs, registry, ProgramFolder(folder.path()))
+        : folder(colorsFile), main({dialogs, registry, ProgramFolder(folder.path())})
     {
         main.setClock(&fixedMoment);
     }

@@ -1,6 +1,6 @@
 #include "FakeEditor.h"
 
-FakeEditor::FakeEditor() : m_programFolder(folder.path())
+FakeEditor::FakeEditor() : m_context{fakeDialogs, m_registry, ProgramFolder(folder.path())}
 {
     // A test cannot go on without the folder the window writes to.
     if (!folder.isValid())

@@ -2,6 +2,7 @@
 
 #include "platform/files/ProgramFolder.h"
 #include "platform/windows/ColorEditor.h"
+#include "platform/windows/ProgramContext.h"
 #include "platform/windows/WindowRegistry.h"
 #include "support/FakeDialogs.h"
 
@@ -42,11 +43,9 @@ public:
     void showStatusText(const QString& text) override { log << text; }
     void refreshListButtonImage() override { ++refreshes; }
     void loadColorList() override;
-    WindowRegistry& windowRegistry() override { return m_registry; }
-    const ProgramFolder& programFolder() const override { return m_programFolder; }
-    Dialogs& dialogs() override { return fakeDialogs; }
+    const ProgramContext& context() const override { return m_context; }
 
 private:
     WindowRegistry m_registry;
-    ProgramFolder m_programFolder;
+    ProgramContext m_context;
 };

@@ -5,9 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-class Dialogs;
-class ProgramFolder;
-class WindowRegistry;
+struct ProgramContext;
 
 // What the program's other windows need of the colour editor. The editor window implements it; the other
 // windows never see the editor's widgets.
@@ -31,8 +29,6 @@ public:
     // colours file.
     virtual void loadColorList() = 0;
 
-    virtual WindowRegistry& windowRegistry() = 0;
-    // The program's own folder, and with it the data folder that holds the colours file.
-    virtual const ProgramFolder& programFolder() const = 0;
-    virtual Dialogs& dialogs() = 0;
+    // The dialogs, the registry of the program's windows and the program folder the editor works in.
+    virtual const ProgramContext& context() const = 0;
 };
