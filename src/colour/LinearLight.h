@@ -1,0 +1,13 @@
+#pragma once
+
+// The sRGB transfer function between 8-bit components and linear light.
+namespace colour {
+
+// A component 0-255 decoded to linear light, 0 to 1.
+double linearFromComponent(int component);
+
+// Linear light clamped to 0..1, encoded, scaled by 255 and rounded halves up: a component 0-255 for any number
+// that is not NaN.
+int componentFromLinear(double linear);
+
+} // namespace colour

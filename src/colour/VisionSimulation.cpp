@@ -1,0 +1,40 @@
+#include "VisionSimulation.h"
+
+#include "colour/LinearLight.h"
+
+namespace colour {
+
+VisionMatrix visionMatrix(Vision vision)
+{
+    switch (vision) {
+    case Vision::Protanopia:
+        return {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
+    case Vision::Deuteranopia:
+        return {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
+    case Vision::Tritanopia:
+        return {{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}};
+    case Vision::Achromatopsia:
+        return {{{0.2126, 0.7152, 0.0722}, {0.2126, 0.7152, 0.0722}, {0.2126, 0.7152, 0.0722}}};
+    case Vision::Normal:
+        break;
+    }
+    return {{{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}}};
+}
+
+Components simulateVision(Components color, Vision vision)
+{
+    // Normal vision skips the round trip through linear light, so it is the identity by construction.
+    if (vision == Vision::Normal)
+        return color;
+    const VisionMatrix m = visionMatrix(vision);
+    const double r = linearFromComponent(color.red);
+    const double g = linearFromComponent(color.green);
+    const double b = linearFromComponent(color.blue);
+    const auto channel = [&](int row) {
+        const auto& k = m[static_cast<std::size_t>(row)];
+        return componentFromLinear(k[0] * r + k[1] * g + k[2] * b);
+    };
+    return {channel(0), channel(1), channel(2)};
+}
+
+} // namespace colour
