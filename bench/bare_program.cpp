@@ -1,7 +1,7 @@
 // The bare Qt program the benchmarks measure Huebench against: a QMainWindow with a menu bar, a tool bar and a
 // status bar, whose commands do with plain Qt what the program's commands do:
-//   Ctrl+O       a QFileDialog for a picture, then the picture read with QImageReader and shown in a window of
-//                the picker's size
+//   Ctrl+O       a QFileDialog for a picture, then the picture read with QImageReader and shown in a QScrollArea
+//                with the picker's 161-pixel view, in a window of the picker's size
 //   Ctrl+G       a QFileDialog to save a file
 //   Alt+F, V     a window with a line box and a text box holding a page
 //   Colors menu  one action per record of COLORS_FILE, captioned with its name; Add Current Color asks for a
@@ -26,6 +26,7 @@
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 
 #include <utility>
@@ -146,9 +147,11 @@ private:
         auto* viewer = new QWidget(this, Qt::Dialog);
         viewer->setAttribute(Qt::WA_DeleteOnClose);
         viewer->setFixedSize(322, 195);
+        // The picker's view: 161 pixels of the picture each way, the scroll bars beside them.
         auto* area = new QScrollArea(viewer);
-        area->setGeometry(8, 8, 178, 178);
         area->setWidget(new PictureView(picture));
+        const int side = 161 + 2 * area->frameWidth() + area->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        area->setGeometry(8, 8, side, side);
         viewer->show();
     }
 

@@ -18,9 +18,9 @@
 // A step that waits more than two minutes fails the run with exit code 1. The program is ended at the end.
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
-#include <X11/keysym.h>
-#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <X11/keysym.h>
 
 #include <chrono>
 #include <cstdio>

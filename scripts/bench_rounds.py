@@ -147,7 +147,7 @@ def rows():
          lambda r: r["B32once"]["start"] + r["B32once"]["first"], "the bare QMenu's program the same", "ms"),
         ("Open Picture of a 2,345 x 2,345 JPEG, Return in the file dialog to the Color Picker on screen",
          lambda r: r["Hopen"]["picker"], lambda r: r["Bopen"]["picker"],
-         "a bare QImageReader viewer after the same file dialog", "ms"),
+         "a bare QImage in a QScrollArea of the picker's 161-pixel view, after the same file dialog", "ms"),
         ("Generate Preview, Ctrl+G to the Save As dialog on screen", lambda r: r["Hsave"]["dialog"],
          lambda r: r["Bsave"]["dialog"], "a bare QFileDialog to save a file", "ms"),
         ("View HTML Code, V in the File menu to its window on screen", lambda r: r["Hpage"]["window"],

@@ -95,7 +95,7 @@ std::optional<QString> lockColorFile(QLockFile& lock)
 {
     const QDeadlineTimer deadline(lockWaitMs);
     for (;;) {
-        if (const auto refused = notALockFile(lock.fileName()))
+        if (auto refused = notALockFile(lock.fileName()))
             return refused;
         if (lock.tryLock(0))
             return std::nullopt;

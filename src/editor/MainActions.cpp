@@ -20,7 +20,7 @@ void MainActions::buildMenus(QMainWindow* window)
         m->setObjectName(QString::fromLatin1(name));
         return m;
     };
-    const auto entry = [](QMenu* m, const char* name, const QString& caption, QKeySequence shortcut = {}) {
+    const auto entry = [](QMenu* m, const char* name, const QString& caption, const QKeySequence& shortcut = {}) {
         QAction* a = m->addAction(caption);
         a->setObjectName(QString::fromLatin1(name));
         a->setShortcut(shortcut);

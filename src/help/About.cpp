@@ -1,11 +1,11 @@
 #include "About.h"
 
-#include "platform/windows/HideOnDeactivate.h"
-#include "platform/widgets/Line.h"
 #include "platform/drawing/ProgramIcon.h"
-#include "platform/windows/ShowWindow.h"
-#include "platform/widgets/Twips.h"
 #include "platform/drawing/UiFont.h"
+#include "platform/widgets/Line.h"
+#include "platform/widgets/Twips.h"
+#include "platform/windows/HideOnDeactivate.h"
+#include "platform/windows/ShowWindow.h"
 #include "platform/windows/WindowKeys.h"
 #include "platform/windows/WindowRegistry.h"
 
@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+
+#include <cmath>
 
 namespace {
 
@@ -27,7 +29,7 @@ QFont aboutFont(double points, bool bold)
 {
     QFont font = uiFont();
     font.setFamilies(QStringList{QStringLiteral("MS Sans Serif")} + font.families());
-    font.setPixelSize(static_cast<int>(points * twipsPerPoint / twipsPerPixel + 0.5));
+    font.setPixelSize(static_cast<int>(std::lround(points * twipsPerPoint / twipsPerPixel)));
     font.setBold(bold);
     return font;
 }
@@ -68,8 +70,7 @@ void separator(QWidget* parent, int index, int y)
 
 } // namespace
 
-About::About(WindowRegistry& registry, QWidget* parent)
-    : QWidget(parent, programWindowFlags)
+About::About(WindowRegistry& registry, QWidget* parent) : QWidget(parent, programWindowFlags)
 {
     setObjectName(QStringLiteral("About"));
     setWindowTitle(QStringLiteral("About"));

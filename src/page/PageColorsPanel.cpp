@@ -49,7 +49,8 @@ page::PageColors PageColorsPanel::pageColors() const
 
 void PageColorsPanel::setDefaultColors()
 {
-    static constexpr std::array<colour::ColorValue, 5> defaults{colour::lightGrey, 0x000000, 0xEE0000, 0x8B1A55, 0x0000EE};
+    static constexpr std::array<colour::ColorValue, 5> defaults{colour::lightGrey, 0x000000, 0xEE0000, 0x8B1A55,
+                                                                0x0000EE};
     for (std::size_t i = 0; i < defaults.size(); ++i)
         m_swatch[i]->setBackColor(defaults[i]);
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks what a desktop sees there: the program runs from bin/ with its
 # help file beside the real executable, and the desktop entry, its icon and the metadata (with the screenshot of
-# the main window in docs/) are valid and agree.
+# the main window in docs/) are valid and agree; the copyright file and the manual page are where Debian wants them.
 #   install.sh CMAKE BUILD_DIR SOURCE_DIR
 set -euo pipefail
 cmake=$1 build=$2 source=$3
@@ -40,5 +40,21 @@ picture=$source/docs/huebench-main.png
 size=$(identify -format 'width="%w" height="%h"' "$picture")
 grep -q "<image type=\"source\" $size>[^<]*/$(basename "$picture")</image>" "$prefix/share/metainfo/$id.metainfo.xml" ||
   fail "the metadata's screenshot is not $(basename "$picture") at its size, $size"
+
+# What Debian asks of a package: the copyright notice in its machine-readable form, with the licence and the
+# holder of LICENSE, and the manual page, gzip-compressed, that renders without a warning.
+copyright=$prefix/share/doc/huebench/copyright
+[ "$(head -n 1 "$copyright" 2>/dev/null)" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+  fail "share/doc/huebench/copyright is not in the machine-readable format 1.0"
+holder=$(sed -n 's/^Copyright (c) //p' "$source/LICENSE")
+grep -qx "Copyright: $holder" "$copyright" || fail "the copyright file does not name $holder"
+licence=$(sed -n '/^License: Expat$/,$ { /^License:/d; s/^ \.$//; s/^ //; p; }' "$copyright")
+[ "$licence" = "$(sed '1,/^Copyright (c)/d' "$source/LICENSE" | sed '1{/^$/d;}')" ] ||
+  fail "the copyright file's Expat licence is not the text of LICENSE"
+manual=$prefix/share/man/man1/huebench.1.gz
+gzip -t "$manual" 2>/dev/null || fail "no gzip-compressed manual page share/man/man1/huebench.1.gz"
+remarks=$(gzip -dc "$manual" | groff -man -Tutf8 -ww -z 2>&1)
+[ -z "$remarks" ] || fail "the manual page has remarks: $remarks"
+gzip -dc "$manual" | grep -qF 'huebench \- ' || fail "the manual page's NAME is not huebench"
 echo "PASS: installed into bin/ and ${folder#"$prefix"/}/ with the help file; desktop entry, icon and metadata" \
-  "with its screenshot valid"
+  "with its screenshot valid; copyright file and manual page"

@@ -60,7 +60,8 @@ cp "$deb" "$root/tmp/"
 cp "$root"/var/cache/apt/archives/*.deb "$cache/archives/" 2>/dev/null || true
 
 for file in /usr/bin/huebench /usr/libexec/huebench/huebench /usr/libexec/huebench/huebench.hlp \
-  /usr/share/applications/$id.desktop /usr/share/icons/hicolor/scalable/apps/$id.svg /usr/share/metainfo/$id.metainfo.xml; do
+  /usr/share/applications/$id.desktop /usr/share/icons/hicolor/scalable/apps/$id.svg /usr/share/metainfo/$id.metainfo.xml \
+  /usr/share/doc/huebench/copyright /usr/share/man/man1/huebench.1.gz; do
   [ -e "$root$file" ] || fail "the package does not install $file"
 done
 [ "$(readlink "$root/usr/bin/huebench")" = ../libexec/huebench/huebench ] || fail "/usr/bin/huebench is not the relative link"

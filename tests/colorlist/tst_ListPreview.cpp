@@ -1,5 +1,5 @@
-#include "colorlist/SavedColors.h"
 #include "colorlist/ListPreview.h"
+#include "colorlist/SavedColors.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #include "support/EditorFixture.h"
 
 #include <QStyle>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 // What the program has loaded by the time its window is first painted. Qt looks through all of its image
 // format plugins, loading each, the first time any picture file is read; that alone costs a start-up about a

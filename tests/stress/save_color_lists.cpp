@@ -1,7 +1,7 @@
 // Saves the two alternating lists into the colours file of the folder given, by turns, until it is killed.
 
-#include "colorlist/ColorListFile.h"
 #include "AlternatingLists.h"
+#include "colorlist/ColorListFile.h"
 
 #include <cstdio>
 

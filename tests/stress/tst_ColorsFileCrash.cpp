@@ -1,5 +1,5 @@
-#include "colorlist/ColorListFile.h"
 #include "AlternatingLists.h"
+#include "colorlist/ColorListFile.h"
 
 #include <QProcess>
 #include <QRandomGenerator>

@@ -2,8 +2,8 @@
 #include "colorlist/ListForm.h"
 #include "picker/PicForm.h"
 
-#include "platform/files/FileCalls.h"
 #include "page/HTMLForm.h"
+#include "platform/files/FileCalls.h"
 #include "platform/widgets/Twips.h"
 
 #include "support/EditorFixture.h"

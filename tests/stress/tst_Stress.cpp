@@ -617,14 +617,15 @@ private:
                 .arg(file.size())
                 .arg(m_model.entries.size());
         }
-        QStringList names;
+        QStringList entryNames;
         for (const colorlist::ColorEntry& e : m_model.entries)
-            names << e.name;
-        if (listRows("VisibleColorList") != names || main.listForm()->entries() != m_model.entries)
+            entryNames << e.name;
+        if (listRows("VisibleColorList") != entryNames || main.listForm()->entries() != m_model.entries)
             return QStringLiteral("the list window differs from colors.dat");
-        if (menuItems() != names)
+        if (menuItems() != entryNames)
             return QStringLiteral("the Colors menu items differ from colors.dat");
-        if (action("MColor0")->isVisible() != names.isEmpty() || action("MModifyList")->isEnabled() == names.isEmpty())
+        if (action("MColor0")->isVisible() != entryNames.isEmpty() ||
+            action("MModifyList")->isEnabled() == entryNames.isEmpty())
             return QStringLiteral("(Empty) or Modify List does not follow the list");
         if (m_model.listShown && main.listForm()->currentEntry() != m_model.listRow)
             return QStringLiteral("the current entry is %1, expected %2")

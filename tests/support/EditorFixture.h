@@ -7,10 +7,10 @@
 #include "colorlist/ListForm.h"
 #include "colour/ColorRules.h"
 #include "platform/accessibility/Accessibility.h"
+#include "platform/drawing/ProgramStyle.h"
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/Slider.h"
-#include "platform/drawing/ProgramStyle.h"
 #include "support/FakeDialogs.h"
 #include "support/TestFiles.h"
 

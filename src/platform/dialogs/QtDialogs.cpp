@@ -84,7 +84,8 @@ void QtDialogs::showHelp(const HelpRequest& request)
     if (!m_helpViewer) {
         m_helpViewer = new HelpViewer;
         // A window without a parent outlives the editor; it goes before the application does.
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, m_helpViewer, [viewer = m_helpViewer] { delete viewer; });
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, m_helpViewer,
+                         [viewer = m_helpViewer] { delete viewer; });
     }
     m_helpViewer->open(request.helpFile, request.command);
 }

@@ -13,8 +13,10 @@ class QPainter;
 // A picture made of filled and stroked shapes, read from the small SVG files the program's pictures are drawn in,
 // and painted to scale at any size. It reads what those files use and nothing more: rect, circle and path
 // elements; the absolute path commands M, L, H, V, C, A and Z; fill, fill-rule, stroke, stroke-width,
-// stroke-linecap and stroke-linejoin, with the defaults SVG gives them. Reading them here spares the start-up
-// Qt's SVG plugin and its parser, which cost more than all the rest of the toolbar.
+// stroke-linecap and stroke-linejoin, with the defaults SVG gives them. Qt's SVG renderer drawing the same pictures
+// costs 0.4 to 2.8 % of the start-up to the window on screen (in 80 and 150 paired rounds), but it draws their arcs
+// a little apart from these (the program icon by up to 11 of 255 in a channel at 48 pixels), so the pictures are
+// read here and keep their look.
 namespace drawing {
 
 struct Shape

@@ -1,9 +1,9 @@
 #include "ProgramIcon.h"
 
+#include "platform/ProgramLog.h"
 #include "platform/drawing/Drawing.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QFile>
 #include <QHash>
 #include <QIconEngine>
@@ -58,10 +58,10 @@ QIcon drawnIcon(const QString& resource)
     QFile file(resource);
     std::optional<drawing::Drawing> picture;
     if (!file.open(QIODevice::ReadOnly))
-        qWarning("huebench: the picture %s could not be read; it is left blank", qPrintable(resource));
+        qCWarning(programLog, "the picture %s could not be read; it is left blank", qPrintable(resource));
     else if (!(picture = drawing::readDrawing(file.readAll())))
-        qWarning("huebench: the picture %s holds drawing the program does not read; it is left blank",
-                 qPrintable(resource));
+        qCWarning(programLog, "the picture %s holds drawing the program does not read; it is left blank",
+                  qPrintable(resource));
     return icons.insert(resource, QIcon(new DrawingIconEngine(picture.value_or(drawing::Drawing{})))).value();
 }
 

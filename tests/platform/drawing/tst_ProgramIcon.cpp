@@ -1,6 +1,7 @@
 #include "platform/drawing/ProgramIcon.h"
 
 #include <QImage>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -10,6 +11,7 @@ class tst_ProgramIcon : public QObject
 private slots:
     void shippedPicturesDrawWithoutAWord();
     void missingPictureIsReportedOnce();
+    void warningComesUnderTheProgramsCategory();
 };
 
 namespace {
@@ -41,11 +43,19 @@ void tst_ProgramIcon::shippedPicturesDrawWithoutAWord()
 void tst_ProgramIcon::missingPictureIsReportedOnce()
 {
     // A picture the program does not ship: one warning naming it, however often it is asked for.
-    QTest::ignoreMessage(QtWarningMsg,
-                         "huebench: the picture :/icons/toolbar10.svg could not be read; it is left blank");
+    QTest::ignoreMessage(QtWarningMsg, "the picture :/icons/toolbar10.svg could not be read; it is left blank");
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     QVERIFY(blank(toolbarPicture(ToolbarPicture(10))));
     QVERIFY(blank(toolbarPicture(ToolbarPicture(10))));
+}
+
+void tst_ProgramIcon::warningComesUnderTheProgramsCategory()
+{
+    // Turned off by its category, as QT_LOGGING_RULES=huebench.warning=false does, the warning is not given at all.
+    QLoggingCategory::setFilterRules(QStringLiteral("huebench.warning=false"));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    QVERIFY(blank(toolbarPicture(ToolbarPicture(11))));
+    QLoggingCategory::setFilterRules(QString());
 }
 
 QTEST_MAIN(tst_ProgramIcon)

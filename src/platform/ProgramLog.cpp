@@ -1,0 +1,3 @@
+#include "ProgramLog.h"
+
+Q_LOGGING_CATEGORY(programLog, "huebench")
