@@ -63,14 +63,14 @@ void MainActions::buildToolbar()
         return a;
     };
     m_toolbar->addSeparator();
-    button(QStringLiteral("Open Picture"), ToolbarPicture::OpenPicture);
+    button(QStringLiteral("Open Picture"), ToolbarPicture::FolderWithRisingArrow);
     m_toolbar->addSeparator();
-    button(QStringLiteral("Generate Preview"), ToolbarPicture::GeneratePreview);
-    button(QStringLiteral("View HTML Code"), ToolbarPicture::ViewHtmlCode);
+    button(QStringLiteral("Generate Preview"), ToolbarPicture::PageWithGlobe);
+    button(QStringLiteral("View HTML Code"), ToolbarPicture::PageWithMagnifier);
     m_toolbar->addSeparator();
-    button(QStringLiteral("Select Color"), ToolbarPicture::SelectColor);
-    button(QStringLiteral("Add Current Color"), ToolbarPicture::AddCurrentColor);
-    m_listButton = button(QStringLiteral("Modify List"), ToolbarPicture::ModifyListGreyed);
+    button(QStringLiteral("Select Color"), ToolbarPicture::PaletteWithPointer);
+    button(QStringLiteral("Add Current Color"), ToolbarPicture::PaletteWithPlus);
+    m_listButton = button(QStringLiteral("Modify List"), ToolbarPicture::PaletteToSmallPaletteInGreys);
     m_listButton->setEnabled(false);
     connect(m_toolbar, &QToolBar::actionTriggered, this, &MainActions::buttonClick);
 }
@@ -98,6 +98,6 @@ void MainActions::setListEnabled(bool enabled)
 
 void MainActions::refreshListButtonImage()
 {
-    m_listButton->setIcon(
-        toolbarPicture(m_listButton->isEnabled() ? ToolbarPicture::ModifyList : ToolbarPicture::ModifyListGreyed));
+    m_listButton->setIcon(toolbarPicture(m_listButton->isEnabled() ? ToolbarPicture::PaletteToSmallPalette
+                                                                   : ToolbarPicture::PaletteToSmallPaletteInGreys));
 }

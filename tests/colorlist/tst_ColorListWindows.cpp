@@ -145,7 +145,7 @@ void tst_ColorListWindows::noFileStartsEmptyAndTheFirstAddCreatesIt()
     c.checkAgreement();
     QVERIFY(c.menuItem(1)->isEnabled());
     QCOMPARE(c.listButton()->icon().pixmap(16).toImage(),
-             toolbarPicture(ToolbarPicture::ModifyList).pixmap(16).toImage());
+             toolbarPicture(ToolbarPicture::PaletteToSmallPalette).pixmap(16).toImage());
 }
 
 void tst_ColorListWindows::addAsksWithTheCurrentFieldsAndStoresTheHexFieldAsItStands()

@@ -12,9 +12,10 @@ wait_for_window
 check_color_box_black 2
 [ "$WIDTH" -eq 962 ] || { echo "FAIL: window is $WIDTH pixels wide at scale 2, not 962"; exit 1; }
 
-# The toolbar's first button holds picture 1. Find both drawings of it in the toolbar, laid on the toolbar's own
-# background, and compare how closely each matches: the sharp one must match almost exactly and clearly better.
-"$render_icon" 1 "$work/sharp.png" "$work/upscaled.png"
+# The toolbar's first button holds the folder with the rising arrow. Find both drawings of it in the toolbar,
+# laid on the toolbar's own background, and compare how closely each matches: the sharp one must match almost
+# exactly and clearly better.
+"$render_icon" :/icons/folder-rising-arrow.svg "$work/sharp.png" "$work/upscaled.png"
 toolbar_y=$(( Y + menu_height ))
 convert "$work/screen.png" -crop "160x52+$X+$toolbar_y" +repage "$work/toolbar.png"
 background=$(convert "$work/toolbar.png" -format "%[hex:p{1,1}]" info:)

@@ -19,10 +19,10 @@ int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     if (argc != 4) {
-        std::fputs("usage: render_icon NUMBER SHARP.png UPSCALED.png\n", stderr);
+        std::fputs("usage: render_icon RESOURCE SHARP.png UPSCALED.png\n", stderr);
         return 2;
     }
-    const QIcon icon = toolbarPicture(ToolbarPicture(QString::fromLocal8Bit(argv[1]).toInt()));
+    const QIcon icon = shippedPicture(QString::fromLocal8Bit(argv[1]));
     const QImage sharp = icon.pixmap(QSize(16, 16), 2.0).toImage();
     const QImage upscaled =
         icon.pixmap(QSize(16, 16), 1.0).toImage().scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -381,13 +381,12 @@ void tst_Main::listButtonShowsItsPictureForItsState()
 {
     Editor e;
     QAction* button = e.find<QToolBar>("Toolbar1")->actions().at(8);
-    // Pictures by their numbers in the toolbar's picture list.
-    const auto picture = [](int n) { return toolbarPicture(ToolbarPicture(n)).pixmap(16).toImage(); };
-    QVERIFY(!picture(9).isNull());
-    QCOMPARE(button->icon().pixmap(16).toImage(), picture(9));
+    const auto picture = [](ToolbarPicture shown) { return toolbarPicture(shown).pixmap(16).toImage(); };
+    QVERIFY(!picture(ToolbarPicture::PaletteToSmallPaletteInGreys).isNull());
+    QCOMPARE(button->icon().pixmap(16).toImage(), picture(ToolbarPicture::PaletteToSmallPaletteInGreys));
     button->setEnabled(true);
     e.main.refreshListButtonImage();
-    QCOMPARE(button->icon().pixmap(16).toImage(), picture(7));
+    QCOMPARE(button->icon().pixmap(16).toImage(), picture(ToolbarPicture::PaletteToSmallPalette));
 }
 
 void tst_Main::statusHints_data()

@@ -49,8 +49,10 @@ private:
     drawing::Drawing m_picture;
 };
 
+} // namespace
+
 // Each drawing is read once; the windows and the toolbar ask for the same ones again and again.
-QIcon drawnIcon(const QString& resource)
+QIcon shippedPicture(const QString& resource)
 {
     static QHash<QString, QIcon> icons;
     if (const auto known = icons.constFind(resource); known != icons.constEnd())
@@ -65,20 +67,34 @@ QIcon drawnIcon(const QString& resource)
     return icons.insert(resource, QIcon(new DrawingIconEngine(picture.value_or(drawing::Drawing{})))).value();
 }
 
-} // namespace
-
 QIcon programIcon()
 {
-    return drawnIcon(QStringLiteral(":/icons/huebench.svg"));
+    return shippedPicture(QStringLiteral(":/icons/huebench.svg"));
 }
 
 QIcon toolbarPicture(ToolbarPicture picture)
 {
-    return drawnIcon(QStringLiteral(":/icons/toolbar%1.svg").arg(int(picture)));
+    switch (picture) {
+    case ToolbarPicture::FolderWithRisingArrow:
+        return shippedPicture(QStringLiteral(":/icons/folder-rising-arrow.svg"));
+    case ToolbarPicture::PageWithGlobe:
+        return shippedPicture(QStringLiteral(":/icons/page-globe-arrow.svg"));
+    case ToolbarPicture::PageWithMagnifier:
+        return shippedPicture(QStringLiteral(":/icons/page-magnifier.svg"));
+    case ToolbarPicture::PaletteWithPointer:
+        return shippedPicture(QStringLiteral(":/icons/palette-pointer.svg"));
+    case ToolbarPicture::PaletteWithPlus:
+        return shippedPicture(QStringLiteral(":/icons/palette-plus.svg"));
+    case ToolbarPicture::PaletteToSmallPalette:
+        return shippedPicture(QStringLiteral(":/icons/palette-to-small-palette.svg"));
+    case ToolbarPicture::PaletteToSmallPaletteInGreys:
+        return shippedPicture(QStringLiteral(":/icons/palette-to-small-palette-greys.svg"));
+    }
+    return {};
 }
 
 QIcon overflowPicture(Qt::Orientation toolbar)
 {
-    return drawnIcon(toolbar == Qt::Horizontal ? QStringLiteral(":/icons/overflow-right.svg")
-                                               : QStringLiteral(":/icons/overflow-down.svg"));
+    return shippedPicture(toolbar == Qt::Horizontal ? QStringLiteral(":/icons/overflow-right.svg")
+                                                    : QStringLiteral(":/icons/overflow-down.svg"));
 }

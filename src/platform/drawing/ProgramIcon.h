@@ -5,17 +5,19 @@
 // The program's own icon, for the title bar of each of its windows and the About box, drawn to scale.
 QIcon programIcon();
 
-// The nine toolbar pictures, by their numbers in the toolbar's picture list.
+// One of the pictures the program ships, ":/icons/<name>.svg", drawn to scale. A picture that cannot be read or
+// drawn is blank, with one warning for it.
+QIcon shippedPicture(const QString& resource);
+
+// The toolbar's pictures, by what they show.
 enum class ToolbarPicture {
-    OpenPicture = 1,      // an open folder with an arrow
-    OpenFolder = 2,       // an open folder with another arrow
-    GeneratePreview = 3,  // a page with a globe and a red arrow
-    ViewHtmlCode = 4,     // a page with a magnifying glass
-    SelectColor = 5,      // a colour palette with a mouse pointer
-    AddCurrentColor = 6,  // a palette with a plus sign
-    ModifyList = 7,       // a palette with an arrow to a small palette, in colour: the list can be changed
-    OpenFolderGreyed = 8, // an open folder, greyed
-    ModifyListGreyed = 9, // the Modify List picture in black and white: there is no list to change
+    FolderWithRisingArrow,        // an open folder, a green arrow rising out of it
+    PageWithGlobe,                // a page with a globe, a red arrow pointing out of it
+    PageWithMagnifier,            // a page with a magnifying glass over it
+    PaletteWithPointer,           // a painter's palette with a mouse pointer over it
+    PaletteWithPlus,              // a palette with a green plus sign
+    PaletteToSmallPalette,        // a palette, a bent arrow from it to a small palette, in colour
+    PaletteToSmallPaletteInGreys, // the same in greys only
 };
 
 QIcon toolbarPicture(ToolbarPicture picture);

@@ -34,8 +34,11 @@ void tst_ProgramIcon::shippedPicturesDrawWithoutAWord()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     QVERIFY(!blank(programIcon()));
-    for (int number = 1; number <= 9; ++number)
-        QVERIFY2(!blank(toolbarPicture(ToolbarPicture(number))), qPrintable(QString::number(number)));
+    for (ToolbarPicture picture :
+         {ToolbarPicture::FolderWithRisingArrow, ToolbarPicture::PageWithGlobe, ToolbarPicture::PageWithMagnifier,
+          ToolbarPicture::PaletteWithPointer, ToolbarPicture::PaletteWithPlus, ToolbarPicture::PaletteToSmallPalette,
+          ToolbarPicture::PaletteToSmallPaletteInGreys})
+        QVERIFY2(!blank(toolbarPicture(picture)), qPrintable(QString::number(int(picture))));
     QVERIFY(!blank(overflowPicture(Qt::Horizontal)));
     QVERIFY(!blank(overflowPicture(Qt::Vertical)));
 }
@@ -43,10 +46,10 @@ void tst_ProgramIcon::shippedPicturesDrawWithoutAWord()
 void tst_ProgramIcon::missingPictureIsReportedOnce()
 {
     // A picture the program does not ship: one warning naming it, however often it is asked for.
-    QTest::ignoreMessage(QtWarningMsg, "the picture :/icons/toolbar10.svg could not be read; it is left blank");
+    QTest::ignoreMessage(QtWarningMsg, "the picture :/icons/missing.svg could not be read; it is left blank");
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    QVERIFY(blank(toolbarPicture(ToolbarPicture(10))));
-    QVERIFY(blank(toolbarPicture(ToolbarPicture(10))));
+    QVERIFY(blank(shippedPicture(QStringLiteral(":/icons/missing.svg"))));
+    QVERIFY(blank(shippedPicture(QStringLiteral(":/icons/missing.svg"))));
 }
 
 void tst_ProgramIcon::warningComesUnderTheProgramsCategory()
@@ -54,7 +57,7 @@ void tst_ProgramIcon::warningComesUnderTheProgramsCategory()
     // Turned off by its category, as QT_LOGGING_RULES=huebench.warning=false does, the warning is not given at all.
     QLoggingCategory::setFilterRules(QStringLiteral("huebench.warning=false"));
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    QVERIFY(blank(toolbarPicture(ToolbarPicture(11))));
+    QVERIFY(blank(shippedPicture(QStringLiteral(":/icons/also-missing.svg"))));
     QLoggingCategory::setFilterRules(QString());
 }
 
