@@ -1,0 +1,12 @@
+# The colours file's core: its format, its lock, where it lives, and the names edit of the Colors menu. QtCore
+# only, so that the fuzz build links it as it is.
+add_library(huebench_colorlist_core STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/ColorEntry.h
+  ${CMAKE_CURRENT_LIST_DIR}/ColorList.h
+  ${CMAKE_CURRENT_LIST_DIR}/ColorListFile.h ${CMAKE_CURRENT_LIST_DIR}/ColorListFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ColorListFolder.h ${CMAKE_CURRENT_LIST_DIR}/ColorListFolder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ColorListLock.h ${CMAKE_CURRENT_LIST_DIR}/ColorListLock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NamesEdit.h ${CMAKE_CURRENT_LIST_DIR}/NamesEdit.cpp
+)
+target_include_directories(huebench_colorlist_core PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
+target_link_libraries(huebench_colorlist_core PUBLIC huebench_platform_files Qt6::Core)
