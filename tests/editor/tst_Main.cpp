@@ -37,6 +37,11 @@ QList<int> rgb(int r, int g, int b)
 class tst_Main : public QObject
 {
     Q_OBJECT
+public:
+    // The page's date and time are written as the system's locale writes them; the tests fix that locale before
+    // the application starts.
+    static void initMain() { qputenv("LC_ALL", "C"); }
+
 private slots:
     void startsBlackWithTheLockOffAndSafetyUnchecked();
     void layout_data();
@@ -564,10 +569,7 @@ void tst_Main::generatePreviewSavesThePageAndFillsTheCode()
     QVERIFY(saved.endsWith("</HTML>\r\n\r\n"));
     QCOMPARE(saved.count("\r\n"), 16);
     QVERIFY(saved.contains("<BODY bgcolor=\"#000005\" text=\"#000000\""));
-    const QLocale system = QLocale::system();
-    QVERIFY(saved.contains(("<SMALL>" + page::previewDateText(Editor::fixedMoment(), system) + "  " +
-                            page::previewTimeText(Editor::fixedMoment(), system) + "</SMALL>")
-                               .toUtf8()));
+    QVERIFY(saved.contains("<SMALL>22 Dec 2026  13:04:05</SMALL>"));
     QCOMPARE(e.main.htmlForm()->codeText().toUtf8() + "\r\n", saved);
     QVERIFY(!e.main.htmlForm()->isVisible());
     QVERIFY(!QFile::exists(previewTmp(e)));
