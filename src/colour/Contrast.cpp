@@ -7,13 +7,22 @@ namespace colour {
 
 namespace {
 
-constexpr double aaRatio = 4.5;
 constexpr double aaaRatio = 7.0;
 
 double linear(int component)
 {
     const double c = component / 255.0;
     return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+// Cut rather than rounded, so that a pair below a threshold never reads as the threshold: the shown tenths are
+// never more than the ratio, even where the product with ten rounds up to the next whole number.
+double cutToTenths(double ratio)
+{
+    double tenths = std::floor(ratio * 10.0);
+    if (tenths / 10.0 > ratio)
+        tenths -= 1.0;
+    return tenths / 10.0;
 }
 
 } // namespace
@@ -32,7 +41,7 @@ double contrastRatio(Components a, Components b)
 
 QString contrastVerdict(double ratio)
 {
-    const QString shown = QString::number(ratio, 'f', 1) + QStringLiteral(":1");
+    const QString shown = QString::number(cutToTenths(ratio), 'f', 1) + QStringLiteral(":1");
     if (ratio < aaRatio)
         return shown + QStringLiteral(", fails AA");
     return shown +

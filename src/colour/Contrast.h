@@ -6,6 +6,9 @@
 
 namespace colour {
 
+// The least contrast ratio of normal text that passes WCAG level AA.
+inline constexpr double aaRatio = 4.5;
+
 // The relative luminance of an sRGB colour, 0 (black) to 1 (white): each component linearised with the 0.03928
 // threshold, then weighted 0.2126 red, 0.7152 green, 0.0722 blue.
 double relativeLuminance(Components color);
@@ -14,9 +17,9 @@ double relativeLuminance(Components color);
 // white. The order of the two colours does not matter.
 double contrastRatio(Components a, Components b);
 
-// The ratio to one decimal with its verdicts for normal text, taken from the unrounded ratio: "11.5:1, passes AA,
-// passes AAA" (at least 7), "5.2:1, passes AA, fails AAA" (at least 4.5), "4.5:1, fails AA" (below 4.5, which
-// fails AAA too).
+// The ratio cut to one decimal, never rounded up, with its verdicts for normal text, taken from the uncut ratio:
+// "11.5:1, passes AA, passes AAA" (at least 7), "5.1:1, passes AA, fails AAA" (at least 4.5), "4.4:1, fails AA"
+// (below 4.5, which fails AAA too).
 QString contrastVerdict(double ratio);
 
 } // namespace colour

@@ -67,6 +67,10 @@ void ColorBoxActions::showMenu(QPoint position)
     auto* menu = new QMenu(m_box);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addActions({m_copy, m_paste, m_pick});
+    menu->addSeparator();
+    QAction* preview = menu->addAction(QStringLiteral("Page &Preview"));
+    preview->setObjectName(QStringLiteral("ColorBoxPagePreview"));
+    connect(preview, &QAction::triggered, this, [this] { m_editor.showPagePreview(); });
     menu->popup(m_box->mapToGlobal(position));
 }
 

@@ -12,6 +12,7 @@
 #include "help/About.h"
 #include "page/HTMLForm.h"
 #include "page/PageColorsPanel.h"
+#include "page/PagePreview.h"
 #include "picker/PicForm.h"
 #include "platform/drawing/ProgramIcon.h"
 #include "platform/widgets/Line.h"
@@ -130,6 +131,14 @@ void Main::bindCommands()
     connect(m_actions->helpContents(), &QAction::triggered, this, [this] { m_help.showContents(); });
     connect(m_actions->helpOnHelp(), &QAction::triggered, this, [this] { m_help.showHelpOnHelp(); });
     connect(m_actions->about(), &QAction::triggered, this, &Main::showAbout);
+
+    // F5 is a key of the window as a whole, in no menu, so that the menus stay as they are.
+    auto* pagePreviewKey = new QAction(this);
+    pagePreviewKey->setObjectName(QStringLiteral("PagePreviewKey"));
+    pagePreviewKey->setShortcut(Qt::Key_F5);
+    pagePreviewKey->setShortcutContext(Qt::WindowShortcut);
+    addAction(pagePreviewKey);
+    connect(pagePreviewKey, &QAction::triggered, this, &Main::showPagePreview);
 }
 
 // Colours come and go through the clipboard, the screen and drag and drop; picture files come in by drop.
@@ -207,7 +216,7 @@ void Main::activate()
 
 void Main::closeEvent(QCloseEvent* event)
 {
-    const QList<QWidget*> others{m_about.data(), m_listForm, htmlForm(), m_picForm.data()};
+    const QList<QWidget*> others{m_about.data(), m_listForm, htmlForm(), m_picForm.data(), m_pagePreview.data()};
     for (QWidget* window : others) {
         if (window)
             window->close();
@@ -255,4 +264,13 @@ void Main::showAbout()
     if (!m_about)
         m_about = new About(m_context.registry, this);
     m_about->showWindow();
+}
+
+void Main::showPagePreview()
+{
+    // Made on first use, it is not one of the windows that hide each other: the user mixes with it open.
+    if (!m_pagePreview)
+        m_pagePreview = new PagePreview(
+            *m_pageColors, [this] { return m_clock(); }, this);
+    m_pagePreview->showWindow();
 }

@@ -18,6 +18,7 @@ class Line;
 class ListForm;
 class MainActions;
 class PageColorsPanel;
+class PagePreview;
 class PicForm;
 class QStatusBar;
 namespace colorlist {
@@ -39,11 +40,16 @@ public:
     void showStatusText(const QString& text) override;
     void refreshListButtonImage() override;
     void loadColorList() override;
+    void showPagePreview() override;
     const ProgramContext& context() const override { return m_context; }
 
     ColorMixer& mixer() const { return *m_mixer; }
-    // Where the preview page takes its date and time from; the system clock unless replaced.
-    void setClock(page::Clock clock) { m_preview.setClock(std::move(clock)); }
+    // Where the preview page and the Page Preview take their date and time from; the system clock unless replaced.
+    void setClock(page::Clock clock)
+    {
+        m_clock = clock;
+        m_preview.setClock(std::move(clock));
+    }
     // The HTML code window, once one of its commands has made it; null before and after it is closed.
     HTMLForm* htmlForm() const { return m_preview.htmlForm(); }
     // The Modify Color List window, made hidden the first time it is needed.
@@ -83,4 +89,6 @@ private:
     ListForm* m_listForm = nullptr;
     QPointer<PicForm> m_picForm;
     QPointer<About> m_about;
+    QPointer<PagePreview> m_pagePreview;
+    page::Clock m_clock = &QDateTime::currentDateTime;
 };

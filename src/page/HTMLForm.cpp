@@ -118,7 +118,7 @@ void HTMLForm::copyAsCss()
     putOnClipboard(page::buildPageCss(m_pageColors));
 }
 
-// The box's own menu (Copy, Select All) with Copy as CSS below it.
+// The box's own menu (Copy, Select All) with Copy as CSS below it, and the Page Preview last.
 void HTMLForm::showCodeMenu(QPoint position)
 {
     QMenu* menu = m_codeBox->createStandardContextMenu(position);
@@ -127,6 +127,10 @@ void HTMLForm::showCodeMenu(QPoint position)
     QAction* css = menu->addAction(QStringLiteral("Copy as CSS"));
     css->setObjectName(QStringLiteral("CopyAsCSS"));
     connect(css, &QAction::triggered, this, &HTMLForm::copyAsCss);
+    menu->addSeparator();
+    QAction* preview = menu->addAction(QStringLiteral("Page &Preview"));
+    preview->setObjectName(QStringLiteral("MPagePreview"));
+    connect(preview, &QAction::triggered, this, [this] { m_editor.showPagePreview(); });
     menu->popup(m_codeBox->viewport()->mapToGlobal(position));
 }
 

@@ -1,6 +1,7 @@
 #include "PageContrast.h"
 
 #include "colour/Contrast.h"
+#include "page/PageReadability.h"
 
 #include <algorithm>
 
@@ -9,18 +10,16 @@ namespace page {
 std::array<QString, 5> contrastNotes(const PageColors& colors)
 {
     const colour::Components background = colour::paddedHexComponents(colors.background);
-    const std::array foregrounds{colors.text, colors.link, colors.visitedLink, colors.activeLink};
     std::array<double, 4> ratios{};
-    std::transform(foregrounds.begin(), foregrounds.end(), ratios.begin(), [&background](colour::ColorValue c) {
-        return colour::contrastRatio(colour::paddedHexComponents(c), background);
+    std::transform(roles.begin(), roles.end(), ratios.begin(), [&](Role role) {
+        return colour::contrastRatio(colour::paddedHexComponents(roleColor(colors, role)), background);
     });
-    const auto note = [](double ratio) {
-        return QStringLiteral("Contrast with the background: ") + colour::contrastVerdict(ratio);
-    };
     std::array<QString, 5> notes;
-    notes[0] = note(*std::min_element(ratios.begin(), ratios.end()));
+    const auto lowest = std::min_element(ratios.begin(), ratios.end());
+    notes[0] = QStringLiteral("Lowest contrast: ") + roleName(roles[std::size_t(lowest - ratios.begin())]) +
+               QStringLiteral(", ") + colour::contrastVerdict(*lowest);
     for (std::size_t i = 0; i < ratios.size(); ++i)
-        notes[i + 1] = note(ratios[i]);
+        notes[i + 1] = QStringLiteral("Contrast with the background: ") + colour::contrastVerdict(ratios[i]);
     return notes;
 }
 

@@ -115,19 +115,19 @@ void tst_Accessibility::colorBoxesReadRoleNameAndColor_data()
                               << "#000000";
     QTest::newRow("BGColor") << "BGColor" << int(QAccessible::Button) << "Background color"
                              << "#C0C0C0"
-                             << "#C0C0C0. Contrast with the background: 2.5:1, fails AA" + hint;
+                             << "#C0C0C0. Lowest contrast: Active link, 2.4:1, fails AA" + hint;
     QTest::newRow("TextColor") << "TextColor" << int(QAccessible::Button) << "Text color"
                                << "#000000"
                                << "#000000. Contrast with the background: 11.5:1, passes AA, passes AAA" + hint;
     QTest::newRow("LinkColor") << "LinkColor" << int(QAccessible::Button) << "Link color"
                                << "#0000EE"
-                               << "#0000EE. Contrast with the background: 5.2:1, passes AA, fails AAA" + hint;
+                               << "#0000EE. Contrast with the background: 5.1:1, passes AA, fails AAA" + hint;
     QTest::newRow("VLinkColor") << "VLinkColor" << int(QAccessible::Button) << "Visited link color"
                                 << "#551A8B"
-                                << "#551A8B. Contrast with the background: 6.1:1, passes AA, fails AAA" + hint;
+                                << "#551A8B. Contrast with the background: 6.0:1, passes AA, fails AAA" + hint;
     QTest::newRow("ALinkColor") << "ALinkColor" << int(QAccessible::Button) << "Active link color"
                                 << "#EE0000"
-                                << "#EE0000. Contrast with the background: 2.5:1, fails AA" + hint;
+                                << "#EE0000. Contrast with the background: 2.4:1, fails AA" + hint;
 }
 
 void tst_Accessibility::colorBoxesReadRoleNameAndColor()
@@ -153,14 +153,14 @@ void tst_Accessibility::contrastFollowsEverySwatch()
     // GIVEN the default page colours, and white as the current colour
     Editor e;
     e.setSliders(255, 255, 255);
-    QCOMPARE(e.swatch("ALinkColor")->toolTip(), QStringLiteral("Contrast with the background: 2.5:1, fails AA"));
+    QCOMPARE(e.swatch("ALinkColor")->toolTip(), QStringLiteral("Contrast with the background: 2.4:1, fails AA"));
     // WHEN the background takes white
     e.click(e.swatch("BGColor"), Qt::LeftButton);
     // THEN every swatch tells its contrast with the new background
     const std::pair<const char*, const char*> notes[] = {
-        {"BGColor", "Contrast with the background: 4.5:1, passes AA, fails AAA"},
+        {"BGColor", "Lowest contrast: Active link, 4.5:1, passes AA, fails AAA"},
         {"TextColor", "Contrast with the background: 21.0:1, passes AA, passes AAA"},
-        {"LinkColor", "Contrast with the background: 9.4:1, passes AA, passes AAA"},
+        {"LinkColor", "Contrast with the background: 9.3:1, passes AA, passes AAA"},
         {"VLinkColor", "Contrast with the background: 11.0:1, passes AA, passes AAA"},
         {"ALinkColor", "Contrast with the background: 4.5:1, passes AA, fails AAA"},
     };
@@ -170,7 +170,7 @@ void tst_Accessibility::contrastFollowsEverySwatch()
     e.click(e.swatch("TextColor"), Qt::LeftButton);
     QCOMPARE(e.swatch("TextColor")->toolTip(), QStringLiteral("Contrast with the background: 1.0:1, fails AA"));
     QCOMPARE(accessibleText(e.swatch("BGColor"), QAccessible::Description),
-             QStringLiteral("#FFFFFF. Contrast with the background: 1.0:1, fails AA. Click to set this color or "
+             QStringLiteral("#FFFFFF. Lowest contrast: Text, 1.0:1, fails AA. Click to set this color or "
                             "to set the current color."));
     QCOMPARE(accessibleText(e.swatch("TextColor"), QAccessible::Value), QStringLiteral("#FFFFFF"));
 }

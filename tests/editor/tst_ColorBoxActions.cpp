@@ -146,10 +146,17 @@ void tst_ColorBoxActions::contextMenuOffersCopyPasteAndPick()
     QStringList captions;
     for (QAction* a : menu->actions())
         captions << a->text();
-    QCOMPARE(captions, (QStringList{"&Copy", "&Paste", "Pick from &Screen"}));
+    QCOMPARE(captions, (QStringList{"&Copy", "&Paste", "Pick from &Screen", "", "Page &Preview"}));
+    QVERIFY(menu->actions()[3]->isSeparator());
     // Offscreen is neither X11 nor a session with a desktop portal.
-    QVERIFY(!menu->actions().last()->isEnabled());
+    QVERIFY(!menu->actions()[2]->isEnabled());
+    // The last item shows the Page Preview.
+    menu->actions().last()->trigger();
     menu->close();
+    auto* preview = e.main.findChild<QWidget*>(QStringLiteral("PagePreview"));
+    QVERIFY(preview);
+    QVERIFY(preview->isVisible());
+    preview->hide();
     // The menu adds nothing to the tab order: the colour box still comes between the hex field and the lock.
     QCOMPARE(e.hex()->nextInFocusChain(), e.colorBox());
     QCOMPARE(e.colorBox()->nextInFocusChain(), e.independent());
@@ -164,7 +171,7 @@ void tst_ColorBoxActions::shiftF10OpensTheMenuWhereTheMenuKeyDoes()
     // THEN the box's menu opens at the middle of its 105 by 65 pixels, as for the Menu key
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
-    QCOMPARE(menu->actions().size(), 3);
+    QCOMPARE(menu->actions().size(), 5);
     QCOMPARE(menu->actions().first()->objectName(), QStringLiteral("ColorBoxCopy"));
     QCOMPARE(menu->pos(), e.colorBox()->mapToGlobal(QPoint(52, 32)));
     menu->close();

@@ -128,6 +128,7 @@ private slots:
     void theBoxThatHadTheFocusLastDecides();
     void typingChangesNothing();
     void copyAsCssFromTheDocumentMenu();
+    void documentMenuEndsWithPagePreview();
     void shiftF10OpensTheMenuOfEitherBox_data();
     void shiftF10OpensTheMenuOfEitherBox();
     void viewShowsTheBodyTagAndTheDocumentWithoutItsLastLineEnd();
@@ -229,15 +230,30 @@ void tst_HTMLForm::copyAsCssFromTheDocumentMenu()
     // WHEN the user opens the document box's context menu and chooses Copy as CSS, its last entry
     QMenu* menu = openDocumentMenu(w.form);
     QVERIFY(menu);
-    QStringList captions;
-    for (QAction* a : menu->actions())
-        captions << a->text();
-    QCOMPARE(captions.last(), QStringLiteral("Copy as CSS"));
-    QVERIFY(captions.size() > 2);
-    menu->actions().last()->trigger();
+    auto* css = menu->findChild<QAction*>(QStringLiteral("CopyAsCSS"));
+    QVERIFY(css);
+    QCOMPARE(css->text(), QStringLiteral("Copy as CSS"));
+    css->trigger();
     menu->close();
     // THEN the clipboard holds the five colours as CSS rules, one a line
     QCOMPARE(QGuiApplication::clipboard()->text(), orangeBackgroundCss);
+}
+
+void tst_HTMLForm::documentMenuEndsWithPagePreview()
+{
+    // GIVEN the window with the document box's context menu open
+    CodeWindow w;
+    QMenu* menu = openDocumentMenu(w.form);
+    QVERIFY(menu);
+    const QList<QAction*> items = menu->actions();
+    // THEN its last item, after a separator, is Page Preview
+    QVERIFY(items.size() > 2);
+    QCOMPARE(items.last()->text(), QStringLiteral("Page &Preview"));
+    QVERIFY(items[items.size() - 2]->isSeparator());
+    // WHEN the user chooses it THEN the editor is asked for the Page Preview, once
+    items.last()->trigger();
+    menu->close();
+    QCOMPARE(w.editor.pagePreviews, 1);
 }
 
 void tst_HTMLForm::shiftF10OpensTheMenuOfEitherBox_data()

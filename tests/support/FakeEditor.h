@@ -27,6 +27,8 @@ public:
     // How often the window asked for the saved colours to be loaded again, and for the list button's picture.
     int reloads = 0;
     int refreshes = 0;
+    // How often the window asked for the Page Preview.
+    int pagePreviews = 0;
 
     // What the window reads of the editor's fields.
     QString hexText;
@@ -43,6 +45,7 @@ public:
     void showStatusText(const QString& text) override { log << text; }
     void refreshListButtonImage() override { ++refreshes; }
     void loadColorList() override;
+    void showPagePreview() override { ++pagePreviews; }
     const ProgramContext& context() const override { return m_context; }
 
 private:

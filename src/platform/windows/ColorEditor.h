@@ -28,6 +28,8 @@ public:
     // Rebuilds the saved colours (the list window's lists, the Colors menu items, Modify List's state) from the
     // colours file.
     virtual void loadColorList() = 0;
+    // Shows the Page Preview window in front, making it the first time.
+    virtual void showPagePreview() = 0;
 
     // The dialogs, the registry of the program's windows and the program folder the editor works in.
     virtual const ProgramContext& context() const = 0;

@@ -1,0 +1,263 @@
+#include "PagePreview.h"
+
+#include "colour/NearestPassing.h"
+#include "page/PageColorsPanel.h"
+#include "platform/drawing/ProgramIcon.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/Twips.h"
+#include "platform/windows/WindowKeys.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+struct Range
+{
+    int start;
+    int end;
+    QString href;
+};
+
+// The stretches of the document and the link each belongs to (empty for plain text), gathered before any is
+// recoloured, since recolouring merges and splits fragments.
+QList<Range> ranges(const QTextDocument& document)
+{
+    QList<Range> out;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            out.append({fragment.position(), fragment.position() + fragment.length(),
+                        format.isAnchor() ? format.anchorHref() : QString()});
+        }
+    }
+    return out;
+}
+
+void setForeground(QTextDocument& document, int start, int end, colour::ColorValue color)
+{
+    QTextCursor cursor(&document);
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    QTextCharFormat format;
+    format.setForeground(toQColor(color));
+    cursor.mergeCharFormat(format);
+}
+
+QString suggestName(page::Role role)
+{
+    switch (role) {
+    case page::Role::Text:
+        return QStringLiteral("Suggest a text color");
+    case page::Role::Link:
+        return QStringLiteral("Suggest a link color");
+    case page::Role::VisitedLink:
+        return QStringLiteral("Suggest a visited link color");
+    case page::Role::ActiveLink:
+        return QStringLiteral("Suggest an active link color");
+    }
+    return {};
+}
+
+// Beside the owner on the side with more room on the screen, narrowed to that room (down to the least width that
+// still shows the window), the top level with the owner's and moved up as far as the window needs to fit.
+QRect besideOwner(QRect owner, QSize size, int leastWidth, QRect screen)
+{
+    constexpr int gap = 8;
+    const int rightRoom = screen.right() - owner.right() - gap;
+    const int leftRoom = owner.left() - screen.left() - gap;
+    const int width = std::min(size.width(), std::max(std::max(rightRoom, leftRoom), leastWidth));
+    int x = rightRoom >= leftRoom ? owner.right() + 1 + gap : owner.left() - gap - width;
+    x = std::clamp(x, screen.left(), std::max(screen.left(), screen.right() + 1 - width));
+    const int y = std::max(screen.top(), std::min(owner.top(), screen.bottom() + 1 - size.height()));
+    return {x, y, width, size.height()};
+}
+
+QString rowName(page::Role role)
+{
+    static constexpr std::array names{"TextRow", "LinkRow", "VisitedLinkRow", "ActiveLinkRow"};
+    return QString::fromLatin1(names[std::size_t(role)]);
+}
+
+} // namespace
+
+PagePreview::PagePreview(PageColorsPanel& panel, page::Clock clock, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_panel(panel), m_clock(std::move(clock))
+{
+    setObjectName(QStringLiteral("PagePreview"));
+    setWindowTitle(QStringLiteral("Page Preview"));
+    setWindowIcon(programIcon());
+    resize(twips(7200), twips(7200));
+
+    auto* seenAsLabel = new QLabel(QStringLiteral("&Seen as:"), this);
+    m_seenAs = new QComboBox(this);
+    m_seenAs->setObjectName(QStringLiteral("SeenAs"));
+    const std::pair<const char*, colour::Vision> visions[] = {
+        {"Normal vision", colour::Vision::Normal},
+        {"Protanopia (no red cones)", colour::Vision::Protanopia},
+        {"Deuteranopia (no green cones)", colour::Vision::Deuteranopia},
+        {"Tritanopia (no blue cones)", colour::Vision::Tritanopia},
+        {"Achromatopsia (no color)", colour::Vision::Achromatopsia},
+    };
+    for (const auto& [name, vision] : visions)
+        m_seenAs->addItem(QString::fromLatin1(name), QVariant::fromValue(int(vision)));
+    seenAsLabel->setBuddy(m_seenAs);
+    auto* seenAsRow = new QHBoxLayout;
+    seenAsRow->addWidget(seenAsLabel);
+    seenAsRow->addWidget(m_seenAs, 1);
+
+    m_page = new QTextBrowser(this);
+    m_page->setObjectName(QStringLiteral("PageView"));
+    m_page->setAccessibleName(QStringLiteral("Sample page"));
+    // The page is only looked at: its links lead nowhere and nothing is fetched for it.
+    m_page->setOpenLinks(false);
+    m_page->setOpenExternalLinks(false);
+    m_page->viewport()->installEventFilter(this);
+
+    auto* rows = new QGridLayout;
+    for (page::Role role : page::roles) {
+        const auto i = std::size_t(role);
+        m_rows[i] = new QLabel(this);
+        m_rows[i]->setObjectName(rowName(role));
+        m_rows[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        m_suggest[i] = new QPushButton(QStringLiteral("Suggest"), this);
+        m_suggest[i]->setObjectName(rowName(role) + QStringLiteral("Suggest"));
+        m_suggest[i]->setAccessibleName(suggestName(role));
+        m_suggest[i]->setAutoDefault(false);
+        // A row keeps its height when its button comes and goes.
+        QSizePolicy kept = m_suggest[i]->sizePolicy();
+        kept.setRetainSizeWhenHidden(true);
+        m_suggest[i]->setSizePolicy(kept);
+        rows->addWidget(m_rows[i], int(i), 0);
+        rows->addWidget(m_suggest[i], int(i), 1);
+        connect(m_suggest[i], &QPushButton::clicked, this, [this, role] { suggest(role); });
+    }
+    rows->setColumnStretch(0, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(seenAsRow);
+    layout->addWidget(m_page, 1);
+    layout->addLayout(rows);
+    setTabOrder(m_seenAs, m_page);
+    QWidget* previous = m_page;
+    for (QPushButton* button : m_suggest) {
+        setTabOrder(previous, button);
+        previous = button;
+    }
+
+    connect(m_seenAs, &QComboBox::currentIndexChanged, this, &PagePreview::showPage);
+    for (PictureBox* swatch : m_panel.swatches())
+        connect(swatch, &PictureBox::backColorChanged, this, &PagePreview::showPage);
+    onWindowKeys(this, {escapeKey, closeWindowKey}, [this] { hide(); });
+    showPage();
+}
+
+// The first time it opens beside its owner, not over it, since the user mixes colours with it open.
+void PagePreview::showWindow()
+{
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        // The frame's extra size is the window manager's, unknown before the first show: the client's size
+        // stands for it.
+        const QRect place = besideOwner(parentWidget()->frameGeometry(), size(), minimumSizeHint().width(),
+                                        screen()->availableGeometry());
+        resize(place.size());
+        move(place.topLeft());
+        m_seenAs->setFocus();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+colour::Vision PagePreview::vision() const
+{
+    return static_cast<colour::Vision>(m_seenAs->currentData().toInt());
+}
+
+void PagePreview::showPage()
+{
+    m_seen = page::seenAs(m_panel.pageColors(), vision());
+    const QDateTime now = m_clock();
+    const QLocale locale = QLocale::system();
+    m_page->setHtml(
+        page::buildPreviewDocument(m_seen, page::previewDateText(now, locale), page::previewTimeText(now, locale)));
+    QPalette palette = m_page->palette();
+    palette.setColor(QPalette::Base, toQColor(m_seen.background));
+    palette.setColor(QPalette::Text, toQColor(m_seen.text));
+    m_page->setPalette(palette);
+    colorPage(m_seen);
+    showRows(m_seen);
+}
+
+// Qt's rich text reads the BODY tag's background but not its text and link colours: each stretch takes its
+// colour here, the followed link the visited colour, the other link the active colour while the left button is
+// held on it.
+void PagePreview::colorPage(const page::PageColors& seen)
+{
+    QTextDocument& document = *m_page->document();
+    const QString otherLink = QString::fromLatin1(page::sampleLinkAddress);
+    for (const Range& range : ranges(document)) {
+        colour::ColorValue color = seen.text;
+        if (range.href == QStringLiteral("#"))
+            color = seen.visitedLink;
+        else if (range.href == otherLink)
+            color = m_activeHeld ? seen.activeLink : seen.link;
+        setForeground(document, range.start, range.end, color);
+    }
+}
+
+void PagePreview::showRows(const page::PageColors& seen)
+{
+    const colour::Components background = colour::paddedHexComponents(seen.background);
+    for (page::Role role : page::roles) {
+        const auto i = std::size_t(role);
+        const colour::Components color = colour::paddedHexComponents(page::roleColor(seen, role));
+        const QString text = page::readabilityText(role, color, background);
+        m_rows[i]->setText(text);
+        m_rows[i]->setAccessibleName(text);
+        m_suggest[i]->setVisible(!page::passesAA(color, background));
+    }
+}
+
+// The search runs over the whole colour space; the swatch it sets brings the page and the rows along.
+void PagePreview::suggest(page::Role role)
+{
+    const page::PageColors own = m_panel.pageColors();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::optional<colour::Components> passing = colour::nearestPassingColor(
+        colour::paddedHexComponents(page::roleColor(own, role)), colour::paddedHexComponents(own.background), vision());
+    QApplication::restoreOverrideCursor();
+    if (passing)
+        m_panel.swatches()[std::size_t(role) + 1]->setBackColor(colour::composeColor(*passing));
+}
+
+bool PagePreview::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_page->viewport() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
+        const auto* mouse = static_cast<const QMouseEvent*>(event);
+        const bool held = event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton &&
+                          m_page->anchorAt(mouse->position().toPoint()) == QString::fromLatin1(page::sampleLinkAddress);
+        if (held != m_activeHeld) {
+            m_activeHeld = held;
+            colorPage(m_seen);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

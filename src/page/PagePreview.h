@@ -1,0 +1,50 @@
+#pragma once
+
+#include "colour/VisionSimulation.h"
+#include "page/PageReadability.h"
+#include "page/PreviewDocument.h"
+
+#include <QWidget>
+
+#include <array>
+
+class PageColorsPanel;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTextBrowser;
+
+// The sample page drawn in the page colours as a browser shows it once its first link has been followed, as the
+// reader chosen under "Seen as" sees it, with a row for each foreground colour telling how well it reads on the
+// background and, where it fails WCAG AA, a Suggest button that stores the nearest colour that passes. It follows
+// every change of the swatches; it reads and writes no file. Esc, Ctrl+W and the title bar's close button hide it.
+class PagePreview : public QWidget
+{
+    Q_OBJECT
+public:
+    // The window over the panel's swatches, dated by the clock; a dialog of the parent.
+    PagePreview(PageColorsPanel& panel, page::Clock clock, QWidget* parent);
+
+    // Shows the window in front and active, centred on its screen the first time.
+    void showWindow();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    colour::Vision vision() const;
+    void showPage();
+    void colorPage(const page::PageColors& seen);
+    void showRows(const page::PageColors& seen);
+    void suggest(page::Role role);
+
+    PageColorsPanel& m_panel;
+    page::Clock m_clock;
+    QComboBox* m_seenAs;
+    QTextBrowser* m_page;
+    std::array<QLabel*, 4> m_rows{};
+    std::array<QPushButton*, 4> m_suggest{};
+    page::PageColors m_seen;
+    bool m_activeHeld = false;
+    bool m_shownBefore = false;
+};

@@ -1,0 +1,306 @@
+#include "page/PagePreview.h"
+
+#include "colour/Contrast.h"
+#include "support/EditorFixture.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+namespace {
+
+// The editor on screen with the Page Preview opened from it by F5.
+struct PreviewEditor : Editor
+{
+    PreviewEditor()
+    {
+        showMain();
+        QTest::keyClick(&main, Qt::Key_F5);
+    }
+    QWidget* preview() { return main.findChild<QWidget*>(QStringLiteral("PagePreview")); }
+    template <typename T> T* inPreview(const QString& name)
+    {
+        auto* w = preview()->findChild<T*>(name);
+        if (!w)
+            qFatal("no control named %s in the Page Preview", qPrintable(name));
+        return w;
+    }
+    QTextBrowser* page() { return inPreview<QTextBrowser>(QStringLiteral("PageView")); }
+    QString row(const QString& name) { return inPreview<QLabel>(name)->text(); }
+    // The colour the page draws the given link in (the empty name: the plain text of its first line).
+    QColor drawnColor(const QString& href)
+    {
+        for (QTextBlock block = page()->document()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                if (format.anchorHref() == href)
+                    return format.foreground().color();
+            }
+        }
+        return {};
+    }
+    // Where the page shows the second sample link.
+    QPoint otherLinkPoint()
+    {
+        const QString href = QString::fromLatin1(page::sampleLinkAddress);
+        for (QTextBlock block = page()->document()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                if (it.fragment().charFormat().anchorHref() == href) {
+                    QTextCursor cursor(page()->document());
+                    cursor.setPosition(it.fragment().position() + 2);
+                    return page()->cursorRect(cursor).center();
+                }
+            }
+        }
+        return {};
+    }
+    QColor pageBackground() { return page()->grab().toImage().pixelColor(page()->width() / 2, page()->height() - 8); }
+};
+
+const QString otherLink = QString::fromLatin1(page::sampleLinkAddress);
+
+} // namespace
+
+class tst_PagePreview : public QObject
+{
+    Q_OBJECT
+private slots:
+    static void initMain() { qputenv("LC_ALL", "C"); }
+    void f5ShowsItAndTheEditorLeavesItOpen();
+    void escAndCtrlWHideIt_data();
+    void escAndCtrlWHideIt();
+    void followsASwatchChangeAndWritesNothing();
+    void drawsThePageAsTheChosenReaderSeesIt_data();
+    void drawsThePageAsTheChosenReaderSeesIt();
+    void heldLinkTakesTheActiveColor();
+    void readsToAScreenReader();
+    void suggestSetsAPassingColorAndLeavesTheCurrentColorAlone_data();
+    void suggestSetsAPassingColorAndLeavesTheCurrentColorAlone();
+};
+
+void tst_PagePreview::f5ShowsItAndTheEditorLeavesItOpen()
+{
+    // GIVEN the editor, WHEN the user presses F5 THEN the Page Preview is shown, a dialog of the editor
+    PreviewEditor e;
+    QWidget* preview = e.preview();
+    QVERIFY(preview);
+    QVERIFY(preview->isVisible());
+    QCOMPARE(preview->windowTitle(), QStringLiteral("Page Preview"));
+    QCOMPARE(preview->parentWidget(), &e.main);
+    QCOMPARE(preview->windowType(), Qt::Dialog);
+    Editor::awaitActive(preview, "the Page Preview");
+    // WHEN the user goes back to the editor THEN the preview stays open
+    e.main.activateWindow();
+    Editor::awaitActive(&e.main, "the editor window");
+    QVERIFY(preview->isVisible());
+    // WHEN F5 comes again THEN the same window comes to the front
+    QTest::keyClick(&e.main, Qt::Key_F5);
+    QCOMPARE(e.preview(), preview);
+    Editor::awaitActive(preview, "the Page Preview");
+    QCOMPARE(e.main.findChildren<PagePreview*>().size(), 1);
+}
+
+void tst_PagePreview::escAndCtrlWHideIt_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+}
+
+void tst_PagePreview::escAndCtrlWHideIt()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    // GIVEN the preview active with the focus on its combo box
+    PreviewEditor e;
+    Editor::awaitActive(e.preview(), "the Page Preview");
+    // WHEN the user presses the key THEN the preview hides and the editor stays
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(!e.preview()->isVisible());
+    QVERIFY(e.main.isVisible());
+}
+
+void tst_PagePreview::followsASwatchChangeAndWritesNothing()
+{
+    // GIVEN the preview with the default colours, white as the current colour, and an empty working folder
+    QTemporaryDir working;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(working.path());
+    PreviewEditor e;
+    const QStringList inProgramFolder = QDir(e.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QCOMPARE(e.pageBackground(), QColor(0xC0, 0xC0, 0xC0));
+    QCOMPARE(e.row(QStringLiteral("ActiveLinkRow")), QStringLiteral("Active link: 2.4:1, fails AA · APCA Lc 32"));
+    QVERIFY(e.inPreview<QPushButton>(QStringLiteral("ActiveLinkRowSuggest"))->isVisibleTo(e.preview()));
+    e.setSliders(255, 255, 255);
+    // WHEN the user clicks the background swatch
+    e.click(e.swatch("BGColor"), Qt::LeftButton);
+    // THEN the page is drawn on white and the rows read the contrast with white
+    QCOMPARE(e.pageBackground(), QColor(Qt::white));
+    QCOMPARE(e.row(QStringLiteral("ActiveLinkRow")),
+             QStringLiteral("Active link: 4.5:1, passes AA, fails AAA · APCA Lc 68"));
+    QCOMPARE(e.inPreview<QLabel>(QStringLiteral("ActiveLinkRow"))->accessibleName(),
+             e.row(QStringLiteral("ActiveLinkRow")));
+    QVERIFY(!e.inPreview<QPushButton>(QStringLiteral("ActiveLinkRowSuggest"))->isVisibleTo(e.preview()));
+    // WHEN Default colors is pressed THEN the page follows back
+    QTest::mouseClick(e.find<QPushButton>("Default"), Qt::LeftButton);
+    QCOMPARE(e.pageBackground(), QColor(0xC0, 0xC0, 0xC0));
+    // AND no file was written, neither in the program folder nor in the working folder
+    QCOMPARE(QDir(e.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), inProgramFolder);
+    QVERIFY(QDir(working.path()).isEmpty());
+    QDir::setCurrent(before);
+}
+
+void tst_PagePreview::drawsThePageAsTheChosenReaderSeesIt_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QColor>("visited");
+    QTest::addColumn<QColor>("link");
+    QTest::addColumn<QString>("linkRow");
+    QTest::addColumn<QString>("activeRow");
+    // The default colours through each matrix, and their rows on #C0C0C0 (which every reader sees as it is),
+    // worked out apart from the program.
+    QTest::newRow("normal") << "Normal vision" << QColor(85, 26, 139) << QColor(0, 0, 238)
+                            << "Link: 5.1:1, passes AA, fails AAA · APCA Lc 52"
+                            << "Active link: 2.4:1, fails AA · APCA Lc 32";
+    QTest::newRow("protanopia") << "Protanopia (no red cones)" << QColor(0, 59, 142) << QColor(0, 82, 243)
+                                << "Link: 3.2:1, fails AA · APCA Lc 43"
+                                << "Active link: 3.9:1, fails AA · APCA Lc 48";
+    QTest::newRow("deuteranopia") << "Deuteranopia (no green cones)" << QColor(0, 60, 137) << QColor(0, 57, 235)
+                                  << "Link: 4.1:1, fails AA · APCA Lc 48"
+                                  << "Active link: 2.0:1, fails AA · APCA Lc 28";
+    QTest::newRow("tritanopia") << "Tritanopia (no blue cones)" << QColor(73, 57, 83) << QColor(0, 100, 139)
+                                << "Link: 3.6:1, fails AA · APCA Lc 46"
+                                << "Active link: 2.1:1, fails AA · APCA Lc 28";
+    QTest::newRow("achromatopsia") << "Achromatopsia (no color)" << QColor(60, 60, 60) << QColor(70, 70, 70)
+                                   << "Link: 5.1:1, passes AA, fails AAA · APCA Lc 56"
+                                   << "Active link: 2.4:1, fails AA · APCA Lc 35";
+}
+
+void tst_PagePreview::drawsThePageAsTheChosenReaderSeesIt()
+{
+    QFETCH(QString, reader);
+    QFETCH(QColor, visited);
+    QFETCH(QColor, link);
+    QFETCH(QString, linkRow);
+    QFETCH(QString, activeRow);
+    // GIVEN the preview with the default colours
+    PreviewEditor e;
+    auto* seenAs = e.inPreview<QComboBox>(QStringLiteral("SeenAs"));
+    // WHEN the user chooses the reader
+    seenAs->setCurrentIndex(seenAs->findText(reader));
+    QCOMPARE(seenAs->currentText(), reader);
+    // THEN the links and rows are as that reader sees them, the text stays black, the background grey
+    QCOMPARE(e.drawnColor(QStringLiteral("#")), visited);
+    QCOMPARE(e.drawnColor(otherLink), link);
+    QCOMPARE(e.drawnColor(QString()), QColor(Qt::black));
+    QCOMPARE(e.pageBackground(), QColor(0xC0, 0xC0, 0xC0));
+    QCOMPARE(e.row(QStringLiteral("LinkRow")), linkRow);
+    QCOMPARE(e.row(QStringLiteral("ActiveLinkRow")), activeRow);
+    QCOMPARE(e.inPreview<QPushButton>(QStringLiteral("LinkRowSuggest"))->isVisibleTo(e.preview()),
+             !linkRow.contains(QStringLiteral("passes AA")));
+    // AND the swatches keep their own colours
+    QCOMPARE(e.swatch("LinkColor")->backColor(), colour::composeColor(0, 0, 238));
+}
+
+void tst_PagePreview::heldLinkTakesTheActiveColor()
+{
+    // GIVEN the preview with the default colours
+    PreviewEditor e;
+    const QPoint onLink = e.otherLinkPoint();
+    QCOMPARE(e.page()->anchorAt(onLink), otherLink);
+    // WHEN the user holds the left button on the second link THEN it is drawn in the active-link colour
+    QTest::mousePress(e.page()->viewport(), Qt::LeftButton, {}, onLink);
+    QCOMPARE(e.drawnColor(otherLink), QColor(238, 0, 0));
+    QCOMPARE(e.drawnColor(QStringLiteral("#")), QColor(85, 26, 139));
+    // WHEN the button comes up THEN it is a link again, and nothing was followed
+    QTest::mouseRelease(e.page()->viewport(), Qt::LeftButton, {}, onLink);
+    QCOMPARE(e.drawnColor(otherLink), QColor(0, 0, 238));
+    QVERIFY(e.page()->source().isEmpty());
+}
+
+void tst_PagePreview::readsToAScreenReader()
+{
+    // GIVEN the preview of the default colours, where only the active link fails
+    PreviewEditor e;
+    const auto name = [](QWidget* widget) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        return face ? face->text(QAccessible::Name) : QString();
+    };
+    QCOMPARE(name(e.preview()), QStringLiteral("Page Preview"));
+    // The combo box is labelled by its caption, its buddy, as screen readers on this system read it.
+    const auto labels = QAccessible::queryAccessibleInterface(e.inPreview<QComboBox>(QStringLiteral("SeenAs")))
+                            ->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Seen as:"));
+    for (const char* row : {"TextRow", "LinkRow", "VisitedLinkRow", "ActiveLinkRow"})
+        QCOMPARE(name(e.inPreview<QLabel>(QString::fromLatin1(row))), e.row(QString::fromLatin1(row)));
+    QCOMPARE(name(e.inPreview<QPushButton>(QStringLiteral("ActiveLinkRowSuggest"))),
+             QStringLiteral("Suggest an active link color"));
+    // WHEN the link fails too, as protanopia sees it THEN its button is there with its own name
+    auto* seenAs = e.inPreview<QComboBox>(QStringLiteral("SeenAs"));
+    seenAs->setCurrentIndex(seenAs->findText(QStringLiteral("Protanopia (no red cones)")));
+    auto* linkSuggest = e.inPreview<QPushButton>(QStringLiteral("LinkRowSuggest"));
+    QVERIFY(linkSuggest->isVisibleTo(e.preview()));
+    QCOMPARE(name(linkSuggest), QStringLiteral("Suggest a link color"));
+}
+
+void tst_PagePreview::suggestSetsAPassingColorAndLeavesTheCurrentColorAlone_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("swatch");
+    QTest::addColumn<int>("vision");
+    QTest::newRow("active link") << "Normal vision"
+                                 << "ActiveLinkRow"
+                                 << "ALinkColor" << int(colour::Vision::Normal);
+    QTest::newRow("link to protanopia") << "Protanopia (no red cones)"
+                                        << "LinkRow"
+                                        << "LinkColor" << int(colour::Vision::Protanopia);
+    QTest::newRow("active link to tritanopia") << "Tritanopia (no blue cones)"
+                                               << "ActiveLinkRow"
+                                               << "ALinkColor" << int(colour::Vision::Tritanopia);
+}
+
+void tst_PagePreview::suggestSetsAPassingColorAndLeavesTheCurrentColorAlone()
+{
+    QFETCH(QString, reader);
+    QFETCH(QString, row);
+    QFETCH(QString, swatch);
+    QFETCH(int, vision);
+    // GIVEN the preview for the reader, a current colour of its own with the sliders locked
+    PreviewEditor e;
+    auto* seenAs = e.inPreview<QComboBox>(QStringLiteral("SeenAs"));
+    seenAs->setCurrentIndex(seenAs->findText(reader));
+    e.setSliders(10, 20, 30);
+    e.independent()->setChecked(false);
+    const QList<int> sliders = e.sliders();
+    const QStringList fields = e.fields();
+    PictureBox* box = e.swatch(qPrintable(swatch));
+    const colour::ColorValue own = box->backColor();
+    auto* suggest = e.inPreview<QPushButton>(row + QStringLiteral("Suggest"));
+    QVERIFY(suggest->isVisibleTo(e.preview()));
+    // WHEN the user presses Suggest on the failing row
+    QTest::mouseClick(suggest, Qt::LeftButton);
+    // THEN the swatch holds another colour that passes AA as the reader sees it, and the row says so
+    QVERIFY(box->backColor() != own);
+    const auto seen = [vision](colour::ColorValue c) {
+        return colour::simulateVision(colour::paddedHexComponents(c), colour::Vision(vision));
+    };
+    QVERIFY(colour::contrastRatio(seen(box->backColor()), seen(e.swatch("BGColor")->backColor())) >= 4.5);
+    QVERIFY(e.row(row).contains(QStringLiteral("passes AA")));
+    QVERIFY(!suggest->isVisibleTo(e.preview()));
+    // AND the current colour, its fields and the check boxes are as they were
+    QCOMPARE(e.sliders(), sliders);
+    QCOMPARE(e.fields(), fields);
+    QVERIFY(!e.independent()->isChecked());
+    QVERIFY(!e.safety()->isChecked());
+    QVERIFY(e.displayAgrees());
+}
+
+QTEST_MAIN(tst_PagePreview)
+#include "tst_PagePreview.moc"
