@@ -89,24 +89,30 @@ void Main::buildClient()
         setTabOrder(order[i], order[i + 1]);
 }
 
+// The window's closing moves the focus once Main itself is gone; its hints must not speak of that.
+Main::~Main()
+{
+    delete m_hints;
+}
+
 void Main::addHints()
 {
-    auto* hints = new StatusHints([this](const QString& text) { showStatusText(text); }, this);
+    m_hints = new StatusHints([this](const QString& text) { showStatusText(text); }, this);
     const QString swatchHint = QStringLiteral("Click to set this color or to set the current color.");
     for (PictureBox* swatch : m_pageColors->swatches())
-        hints->add(swatch, swatchHint);
-    hints->add(m_mixer->slider(ColorMixer::Red), QStringLiteral("Adjust the slider to change the value of Red."));
-    hints->add(m_mixer->slider(ColorMixer::Green), QStringLiteral("Adjust the slider to change the value of Green."));
-    hints->add(m_mixer->slider(ColorMixer::Blue), QStringLiteral("Adjust the slider to change the value of Blue."));
-    hints->add(m_mixer->valueField(ColorMixer::Red), QStringLiteral("Enter a value for Red and press [Enter]."));
-    hints->add(m_mixer->valueField(ColorMixer::Green), QStringLiteral("Enter a value for Green and press [Enter]."));
-    hints->add(m_mixer->valueField(ColorMixer::Blue), QStringLiteral("Enter a value for Blue and press [Enter]."));
-    hints->add(m_mixer->hexField(), QStringLiteral("Enter a Hex value and press [Enter]."));
-    hints->add(m_pageColors->defaultButton(), QStringLiteral("Changes the color settings to their default values."));
-    hints->add(m_mixer->independentBox(),
-               QStringLiteral("Color sliders move independently of each other when checked."));
-    hints->add(m_mixer->safetyBox(),
-               QStringLiteral("Only allows you to select colors from the safety palette when checked."));
+        m_hints->add(swatch, swatchHint);
+    m_hints->add(m_mixer->slider(ColorMixer::Red), QStringLiteral("Adjust the slider to change the value of Red."));
+    m_hints->add(m_mixer->slider(ColorMixer::Green), QStringLiteral("Adjust the slider to change the value of Green."));
+    m_hints->add(m_mixer->slider(ColorMixer::Blue), QStringLiteral("Adjust the slider to change the value of Blue."));
+    m_hints->add(m_mixer->valueField(ColorMixer::Red), QStringLiteral("Enter a value for Red and press [Enter]."));
+    m_hints->add(m_mixer->valueField(ColorMixer::Green), QStringLiteral("Enter a value for Green and press [Enter]."));
+    m_hints->add(m_mixer->valueField(ColorMixer::Blue), QStringLiteral("Enter a value for Blue and press [Enter]."));
+    m_hints->add(m_mixer->hexField(), QStringLiteral("Enter a Hex value and press [Enter]."));
+    m_hints->add(m_pageColors->defaultButton(), QStringLiteral("Changes the color settings to their default values."));
+    m_hints->add(m_mixer->independentBox(),
+                 QStringLiteral("Color sliders move independently of each other when checked."));
+    m_hints->add(m_mixer->safetyBox(),
+                 QStringLiteral("Only allows you to select colors from the safety palette when checked."));
 }
 
 void Main::bindCommands()

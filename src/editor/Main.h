@@ -21,6 +21,7 @@ class PageColorsPanel;
 class PagePreview;
 class PicForm;
 class QStatusBar;
+class StatusHints;
 namespace colorlist {
 class SavedColorItems;
 class SavedColors;
@@ -33,6 +34,7 @@ class Main : public QMainWindow, public ColorEditor
     Q_OBJECT
 public:
     explicit Main(ProgramContext context, QWidget* parent = nullptr);
+    ~Main() override;
 
     void bringInColor(colour::Components components) override;
     QString hexValueText() const override;
@@ -79,6 +81,7 @@ private:
     ColorMixer* m_mixer = nullptr;
     PageColorsPanel* m_pageColors = nullptr;
     MainActions* m_actions = nullptr;
+    StatusHints* m_hints = nullptr;
     Line* m_line1 = nullptr;
     Line* m_line2 = nullptr;
 
