@@ -1,5 +1,7 @@
 #include "Contrast.h"
 
+#include "colour/LinearLight.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,12 +10,6 @@ namespace colour {
 namespace {
 
 constexpr double aaaRatio = 7.0;
-
-double linear(int component)
-{
-    const double c = component / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
 
 // Cut rather than rounded, so that a pair below a threshold never reads as the threshold: the shown tenths are
 // never more than the ratio, even where the product with ten rounds up to the next whole number.
@@ -29,7 +25,9 @@ double cutToTenths(double ratio)
 
 double relativeLuminance(Components color)
 {
-    return 0.2126 * linear(color.red) + 0.7152 * linear(color.green) + 0.0722 * linear(color.blue);
+    // WCAG's 0.03928 and sRGB's 0.04045 at the foot of the curve part no 8-bit value: one decoding serves both.
+    return 0.2126 * linearFromComponent(color.red) + 0.7152 * linearFromComponent(color.green) +
+           0.0722 * linearFromComponent(color.blue);
 }
 
 double contrastRatio(Components a, Components b)

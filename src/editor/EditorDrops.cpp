@@ -1,36 +1,12 @@
 #include "EditorDrops.h"
 
 #include "editor/ColorMime.h"
-#include "platform/files/WholeFile.h"
 #include "platform/windows/ColorEditor.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QDropEvent>
-#include <QImageReader>
 #include <QMimeData>
 #include <QWidget>
-
-#include <limits>
-
-namespace {
-
-// Whether Qt has a reader for what the file holds, told from its content as the picker tells it, without decoding
-// it: the picker decodes it, once, when it opens it.
-bool readsAsPicture(const QString& path)
-{
-    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-    FileRead file = readWholeFile(path, limit > 0 ? limit : std::numeric_limits<qint64>::max());
-    if (file.outcome != FileRead::Outcome::Read)
-        return false;
-    QBuffer buffer(&file.bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    return reader.canRead();
-}
-
-} // namespace
 
 EditorDrops::EditorDrops(QWidget* window, ColorEditor& editor, OpenPicture openPicture)
     : QObject(window), m_window(window), m_editor(editor), m_openPicture(std::move(openPicture))
@@ -106,8 +82,6 @@ bool EditorDrops::handle(const QDropEvent& drop, bool run)
 
 void EditorDrops::openPicture(const QString& file)
 {
-    if (readsAsPicture(file))
-        m_openPicture(file);
-    else
+    if (!m_openPicture(file))
         m_editor.showStatusText(QStringLiteral("Not a picture: %1").arg(QDir::toNativeSeparators(file)));
 }

@@ -20,7 +20,8 @@ class EditorDrops : public QObject
     Q_OBJECT
 public:
     using TakeColor = std::function<void(colour::Components)>;
-    using OpenPicture = std::function<void(const QString&)>;
+    // Opens the file as a picture; false when it is none.
+    using OpenPicture = std::function<bool(const QString&)>;
 
     // Takes the drops over the window, which owns them, and speaks of them in the editor's status bar.
     EditorDrops(QWidget* window, ColorEditor& editor, OpenPicture openPicture);

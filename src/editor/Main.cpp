@@ -151,7 +151,8 @@ void Main::bindCommands()
 void Main::addColorExchange()
 {
     new ColorBoxActions(m_mixer->colorBox(), *this);
-    auto* drops = new EditorDrops(this, *this, [this](const QString& file) { picForm()->openPictureFile(file); });
+    auto* drops =
+        new EditorDrops(this, *this, [this](const QString& file) { return picForm()->openPictureFile(file); });
     drops->addColorTarget(m_mixer->colorBox(), [this](colour::Components color) { bringInColor(color); });
     for (PictureBox* swatch : m_pageColors->swatches()) {
         drops->addColorTarget(

@@ -5,6 +5,7 @@
 #include "platform/drawing/ProgramIcon.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/Twips.h"
+#include "platform/windows/ShowWindow.h"
 #include "platform/windows/WindowKeys.h"
 
 #include <QApplication>
@@ -96,8 +97,7 @@ QString rowName(page::Role role)
 } // namespace
 
 PagePreview::PagePreview(PageColorsPanel& panel, page::Clock clock, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_panel(panel), m_clock(std::move(clock))
+    : QWidget(parent, programWindowFlags & ~Qt::MSWindowsFixedSizeDialogHint), m_panel(panel), m_clock(std::move(clock))
 {
     setObjectName(QStringLiteral("PagePreview"));
     setWindowTitle(QStringLiteral("Page Preview"));

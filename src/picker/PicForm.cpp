@@ -166,25 +166,29 @@ PicForm::~PicForm()
 
 void PicForm::openPicture(CommonDialog& dialog)
 {
-    openChosenPicture([&dialog] {
-        return dialog.showOpen(QStringLiteral("Open Picture"), pictureFilter, FileDialogFlag::NoReadOnlyBox);
+    openChosenPicture([&dialog]() -> std::optional<QImage> {
+        const auto file = dialog.showOpen(QStringLiteral("Open Picture"), pictureFilter, FileDialogFlag::NoReadOnlyBox);
+        return file ? picker::loadPicture(*file) : std::nullopt;
     });
 }
 
-void PicForm::openPictureFile(const QString& path)
+bool PicForm::openPictureFile(const QString& path)
 {
-    openChosenPicture([&path] { return std::optional<QString>(path); });
+    const std::optional<QImage> picture = picker::loadPicture(path);
+    if (!picture)
+        return false;
+    openChosenPicture([&picture]() -> std::optional<QImage> { return *picture; });
+    return true;
 }
 
-void PicForm::openChosenPicture(const std::function<std::optional<QString>()>& chooseFile)
+void PicForm::openChosenPicture(const std::function<std::optional<QImage>()>& choosePicture)
 {
     m_scrollX->setValue(0);
     m_scrollY->setValue(0);
     m_scrollX->setEnabled(false);
     m_scrollY->setEnabled(false);
 
-    const std::optional<QString> file = chooseFile();
-    const std::optional<QImage> picture = file ? picker::loadPicture(*file) : std::nullopt;
+    const std::optional<QImage> picture = choosePicture();
     if (picture) {
         m_imageBox->setPicture(*picture);
         // The picture's own size: the box that shows it cannot grow past the largest widget Qt makes.

@@ -30,8 +30,9 @@ public:
     // size texts and the window's visibility stay as they were, with no message. Both ways end by sizing the
     // scroll bars and refreshing the editor's Modify List button.
     void openPicture(CommonDialog& dialog);
-    // Open Picture with the file given rather than asked for, by the same steps and the same failure path.
-    void openPictureFile(const QString& path);
+    // Open Picture with the file given rather than asked for, by the same steps; false, and nothing changed, when
+    // the file is no picture the reader loads.
+    bool openPictureFile(const QString& path);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -40,8 +41,8 @@ private:
     void buildLayout();
     void connectEvents();
 
-    // The steps of Open Picture around the choice of the file; no file chosen takes the failure path.
-    void openChosenPicture(const std::function<std::optional<QString>()>& chooseFile);
+    // The steps of Open Picture around the choice of the picture; no picture takes the failure path.
+    void openChosenPicture(const std::function<std::optional<QImage>()>& choosePicture);
     void setPictureScrollBars();
     void showPointer(QPoint pixel);
     void pickColor(QPoint pixel);
