@@ -40,11 +40,19 @@ std::optional<QString> notALockFile(const QString& lockPath)
 {
     for (const QString& path : {lockPath, lockPath + QStringLiteral(".rmlock")}) {
         const QByteArray name = QFile::encodeName(path);
+        const QString refused = QStringLiteral("its lock file %1 is not a lock file").arg(shownPath(path));
+        // Another program's lock comes and goes between any two looks at it: a name under which nothing stands
+        // any longer is nothing, and a lock that stands is judged by that one look.
         struct stat status = {};
         if (::lstat(name.constData(), &status) != 0)
             continue;
-        if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > lockMaxBytes)
-            return QStringLiteral("its lock file %1 is not a lock file").arg(shownPath(path));
+        if (S_ISLNK(status.st_mode) && ::stat(name.constData(), &status) != 0) {
+            if (errno == ENOENT && ::lstat(name.constData(), &status) != 0)
+                continue;
+            return refused;
+        }
+        if (!S_ISREG(status.st_mode) || status.st_size > lockMaxBytes)
+            return refused;
     }
     return std::nullopt;
 }
