@@ -4,11 +4,14 @@
 //                with the picker's 161-pixel view, in a window of the picker's size
 //   Ctrl+G       a QFileDialog to save a file
 //   Alt+F, V     a window with a line box and a text box holding a page
+//   F5           a window with a QTextBrowser showing the sample page in the default page colours; a click on
+//                the main window then shows the page again with a black background
 //   Colors menu  one action per record of COLORS_FILE, captioned with its name; Add Current Color asks for a
 //                name with a QInputDialog, saves the list with the new record to COLORS_FILE, reads it back and
 //                appends one action; Modify List removes the first of the actions
 //   bare_program [--look] [COLORS_FILE]
 // --look gives it the program's style and font first, so that menus and dialogs are laid out alike.
+#include "page/PreviewDocument.h"
 #include "platform/drawing/ProgramStyle.h"
 
 #include <QAction>
@@ -25,8 +28,10 @@
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTextBrowser>
 #include <QToolBar>
 
 #include <utility>
@@ -97,6 +102,17 @@ public:
         statusBar()->showMessage(QString());
         setCentralWidget(new QWidget);
         centralWidget()->setFixedSize(481, 261);
+        new QShortcut(QKeySequence(Qt::Key_F5), this, this, &BareWindow::showPagePreview);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent*) override
+    {
+        if (!m_pagePreview)
+            return;
+        page::PageColors colors = defaultPageColors();
+        colors.background = 0x000000;
+        showSamplePage(colors);
     }
 
 private:
@@ -184,6 +200,31 @@ private:
         window->show();
     }
 
+    static page::PageColors defaultPageColors() { return {0xC0C0C0, 0x000000, 0xEE0000, 0x8B1A55, 0x0000EE}; }
+
+    // The page window of the same size as the program's, beside the main window.
+    void showPagePreview()
+    {
+        if (!m_pagePreview) {
+            m_pagePreview = new QWidget(this, Qt::Dialog);
+            m_pagePreview->resize(392, 480);
+            m_pagePreview->move(geometry().right() + 9, geometry().top());
+            m_page = new QTextBrowser(m_pagePreview);
+            m_page->setGeometry(8, 8, 376, 464);
+            showSamplePage(defaultPageColors());
+        }
+        m_pagePreview->show();
+        m_pagePreview->raise();
+        m_pagePreview->activateWindow();
+    }
+
+    void showSamplePage(const page::PageColors& colors)
+    {
+        const QDateTime now = QDateTime::currentDateTime();
+        m_page->setHtml(page::buildPreviewDocument(colors, page::previewDateText(now, QLocale::system()),
+                                                   page::previewTimeText(now, QLocale::system())));
+    }
+
     void addColor()
     {
         const QString name = QInputDialog::getText(this, QStringLiteral("Add Current Color"), QStringLiteral("Name"));
@@ -208,6 +249,8 @@ private:
     }
 
     QString m_colorsFile;
+    QWidget* m_pagePreview = nullptr;
+    QTextBrowser* m_page = nullptr;
     QMenu* m_colors = nullptr;
     QList<std::pair<QString, QString>> m_records;
 };

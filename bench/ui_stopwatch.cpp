@@ -1,7 +1,8 @@
 // Times what a user waits for, on a real X display: it starts a program, plays the steps given on its command
-// line (keys, clicks, waits) and prints each timed step's milliseconds, from the key press (or the start of the
-// program) to the first drawing of the window that it brought on screen. A window counts as drawn when the
-// server reports damage to it after it was mapped: the program's own pixels have reached the screen.
+// line (keys, clicks, waits) and prints each timed step's milliseconds, from the key press or click (or the start
+// of the program) to the first drawing of the window that it brought on screen, or to a window's drawing again. A
+// window counts as drawn when the server reports damage to it after it was mapped: the program's own pixels have
+// reached the screen.
 //   ui_stopwatch STEP... -- PROGRAM [ARGUMENT...]
 // Steps, run in order:
 //   started NAME   waits for the program's first window to be drawn; prints NAME and the time since the start
@@ -14,6 +15,10 @@
 //   ready NAME     waits as idle does; prints NAME and the time from the last key press to the end of the
 //                  program's work
 //   click X Y      clicks at X, Y of the program's first window
+//   clickshown X Y clicks at X, Y of the window last shown
+//   redrawn WINDOW NAME
+//                  waits for the program's first window ("first") or the window last shown ("shown") to be drawn
+//                  again after the last key press or click; prints NAME and the time since that press or click
 //   memory NAME    prints NAME and the program's resident memory in KiB
 // A step that waits more than two minutes fails the run with exit code 1. The program is ended at the end.
 #include <X11/XKBlib.h>
@@ -70,7 +75,8 @@ int ignoreErrors(Display*, XErrorEvent*)
 struct WindowTimes
 {
     std::optional<Clock::time_point> mapped;
-    std::optional<Clock::time_point> drawn; // the first damage after the last map
+    std::optional<Clock::time_point> drawn;   // the first damage after the last map
+    std::optional<Clock::time_point> damaged; // the first damage since the last key press or click
     bool isMapped = false;
 };
 
@@ -145,16 +151,16 @@ public:
             press({}, static_cast<KeySym>(static_cast<unsigned char>(c)));
     }
 
-    void click(int x, int y)
+    void click(int x, int y) { clickIn(m_first, x, y); }
+    void clickShown(int x, int y) { clickIn(m_lastShown, x, y); }
+
+    void redrawn(const std::string& which, const std::string& name)
     {
-        int rootX = 0;
-        int rootY = 0;
-        Window child = 0;
-        XTranslateCoordinates(m_display, m_first, m_root, x, y, &rootX, &rootY, &child);
-        XTestFakeMotionEvent(m_display, DefaultScreen(m_display), rootX, rootY, CurrentTime);
-        XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
-        XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
-        XFlush(m_display);
+        if (which != "first" && which != "shown")
+            fail("no such window: " + which);
+        const Window window = which == "first" ? m_first : m_lastShown;
+        awaitUntil([&] { return m_windows[window].damaged.has_value(); }, "the window to be drawn again");
+        report(name, millisecondsBetween(m_pressed, *m_windows[window].damaged));
     }
 
     // The program's main thread is idle when its processor time has grown by less than a millisecond in 250 ms:
@@ -205,6 +211,32 @@ private:
         fail("no such modifier: " + name);
     }
 
+    // Moves the pointer onto the point of the window and clicks there. The press of the button is the moment
+    // the user starts waiting.
+    void clickIn(Window window, int x, int y)
+    {
+        int rootX = 0;
+        int rootY = 0;
+        Window child = 0;
+        XTranslateCoordinates(m_display, window, m_root, x, y, &rootX, &rootY, &child);
+        XTestFakeMotionEvent(m_display, DefaultScreen(m_display), rootX, rootY, CurrentTime);
+        settle();
+        m_pressed = Clock::now();
+        XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+        XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
+        XFlush(m_display);
+    }
+
+    // Lets the server handle what was sent and takes in every event it reported, so that none that came before
+    // the user starts waiting is taken for one that came after.
+    void settle()
+    {
+        XSync(m_display, False);
+        pump(std::chrono::milliseconds(0));
+        for (auto& [window, times] : m_windows)
+            times.damaged.reset();
+    }
+
     // Presses the modifiers, then the key, and lets them go in reverse order. The press of the key itself is
     // the moment the user starts waiting.
     void press(std::vector<unsigned> modifiers, KeySym symbol)
@@ -216,7 +248,7 @@ private:
             modifiers.push_back(XKeysymToKeycode(m_display, XK_Shift_L));
         for (const unsigned m : modifiers)
             XTestFakeKeyEvent(m_display, m, True, CurrentTime);
-        XSync(m_display, False);
+        settle();
         m_pressed = Clock::now();
         XTestFakeKeyEvent(m_display, code, True, CurrentTime);
         XTestFakeKeyEvent(m_display, code, False, CurrentTime);
@@ -279,8 +311,12 @@ private:
             } else if (event.type == m_damageEvent + XDamageNotify) {
                 const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
                 const auto window = m_windows.find(damage.drawable);
-                if (window != m_windows.end() && window->second.isMapped && !window->second.drawn)
-                    window->second.drawn = now;
+                if (window != m_windows.end() && window->second.isMapped) {
+                    if (!window->second.drawn)
+                        window->second.drawn = now;
+                    if (!window->second.damaged)
+                        window->second.damaged = now;
+                }
             }
         }
     }
@@ -350,6 +386,12 @@ int main(int argc, char** argv)
         } else if (step == "click") {
             const int x = std::stoi(argument(i));
             stopwatch.click(x, std::stoi(argument(i)));
+        } else if (step == "clickshown") {
+            const int x = std::stoi(argument(i));
+            stopwatch.clickShown(x, std::stoi(argument(i)));
+        } else if (step == "redrawn") {
+            const std::string which = argument(i);
+            stopwatch.redrawn(which, argument(i));
         } else if (step == "memory") {
             stopwatch.memory(argument(i));
         } else {

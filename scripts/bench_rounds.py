@@ -43,6 +43,13 @@ OPEN_PICTURE = ["started", "start", "idle", "key", "ctrl+o", "shown", "dialog", 
 SAVE_PAGE = ["started", "start", "idle", "key", "ctrl+g", "shown", "dialog"]
 SHOW_PAGE = ["started", "start", "idle", "key", "alt+f", "shown", "menu", "key", "v", "shown", "window"]
 STARTED = ["started", "start", "idle", "memory", "started-rss"]
+# The page window beside the main window, then a click that gives the page a black background: on Huebench's
+# background swatch (the current colour is black), on the bare program's main window.
+PAGE_PREVIEW = ["started", "start", "idle", "key", "F5", "shown", "preview", "idle"]
+SWATCH_CLICK = {"huebench": ["click", "440", "91"], "bare": ["click", "240", "150"]}
+# Suggest beside the failing active link colour, then the same change to a swatch without the search.
+SUGGEST = [*PAGE_PREVIEW, "clickshown", "341", "458", "redrawn", "first", "suggest", "idle",
+           *SWATCH_CLICK["huebench"], "redrawn", "first", "swatch-main"]
 
 
 def colors_file(entries):
@@ -108,6 +115,11 @@ def one_round(bench):
         "open": {"Hopen": (OPEN_PICTURE, bench.huebench(0)), "Bopen": (OPEN_PICTURE, bench.bare_program())},
         "save": {"Hsave": (SAVE_PAGE, bench.huebench(0)), "Bsave": (SAVE_PAGE, bench.bare_program())},
         "page": {"Hpage": (SHOW_PAGE, bench.huebench(0)), "Bpage": (SHOW_PAGE, bench.bare_program())},
+        "preview": {"Hpreview": ([*PAGE_PREVIEW, *SWATCH_CLICK["huebench"], "redrawn", "shown", "swatch"],
+                                 bench.huebench(0)),
+                    "Bpreview": ([*PAGE_PREVIEW, *SWATCH_CLICK["bare"], "redrawn", "shown", "swatch"],
+                                 bench.bare_program())},
+        "suggest": {"Hsuggest": (SUGGEST, bench.huebench(0))},
     }
     results = {}
     order = list(groups.values())
@@ -152,6 +164,13 @@ def rows():
          lambda r: r["Bsave"]["dialog"], "a bare QFileDialog to save a file", "ms"),
         ("View HTML Code, V in the File menu to its window on screen", lambda r: r["Hpage"]["window"],
          lambda r: r["Bpage"]["window"], "a bare window with the page in a text box", "ms"),
+        ("Page Preview, F5 to its window on screen", lambda r: r["Hpreview"]["preview"],
+         lambda r: r["Bpreview"]["preview"], "a bare QTextBrowser window showing the same page", "ms"),
+        ("Page Preview following a swatch click: the click to the page drawn again",
+         lambda r: r["Hpreview"]["swatch"], lambda r: r["Bpreview"]["swatch"],
+         "that QTextBrowser given the page in new colours after a click", "ms"),
+        ("Suggest: the click to the swatch drawn in its new colour", lambda r: r["Hsuggest"]["suggest"],
+         lambda r: r["Hsuggest"]["swatch-main"], "a click on a swatch, the same change without the search", "ms"),
         ("Resident memory once started", lambda r: r["H0"]["started-rss"], lambda r: r["B"]["started-rss"],
          "the bare QMainWindow", "KiB"),
         ("Resident memory a 32,767-entry list costs, Colors menu opened once",
