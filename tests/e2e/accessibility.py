@@ -48,6 +48,7 @@ WINDOW_ROLES = {
     "Web Page Preview HTML": "dialog",
     "Modify Color List": "dialog",
     "Color Picker": "dialog",
+    "Page Preview": "dialog",
 }
 
 
@@ -170,7 +171,45 @@ def color_controls(windows):
         yield "after Press the link swatch reads %r, not the current colour %s" % (swatch.description, current)
 
 
-CHECKS = [window_roles, no_access_marks, menu_names, list_window_lists, color_controls]
+# The page window in the default page colours: what it is seen as, the page, a row read for each foreground colour
+# and a Suggest button beside the one row that fails.
+PAGE_ROWS = {
+    "Text: 11.5:1, passes AA, passes AAA \u00b7 APCA Lc 70": None,
+    "Link: 5.1:1, passes AA, fails AAA \u00b7 APCA Lc 52": None,
+    "Visited link: 6.0:1, passes AA, fails AAA \u00b7 APCA Lc 58": None,
+    "Active link: 2.4:1, fails AA \u00b7 APCA Lc 32": "Suggest an active link color",
+}
+
+
+def page_preview(windows):
+    window = windows["Page Preview"]
+    nodes = list(walk(window))
+    combos = [n for n in nodes if n.getRoleName() == "combo box"]
+    # On Linux a combo box is named by its current item and read with the label it is labelled by.
+    if [c.name for c in combos] != ["Normal vision"]:
+        yield "the window's combo boxes read %s, not Normal vision" % [c.name for c in combos]
+    else:
+        labels = [r.getTarget(i).name for r in combos[0].getRelationSet()
+                  if r.getRelationType() == pyatspi.RELATION_LABELLED_BY for i in range(r.getNTargets())]
+        if labels != ["Seen as:"]:
+            yield "Seen as is labelled by %s" % labels
+        items = [n.name for n in walk(combos[0]) if n.getRoleName() == "list item"]
+        if len(items) != 5 or items[0] != "Normal vision":
+            yield "Seen as offers %s" % items
+    if not any(n.name == "Sample page" for n in nodes):
+        yield "no control is named Sample page"
+    labels = [n.name for n in nodes if n.getRoleName() == "label"]
+    buttons = [n.name for n in nodes if n.getRoleName() == "push button" and showing(n)]
+    for row, button in PAGE_ROWS.items():
+        if row not in labels:
+            yield "no row reads %r; the labels read %s" % (row, labels)
+        if button is not None and button not in buttons:
+            yield "no button %r is shown; the buttons are %s" % (button, buttons)
+    if len(buttons) != 1:
+        yield "the window shows the buttons %s, only the failing row should have one" % buttons
+
+
+CHECKS = [window_roles, no_access_marks, menu_names, list_window_lists, page_preview, color_controls]
 
 
 def main():

@@ -32,13 +32,14 @@ open_from_main "Huebench Help" F1
 open_from_main About alt+h a
 open_from_main "Web Page Preview HTML" alt+f v
 open_from_main "Modify Color List" alt+c m
+open_from_main "Page Preview" F5
 open_picture "$work/picture.bmp"
 
 "$python" "$here/accessibility.py"
 
 # A task bar lists a window the window manager is told is a normal one standing alone; the program's other windows
 # are dialogs of the editor.
-for title in About "Web Page Preview HTML" "Modify Color List" "Color Picker"; do
+for title in About "Web Page Preview HTML" "Modify Color List" "Color Picker" "Page Preview"; do
   id=$(xdotool search --name "^$title\$" | head -n 1)
   properties=$(xprop -id "$id" WM_TRANSIENT_FOR _NET_WM_WINDOW_TYPE)
   grep -q "WM_TRANSIENT_FOR(WINDOW): window id # 0x" <<<"$properties" &&
