@@ -4,6 +4,8 @@
 //                with the picker's 161-pixel view, in a window of the picker's size
 //   Ctrl+G       a QFileDialog to save a file
 //   Alt+F, V     a window with a line box and a text box holding a page
+//   F6           a window with a slider of 0 to 255 whose every step writes its value in decimal and hex into
+//                two line boxes and paints a box in the colour, giving the box the colour's #RRGGBB as tool tip
 //   F5           a window with a QTextBrowser showing the sample page in the default page colours; a click on
 //                the main window then shows the page again with a black background
 //   Colors menu  one action per record of COLORS_FILE, captioned with its name; Add Current Color asks for a
@@ -29,6 +31,7 @@
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QSlider>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextBrowser>
@@ -103,6 +106,7 @@ public:
         setCentralWidget(new QWidget);
         centralWidget()->setFixedSize(481, 261);
         new QShortcut(QKeySequence(Qt::Key_F5), this, this, &BareWindow::showPagePreview);
+        new QShortcut(QKeySequence(Qt::Key_F6), this, this, &BareWindow::showMixer);
     }
 
 protected:
@@ -223,6 +227,35 @@ private:
         const QDateTime now = QDateTime::currentDateTime();
         m_page->setHtml(page::buildPreviewDocument(colors, page::previewDateText(now, QLocale::system()),
                                                    page::previewTimeText(now, QLocale::system())));
+    }
+
+    void showMixer()
+    {
+        auto* window = new QWidget(this, Qt::Dialog);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setFixedSize(481, 261);
+        auto* slider = new QSlider(Qt::Horizontal, window);
+        slider->setRange(0, 255);
+        slider->setGeometry(100, 20, 200, 24);
+        auto* decimal = new QLineEdit(QStringLiteral("0"), window);
+        decimal->setGeometry(30, 20, 40, 20);
+        auto* hex = new QLineEdit(QStringLiteral("000000"), window);
+        hex->setGeometry(30, 150, 55, 20);
+        auto* box = new QWidget(window);
+        box->setGeometry(200, 150, 100, 60);
+        box->setAutoFillBackground(true);
+        connect(slider, &QSlider::valueChanged, box, [decimal, hex, box](int red) {
+            const QColor color(red, 0, 0);
+            decimal->setText(QString::number(red));
+            hex->setText(color.name().mid(1).toUpper());
+            QPalette palette = box->palette();
+            palette.setColor(QPalette::Window, color);
+            box->setPalette(palette);
+            box->setToolTip(color.name().toUpper());
+        });
+        window->move(geometry().right() + 9, geometry().top());
+        window->show();
+        window->activateWindow();
     }
 
     void addColor()

@@ -47,6 +47,12 @@ STARTED = ["started", "start", "idle", "memory", "started-rss"]
 # background swatch (the current colour is black), on the bare program's main window.
 PAGE_PREVIEW = ["started", "start", "idle", "key", "F5", "shown", "preview", "idle"]
 SWATCH_CLICK = {"huebench": ["click", "440", "91"], "bare": ["click", "240", "150"]}
+# One step of the red slider from the keyboard, once the slider has the focus: in Huebench the mixer, the colour
+# box and its names follow; the bare program's slider is in a window of its own.
+SLIDER_STEP = {"huebench": ["started", "start", "idle", "click", "205", "75", "idle", "key", "Right",
+                            "redrawn", "first", "step"],
+               "bare": ["started", "start", "idle", "key", "F6", "shown", "mixer", "idle", "clickshown", "250", "32",
+                        "idle", "key", "Right", "redrawn", "shown", "step"]}
 # Suggest beside the failing active link colour, then the same change to a swatch without the search.
 SUGGEST = [*PAGE_PREVIEW, "clickshown", "341", "458", "redrawn", "first", "suggest", "idle",
            *SWATCH_CLICK["huebench"], "redrawn", "first", "swatch-main"]
@@ -120,6 +126,8 @@ def one_round(bench):
                     "Bpreview": ([*PAGE_PREVIEW, *SWATCH_CLICK["bare"], "redrawn", "shown", "swatch"],
                                  bench.bare_program())},
         "suggest": {"Hsuggest": (SUGGEST, bench.huebench(0))},
+        "step": {"Hstep": (SLIDER_STEP["huebench"], bench.huebench(0)),
+                 "Bstep": (SLIDER_STEP["bare"], bench.bare_program())},
     }
     results = {}
     order = list(groups.values())
@@ -171,6 +179,9 @@ def rows():
          "that QTextBrowser given the page in new colours after a click", "ms"),
         ("Suggest: the click to the swatch drawn in its new colour", lambda r: r["Hsuggest"]["suggest"],
          lambda r: r["Hsuggest"]["swatch-main"], "a click on a swatch, the same change without the search", "ms"),
+        ("Red slider step from the keyboard, Right to the window drawn again", lambda r: r["Hstep"]["step"],
+         lambda r: r["Bstep"]["step"],
+         "a bare QSlider whose step fills two line boxes and paints a box with the colour as tool tip", "ms"),
         ("Resident memory once started", lambda r: r["H0"]["started-rss"], lambda r: r["B"]["started-rss"],
          "the bare QMainWindow", "KiB"),
         ("Resident memory a 32,767-entry list costs, Colors menu opened once",
