@@ -5,6 +5,7 @@
 #include "platform/widgets/KeyboardMenu.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/windows/ColorEditor.h"
+#include "platform/windows/StatusHints.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,6 +36,13 @@ ColorBoxActions::ColorBoxActions(PictureBox* box, ColorEditor& editor)
     connect(m_pick, &QAction::triggered, m_screenPick, &ScreenColorPick::start);
     connect(m_screenPick, &ScreenColorPick::picked, this,
             [this](colour::Components color) { m_editor.bringInColor(color); });
+    // The portal's picker tells the user what to do itself.
+    if (ScreenColorPick::picksWithThePointer()) {
+        connect(m_screenPick, &ScreenColorPick::started, this, [this] {
+            m_editor.showStatusText(QStringLiteral("Click a point of the screen to pick its color; Esc cancels."));
+        });
+        connect(m_screenPick, &ScreenColorPick::ended, this, [this] { m_editor.showStatusText(StatusHints::ready()); });
+    }
     connect(m_screenPick, &ScreenColorPick::failed, this,
             [this] { m_editor.showStatusText(QStringLiteral("Could not read the color from the screen.")); });
 

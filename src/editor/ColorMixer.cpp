@@ -1,5 +1,6 @@
 #include "ColorMixer.h"
 
+#include "colour/ColorNames.h"
 #include "colour/SafetySnap.h"
 #include "editor/HexFieldPaste.h"
 #include "platform/widgets/FormLabel.h"
@@ -82,8 +83,10 @@ QList<QWidget*> ColorMixer::tabOrder() const
 void ColorMixer::updateColor()
 {
     const auto value = [this](Channel c) { return m_slide[c]->value(); };
-    m_colorBox->setBackColor(colour::composeColor(value(Red), value(Green), value(Blue)));
-    m_hexValue->setText(colour::hexText({value(Red), value(Green), value(Blue)}));
+    const colour::Components color{value(Red), value(Green), value(Blue)};
+    m_colorBox->setBackColor(colour::composeColor(color));
+    m_colorBox->setToolTip(colour::colorNameText(color));
+    m_hexValue->setText(colour::hexText(color));
     for (int i = 0; i < 3; ++i)
         m_value[i]->setText(colour::decimalText(value(static_cast<Channel>(i))));
 }

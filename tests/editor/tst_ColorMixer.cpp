@@ -51,6 +51,7 @@ class tst_ColorMixer : public QObject
     Q_OBJECT
 private slots:
     void updateColorWritesAllFields();
+    void colorBoxNamesFollowEveryStep();
     void unlockedDragMovesOneSlider();
     void lockedDragDragsTheFollowersInOrder();
     void safetySnap_data();
@@ -81,6 +82,22 @@ void tst_ColorMixer::updateColorWritesAllFields()
     e.mixer().updateColor();
     QCOMPARE(e.fields(), (QStringList{"255", "128", "0", "FF8000"}));
     QCOMPARE(e.colorBox()->backColor(), colour::ColorValue(0x0080FF));
+}
+
+void tst_ColorMixer::colorBoxNamesFollowEveryStep()
+{
+    // GIVEN sea green mixed
+    Mixer e;
+    e.setSliders(46, 139, 87);
+    e.mixer().updateColor();
+    QCOMPARE(e.colorBox()->toolTip(),
+             QStringLiteral("#2E8B57 \u00B7 seagreen \u00B7 safety color #339966 (\u0394E 5.0)"));
+    // WHEN red is dragged one step on THEN the names follow during the drag, before the release
+    QString duringDrag;
+    e.drag(e.red(), {46, 47}, [&] { duringDrag = e.colorBox()->toolTip(); });
+    QVERIFY2(
+        duringDrag.startsWith(QStringLiteral("#2F8B57 \u00B7 near seagreen (\u0394E 0.1) \u00B7 safety color #339966")),
+        qPrintable(duringDrag));
 }
 
 void tst_ColorMixer::unlockedDragMovesOneSlider()

@@ -26,9 +26,13 @@ QString AccessiblePictureBox::text(QAccessible::Text kind) const
         return colorText();
     if (kind != QAccessible::Description)
         return QAccessibleWidget::text(kind);
-    // Each part reads as a sentence of its own; only the last may bring its full stop.
-    QStringList parts{colorText()};
-    for (const QString& part : {box()->toolTip(), box()->accessibleDescription()}) {
+    // Each part reads as a sentence of its own; only the last may bring its full stop. A tool tip that starts
+    // with the colour already says it.
+    const QString toolTip = box()->toolTip();
+    QStringList parts;
+    if (!toolTip.startsWith(colorText()))
+        parts << colorText();
+    for (const QString& part : {toolTip, box()->accessibleDescription()}) {
         if (!part.isEmpty())
             parts << part;
     }

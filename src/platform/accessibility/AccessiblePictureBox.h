@@ -6,7 +6,7 @@ class PictureBox;
 
 // A picture box for a screen reader: the role it was given, its accessible name, its colour as "#RRGGBB" for
 // its value, and for its description the colour, the tool tip and its accessible description, each a sentence of
-// its own; its Press action is a left click.
+// its own (a tool tip that starts with the colour says it for both); its Press action is a left click.
 class AccessiblePictureBox : public QAccessibleWidget
 {
 public:

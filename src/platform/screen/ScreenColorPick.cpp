@@ -1,5 +1,8 @@
 #include "ScreenColorPick.h"
 
+#include "platform/screen/ScreenLoupe.h"
+
+#include <QCursor>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -7,10 +10,9 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPixmap>
-#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -57,7 +59,10 @@ int component(double fraction)
 
 } // namespace
 
-ScreenColorPick::ScreenColorPick(QWidget* grabber) : QObject(grabber), m_grabber(grabber) {}
+ScreenColorPick::ScreenColorPick(QWidget* grabber)
+    : QObject(grabber), m_grabber(grabber), m_loupe(new ScreenLoupe(grabber))
+{
+}
 
 bool ScreenColorPick::available()
 {
@@ -68,11 +73,17 @@ bool ScreenColorPick::available()
     return portal;
 }
 
+bool ScreenColorPick::picksWithThePointer()
+{
+    return onX11();
+}
+
 void ScreenColorPick::start()
 {
     if (m_picking || !available())
         return;
     m_picking = true;
+    emit started();
     if (onX11())
         startGrab();
     else
@@ -82,18 +93,26 @@ void ScreenColorPick::start()
 void ScreenColorPick::startGrab()
 {
     m_grabbing = true;
+    // Moves with no button held reach the filter only while the grabber tracks the mouse; the loupe follows them.
+    m_grabberTracked = m_grabber->hasMouseTracking();
+    m_grabber->setMouseTracking(true);
     m_grabber->installEventFilter(this);
     m_grabber->grabMouse(Qt::CrossCursor);
     m_grabber->grabKeyboard();
+    m_loupe->follow(QCursor::pos());
+    m_loupe->show();
 }
 
 void ScreenColorPick::endGrab()
 {
+    m_loupe->hide();
     m_grabber->removeEventFilter(this);
     m_grabber->releaseMouse();
     m_grabber->releaseKeyboard();
+    m_grabber->setMouseTracking(m_grabberTracked);
     m_grabbing = false;
     m_picking = false;
+    emit ended();
 }
 
 bool ScreenColorPick::eventFilter(QObject* watched, QEvent* event)
@@ -106,12 +125,11 @@ bool ScreenColorPick::eventFilter(QObject* watched, QEvent* event)
             endGrab();
         return true;
     case QEvent::MouseButtonRelease: {
-        // The pick ends on the release, so that no window of the program sees a release without its press.
+        // The pick ends on the release, so that no window of the program sees a release without its press. The
+        // loupe is hidden before the pixel is read.
         const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
         endGrab();
-        QScreen* screen = QGuiApplication::screenAt(global);
-        const QPoint local = screen ? global - screen->geometry().topLeft() : QPoint();
-        const QImage pixel = screen ? screen->grabWindow(0, local.x(), local.y(), 1, 1).toImage() : QImage();
+        const QImage pixel = screenPixels(QRect(global, QSize(1, 1)));
         if (pixel.isNull()) {
             emit failed();
         } else {
@@ -120,10 +138,16 @@ bool ScreenColorPick::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
+    case QEvent::MouseMove:
+        m_loupe->follow(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        return true;
+    case QEvent::Hide:
+        // Qt lets go of the grabs of a widget it hides.
+        endGrab();
+        return QObject::eventFilter(watched, event);
     case QEvent::KeyRelease:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
     case QEvent::ContextMenu:
     case QEvent::Wheel:
         return true;
@@ -176,6 +200,7 @@ void ScreenColorPick::endPortal()
                                              this, SLOT(portalResponse(uint, QVariantMap)));
     m_requestPath.clear();
     m_picking = false;
+    emit ended();
 }
 
 void ScreenColorPick::portalResponse(uint response, const QVariantMap& results)

@@ -8,10 +8,12 @@
 #include <QVariantMap>
 
 class QWidget;
+class ScreenLoupe;
 
 // Takes the colour of one pixel anywhere on the screen. On X11 the pointer becomes a cross-hair over the whole
-// screen until a click, which takes the pixel under it, or Esc, which takes nothing. Elsewhere the desktop portal's
-// colour picker does the same where the session has one.
+// screen until a click, which takes the pixel under it, or Esc, which takes nothing; a loupe beside the pointer
+// shows the pixels around it magnified and names the one under it. Elsewhere the desktop portal's colour picker
+// does the same where the session has one.
 class ScreenColorPick : public QObject
 {
     Q_OBJECT
@@ -21,13 +23,20 @@ public:
 
     // Whether this session offers a way to pick: X11, or a desktop portal with a colour picker.
     static bool available();
+    // Whether the pick is the program's own, with the pointer and the loupe (X11), not the portal's picker.
+    static bool picksWithThePointer();
 
-    // Starts a pick. Ends later with picked() for a click or failed() when the screen could not be read; a pick
-    // the user cancels ends with neither. A pick already running is left to go on.
+    // Starts a pick: started() at once, then later ended(), followed by picked() for a click or failed() when the
+    // screen could not be read; a pick the user cancels, or whose grab is lost when the grabber hides, ends with
+    // ended() alone. A pick already running is left to go on.
     void start();
     bool isPicking() const { return m_picking; }
 
 signals:
+    // A pick began: the user is choosing a point of the screen.
+    void started();
+    // The pick is over, in any way; comes before picked() or failed().
+    void ended();
     void picked(colour::Components color);
     void failed();
 
@@ -45,6 +54,8 @@ private:
     void endPortal();
 
     QPointer<QWidget> m_grabber;
+    ScreenLoupe* m_loupe;
+    bool m_grabberTracked = false;
     bool m_picking = false;
     bool m_grabbing = false;
     QString m_requestPath;

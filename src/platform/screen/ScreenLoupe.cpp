@@ -1,0 +1,121 @@
+#include "ScreenLoupe.h"
+
+#include "colour/ColorNames.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+namespace {
+
+// Pixels shown on each side of the one under the pointer, and how large each is drawn.
+constexpr int radius = 7;
+constexpr int across = 2 * radius + 1;
+constexpr int magnification = 8;
+// How far the loupe keeps from the pointer: beyond the pixels it shows, so that it never shows itself.
+constexpr int offset = 20;
+static_assert(offset > radius);
+
+} // namespace
+
+QImage screenPixels(const QRect& area)
+{
+    QScreen* screen = QGuiApplication::screenAt(area.center());
+    if (!screen)
+        return {};
+    const QRect geometry = screen->geometry();
+    const QRect onScreen = area.intersected(geometry);
+    const QPixmap grabbed = screen->grabWindow(0, onScreen.x() - geometry.x(), onScreen.y() - geometry.y(),
+                                               onScreen.width(), onScreen.height());
+    if (grabbed.isNull())
+        return {};
+    if (onScreen == area)
+        return grabbed.toImage();
+    QImage pixels(area.size(), QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(Qt::transparent);
+    QPainter(&pixels).drawPixmap(onScreen.topLeft() - area.topLeft(), grabbed);
+    return pixels;
+}
+
+// The magnified pixels, over the dark colour where the screen ends.
+class LoupePixels : public QWidget
+{
+public:
+    explicit LoupePixels(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("LoupePixels"));
+        setFixedSize(across * magnification, across * magnification);
+    }
+    void setPixels(QImage pixels)
+    {
+        m_pixels = std::move(pixels);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Dark));
+        // Without smooth scaling each pixel becomes a square block of one colour.
+        painter.drawImage(rect(), m_pixels);
+        // A black line round the pixel under the pointer and a white one round that show on any colour.
+        const QRect under(radius * magnification, radius * magnification, magnification, magnification);
+        painter.setPen(Qt::black);
+        painter.drawRect(under.adjusted(-1, -1, 0, 0));
+        painter.setPen(Qt::white);
+        painter.drawRect(under.adjusted(-2, -2, 1, 1));
+    }
+
+private:
+    QImage m_pixels;
+};
+
+ScreenLoupe::ScreenLoupe(QWidget* owner)
+    : QFrame(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
+                        Qt::WindowTransparentForInput),
+      m_pixels(new LoupePixels(this)), m_text(new QLabel(this))
+{
+    setObjectName(QStringLiteral("ScreenLoupe"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    // It reads as a tool tip does.
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, QToolTip::palette().color(QPalette::ToolTipBase));
+    colors.setColor(QPalette::WindowText, QToolTip::palette().color(QPalette::ToolTipText));
+    setPalette(colors);
+    m_text->setObjectName(QStringLiteral("LoupeText"));
+    m_text->setTextFormat(Qt::PlainText);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_pixels);
+    layout->addWidget(m_text);
+}
+
+void ScreenLoupe::follow(QPoint global)
+{
+    const QImage pixels = screenPixels(QRect(global - QPoint(radius, radius), QSize(across, across)));
+    if (pixels.isNull()) {
+        m_text->clear();
+    } else {
+        const QColor under = pixels.pixelColor(radius, radius);
+        m_text->setText(colour::colorNameText({under.red(), under.green(), under.blue()})
+                            .replace(colour::colorNameSeparator.toString(), QStringLiteral("\n")));
+    }
+    m_pixels->setPixels(pixels);
+    // The size follows the text now, so that the loupe is placed by the size it will have.
+    layout()->activate();
+
+    QScreen* screen = QGuiApplication::screenAt(global);
+    const QRect bounds = screen ? screen->geometry() : QRect(global, QSize(1, 1));
+    QPoint at = global + QPoint(offset, offset);
+    if (at.x() + width() > bounds.x() + bounds.width())
+        at.setX(global.x() - offset - width());
+    if (at.y() + height() > bounds.y() + bounds.height())
+        at.setY(global.y() - offset - height());
+    move(at);
+}
