@@ -8,11 +8,15 @@
 
 namespace colour {
 
-// Reads a CSS colour: "#" with 3, 4, 6 or 8 hex digits (3 and 4 doubled digit by digit), rgb()/rgba() and
-// hsl()/hsla() in the comma and the space syntax ("/ alpha" in the latter), a hue as a number or an angle in deg,
-// grad, rad or turn, or one of the named colour keywords. Letter case is free and surrounding white space is
-// ignored; alpha is read and dropped. Components are clamped to 0-255 and rounded halves up. Gives nothing for any
-// other text, "transparent" and "currentcolor" included. Never fails otherwise.
+// Reads a CSS colour as CSS Color 4 writes it: "#" with 3, 4, 6 or 8 hex digits (3 and 4 doubled digit by digit),
+// a named colour keyword, rgb()/rgba() and hsl()/hsla() in the comma and the space syntax, and hwb(), lab(), lch(),
+// oklab(), oklch() and color() in the space syntax alone; color() knows srgb, srgb-linear, display-p3,
+// display-p3-linear, a98-rgb, prophoto-rgb, rec2020, xyz, xyz-d50 and xyz-d65. The space syntax takes "/ alpha"
+// and none (as 0) for any value; a hue is a number or an angle in deg, grad, rad or turn; percentages stand for
+// CSS Color 4's reference ranges. Letter case is free and surrounding white space is ignored; alpha is read and
+// dropped. rgb() and hsl() values are clamped to sRGB; a colour of the other functions outside sRGB is brought in
+// by CSS gamut mapping. Components are rounded halves up. Gives nothing for any other text, "transparent" and
+// "currentcolor" included, and for numbers too large to convert. Never fails otherwise.
 std::optional<Components> parseCssColor(QStringView text);
 
 // "#" and the colour's six upper-case hex digits by the padded-hex rule, red first ("#FF8000").

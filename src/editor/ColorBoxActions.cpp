@@ -1,5 +1,6 @@
 #include "ColorBoxActions.h"
 
+#include "colour/CssForms.h"
 #include "editor/ColorMime.h"
 #include "platform/screen/ScreenColorPick.h"
 #include "platform/widgets/KeyboardMenu.h"
@@ -74,12 +75,24 @@ void ColorBoxActions::showMenu(QPoint position)
     m_pick->setEnabled(ScreenColorPick::available() && !m_screenPick->isPicking());
     auto* menu = new QMenu(m_box);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addActions({m_copy, m_paste, m_pick});
+    menu->addAction(m_copy);
+    menu->addMenu(copyAsMenu(menu));
+    menu->addActions({m_paste, m_pick});
     menu->addSeparator();
     QAction* preview = menu->addAction(QStringLiteral("Page &Preview"));
     preview->setObjectName(QStringLiteral("ColorBoxPagePreview"));
     connect(preview, &QAction::triggered, this, [this] { m_editor.showPagePreview(); });
     menu->popup(m_box->mapToGlobal(position));
+}
+
+// The current colour in each form a page can use, each item captioned with the text it copies.
+QMenu* ColorBoxActions::copyAsMenu(QWidget* parent) const
+{
+    auto* menu = new QMenu(QStringLiteral("Copy &As"), parent);
+    menu->setObjectName(QStringLiteral("ColorBoxCopyAs"));
+    for (const QString& text : colour::cssFormTexts(colour::paddedHexComponents(m_box->backColor())))
+        menu->addAction(text, menu, [text] { QGuiApplication::clipboard()->setText(text); });
+    return menu;
 }
 
 bool ColorBoxActions::eventFilter(QObject* watched, QEvent* event)

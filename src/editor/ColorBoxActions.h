@@ -6,13 +6,15 @@
 class ColorEditor;
 class PictureBox;
 class QAction;
+class QMenu;
+class QWidget;
 class ScreenColorPick;
 
 // The colour box's commands beside its painted colour: Copy puts the current colour on the clipboard as #RRGGBB,
-// Paste brings in a CSS colour from it, Pick from Screen brings in a pixel of the screen, and dragging the box
-// carries the colour away. Copy and Paste answer Ctrl+C and Ctrl+V while the box has the focus; all three are in
-// its context menu, which Shift+F10 opens as the Menu key does. A colour comes in exactly, by the editor's shared
-// sequence.
+// Copy As as the text of one of the forms a page can use, Paste brings in a CSS colour from it, Pick from Screen
+// brings in a pixel of the screen, and dragging the box carries the colour away. Copy and Paste answer Ctrl+C and
+// Ctrl+V while the box has the focus; all of them are in its context menu, which Shift+F10 opens as the Menu key
+// does. A colour comes in exactly, by the editor's shared sequence.
 class ColorBoxActions : public QObject
 {
     Q_OBJECT
@@ -28,6 +30,7 @@ private:
     // without text says so.
     void paste();
     void showMenu(QPoint position);
+    QMenu* copyAsMenu(QWidget* parent) const;
     void dragColor();
 
     PictureBox* m_box;

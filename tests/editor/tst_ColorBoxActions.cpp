@@ -46,6 +46,7 @@ private slots:
     void pasteOfNoColorChangesNothing();
     void copyGivesUpperCaseHex();
     void contextMenuOffersCopyPasteAndPick();
+    void copyAsOffersEveryFormAndEachPastesBack();
     void shiftF10OpensTheMenuWhereTheMenuKeyDoes();
 };
 
@@ -146,10 +147,10 @@ void tst_ColorBoxActions::contextMenuOffersCopyPasteAndPick()
     QStringList captions;
     for (QAction* a : menu->actions())
         captions << a->text();
-    QCOMPARE(captions, (QStringList{"&Copy", "&Paste", "Pick from &Screen", "", "Page &Preview"}));
-    QVERIFY(menu->actions()[3]->isSeparator());
+    QCOMPARE(captions, (QStringList{"&Copy", "Copy &As", "&Paste", "Pick from &Screen", "", "Page &Preview"}));
+    QVERIFY(menu->actions()[4]->isSeparator());
     // Offscreen is neither X11 nor a session with a desktop portal.
-    QVERIFY(!menu->actions()[2]->isEnabled());
+    QVERIFY(!menu->actions()[3]->isEnabled());
     // The last item shows the Page Preview.
     menu->actions().last()->trigger();
     menu->close();
@@ -162,6 +163,36 @@ void tst_ColorBoxActions::contextMenuOffersCopyPasteAndPick()
     QCOMPARE(e.colorBox()->nextInFocusChain(), e.independent());
 }
 
+void tst_ColorBoxActions::copyAsOffersEveryFormAndEachPastesBack()
+{
+    // GIVEN sea green, the colour of the worked example, as the current colour
+    LockedEditor e;
+    e.independent()->setChecked(true);
+    e.safety()->setChecked(false);
+    e.setSliders(46, 139, 87);
+    e.mixer().updateColor();
+    // WHEN the user opens Copy As in the colour box's menu
+    QMenu* menu = e.openMenu();
+    QVERIFY(menu);
+    auto* copyAs = menu->findChild<QMenu*>(QStringLiteral("ColorBoxCopyAs"));
+    QVERIFY(copyAs);
+    // THEN its items are the colour's texts themselves
+    QStringList captions;
+    for (QAction* a : copyAs->actions())
+        captions << a->text();
+    const QStringList texts{"#2E8B57", "rgb(46 139 87)", "hsl(146.5 50.3% 36.3%)", "oklch(56.85% 0.11871 154.95)"};
+    QCOMPARE(captions, texts);
+    // AND each puts its text on the clipboard, which pastes back as the same colour, exactly
+    for (int i = 0; i < texts.size(); ++i) {
+        copyAs->actions()[i]->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), texts[i]);
+        e.setSliders(0, 0, 0);
+        e.action("ColorBoxPaste")->trigger();
+        QCOMPARE(e.sliders(), (QList<int>{46, 139, 87}));
+    }
+    menu->close();
+}
+
 void tst_ColorBoxActions::shiftF10OpensTheMenuWhereTheMenuKeyDoes()
 {
     // GIVEN the focus on the colour box
@@ -171,7 +202,7 @@ void tst_ColorBoxActions::shiftF10OpensTheMenuWhereTheMenuKeyDoes()
     // THEN the box's menu opens at the middle of its 105 by 65 pixels, as for the Menu key
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
-    QCOMPARE(menu->actions().size(), 5);
+    QCOMPARE(menu->actions().size(), 6);
     QCOMPARE(menu->actions().first()->objectName(), QStringLiteral("ColorBoxCopy"));
     QCOMPARE(menu->pos(), e.colorBox()->mapToGlobal(QPoint(52, 32)));
     menu->close();
