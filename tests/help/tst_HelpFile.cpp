@@ -108,6 +108,8 @@ void tst_HelpFile::describesEveryCommand_data()
                              "Paste",
                              "Pick from Screen",
                              "Copy as CSS",
+                             "Copy As",
+                             "oklch(",
                              "Independent sliders",
                              "Only allow safety palette colors",
                              "Default colors",
