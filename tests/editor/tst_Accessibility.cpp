@@ -112,8 +112,7 @@ void tst_Accessibility::colorBoxesReadRoleNameAndColor_data()
     QTest::addColumn<QString>("description");
     // Black is both a named colour and one of the safety palette.
     QTest::newRow("ColorBox") << "ColorBox" << int(QAccessible::ColorChooser) << "Current color"
-                              << "#000000"
-                              << QStringLiteral("#000000 \u00B7 black \u00B7 a safety color");
+                              << "#000000" << QStringLiteral("#000000 \u00B7 black \u00B7 a safety color");
     QTest::newRow("BGColor") << "BGColor" << int(QAccessible::Button) << "Background color"
                              << "#C0C0C0"
                              << "#C0C0C0. Lowest contrast: Active link, 2.4:1, fails AA" + hint;
