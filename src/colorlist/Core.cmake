@@ -7,6 +7,11 @@ add_library(huebench_colorlist_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ColorListFolder.h ${CMAKE_CURRENT_LIST_DIR}/ColorListFolder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ColorListLock.h ${CMAKE_CURRENT_LIST_DIR}/ColorListLock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NamesEdit.h ${CMAKE_CURRENT_LIST_DIR}/NamesEdit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PaletteFormats.h ${CMAKE_CURRENT_LIST_DIR}/PaletteFormats.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PaletteCss.h ${CMAKE_CURRENT_LIST_DIR}/PaletteCss.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PaletteWriters.h ${CMAKE_CURRENT_LIST_DIR}/PaletteWriters.cpp
 )
 target_include_directories(huebench_colorlist_core PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
 target_link_libraries(huebench_colorlist_core PUBLIC huebench_platform_files Qt6::Core)
+# The palette readers take colours in every form CSS writes them.
+target_link_libraries(huebench_colorlist_core PUBLIC huebench_colour)

@@ -3,8 +3,10 @@
 #include "colorlist/ColorListCommands.h"
 #include "colorlist/ColorListFile.h"
 #include "colorlist/ListPreview.h"
+#include "colorlist/PaletteCommands.h"
 #include "colorlist/SaveMessages.h"
 #include "platform/drawing/ProgramIcon.h"
+#include "platform/widgets/KeyboardMenu.h"
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/Twips.h"
@@ -15,7 +17,10 @@
 #include "platform/windows/WindowKeys.h"
 #include "platform/windows/WindowRegistry.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 
 namespace {
@@ -55,6 +60,17 @@ ListForm::ListForm(ColorEditor& editor, QWidget* parent)
     connect(m_rename, &QPushButton::clicked, this, &ListForm::rename);
     connect(m_delete, &QPushButton::clicked, this, &ListForm::deleteEntry);
     connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
+
+    m_import = new QAction(QStringLiteral("&Import Colors..."), this);
+    m_import->setObjectName(QStringLiteral("ImportColors"));
+    m_export = new QAction(QStringLiteral("E&xport List..."), this);
+    m_export->setObjectName(QStringLiteral("ExportList"));
+    connect(m_import, &QAction::triggered, this, &ListForm::importColors);
+    connect(m_export, &QAction::triggered, this,
+            [this] { colorlist::exportList(m_editor, m_dialog, this, m_entries); });
+    m_visibleList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_visibleList, &QWidget::customContextMenuRequested, this, &ListForm::showListMenu);
+    m_visibleList->installEventFilter(this);
     // No button takes Enter or Esc; Ctrl+W hides the window as its Close button does.
     onWindowKeys(this, {closeWindowKey}, [this] { hide(); });
 
@@ -87,6 +103,16 @@ void ListForm::closeEvent(QCloseEvent* event)
     // Closing only hides it; the same window comes back with the next Modify List.
     event->ignore();
     hide();
+}
+
+bool ListForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_visibleList && event->type() == QEvent::KeyPress &&
+        isMenuKeyStandIn(*static_cast<QKeyEvent*>(event))) {
+        openMenuFromKeyboard(m_visibleList);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ListForm::activation()
@@ -192,4 +218,19 @@ void ListForm::rewrite(const std::function<void(colorlist::ColorList& entries)>&
                                     change(entries);
                                     return entries;
                                 });
+}
+
+void ListForm::showListMenu(QPoint position)
+{
+    auto* menu = new QMenu(m_visibleList);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions({m_import, m_export});
+    menu->popup(m_visibleList->viewport()->mapToGlobal(position));
+}
+
+void ListForm::importColors()
+{
+    colorlist::importColors(m_editor, m_dialog, this, m_entries);
+    // The reload leaves no row selected; the window takes up its list again as when it becomes active.
+    activation();
 }

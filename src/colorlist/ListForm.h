@@ -10,11 +10,13 @@
 class ColorEditor;
 class PictureBox;
 class ListBox;
+class QAction;
 class QPushButton;
 
 // The Modify Color List window. It holds the saved colours the editor loaded and shows their names; Change, Rename
 // and Delete act on the current entry, rewrite the colours file and reload from it. The current entry is set by
-// selecting a row, and after a Delete it can be the first entry while no row is highlighted.
+// selecting a row, and after a Delete it can be the first entry while no row is highlighted. The list's context
+// menu (also the Menu key and Shift+F10) imports colours from a palette file and exports the list to one.
 // It hides when closed (Close, Ctrl+W or its title bar), and when another of the program's windows becomes active
 // after it.
 class ListForm : public QWidget
@@ -34,6 +36,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void activation();
@@ -45,6 +48,8 @@ private:
     void changeColor();
     void rename();
     void deleteEntry();
+    void showListMenu(QPoint position);
+    void importColors();
     // Rewrites the colours file with the change made to the entries it holds, when they are still the ones this
     // window shows, and reloads; every failure is told to the user.
     void rewrite(const std::function<void(colorlist::ColorList& entries)>& change);
@@ -59,5 +64,7 @@ private:
     QPushButton* m_rename;
     QPushButton* m_delete;
     QPushButton* m_close;
+    QAction* m_import;
+    QAction* m_export;
     bool m_shownBefore = false;
 };

@@ -9,7 +9,10 @@
 #include "support/FakeEditor.h"
 #include "support/TestFiles.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -69,6 +72,32 @@ struct ListWindow
     }
     ListBox* list(const char* name) { return find<ListBox>(name); }
     QPushButton* button(const char* name) { return find<QPushButton>(name); }
+    // The menu open over the window, or the test program stops: nothing a test does after could be trusted.
+    static QMenu* openMenu()
+    {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            qFatal("no menu is open");
+        return menu;
+    }
+    QStringList captions(QMenu* menu)
+    {
+        QStringList texts;
+        for (const QAction* a : menu->actions())
+            texts << a->text();
+        return texts;
+    }
+    // Picks the menu's item of that name, as a click on it does.
+    static void pick(QMenu* menu, const char* name)
+    {
+        const QList<QAction*> items = menu->actions();
+        const auto item = std::find_if(items.begin(), items.end(),
+                                       [name](const QAction* a) { return a->objectName() == QLatin1String(name); });
+        if (item == items.end())
+            qFatal("the menu has no item %s", name);
+        menu->close();
+        (*item)->trigger();
+    }
     PictureBox* preview() { return find<PictureBox>("ItemColor"); }
     void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     Lists lists()
@@ -102,6 +131,8 @@ private slots:
     void deleteAsksAndNoChangesNothing();
     void deletingTheLastEntryLeavesTheMarkerFile();
     void deleteWithEntriesLeftMakesTheFirstCurrent();
+    void listMenuImportsAPalette();
+    void listMenuExportsTheList();
 };
 
 void tst_ListForm::initTestCase()
@@ -269,6 +300,69 @@ void tst_ListForm::deleteWithEntriesLeftMakesTheFirstCurrent()
     QCOMPARE(w.lists(), shown({"Sea green", "Brick"}, {"2E8B57", "B22222"}));
     QCOMPARE(w.form.currentEntry(), qsizetype(0));
     QCOMPARE(w.preview()->backColor(), seaGreen);
+}
+
+void tst_ListForm::listMenuImportsAPalette()
+{
+    // GIVEN the window open on an empty list, and a GIMP palette of two colors
+    ListWindow w(marker);
+    w.open();
+    QVERIFY(!w.button("RenameBtn")->isEnabled());
+    QTemporaryDir palettes;
+    const QString palette = palettes.filePath(QStringLiteral("harbor.gpl"));
+    writeFileBytes(palette, "GIMP Palette\nName: Harbor\n#\n 12  34  56\tDeep water\n255 140   0\n");
+    // WHEN Shift+F10 opens the list's menu and Import Colors is picked
+    QTest::keyClick(w.list("VisibleColorList"), Qt::Key_F10, Qt::ShiftModifier);
+    QMenu* menu = ListWindow::openMenu();
+    QCOMPARE(w.captions(menu), (QStringList{"&Import Colors...", "E&xport List..."}));
+    w.dialogs.answerFile(Kind::OpenFile, palette);
+    ListWindow::pick(menu, "ImportColors");
+    // THEN the colors follow the marker in the file, the window shows them from one reload, and the first is current
+    QCOMPARE(w.dialogs.questions().last().title, QStringLiteral("Import Colors"));
+    QCOMPARE(w.colorsFile(), QByteArray("\"(Empty)\",\"\"\r\n\"Deep water\",\"0C2238\"\r\n\"FF8C00\",\"FF8C00\"\r\n"));
+    QCOMPARE(w.editor.reloads, 1);
+    QCOMPARE(w.lists(), shown({"Deep water", "FF8C00"}, {"0C2238", "FF8C00"}));
+    QCOMPARE(w.list("VisibleColorList")->currentRow(), 0);
+    QCOMPARE(w.preview()->backColor(), colour::composeColor(12, 34, 56));
+    QVERIFY(w.button("RenameBtn")->isEnabled());
+
+    // WHEN the Menu key opens the menu and a palette with no color is imported THEN the file is the same to the byte
+    const QByteArray before = w.colorsFile();
+    const QString empty = palettes.filePath(QStringLiteral("empty.txt"));
+    writeFileBytes(empty, "no colors here\n");
+    // The platform makes the Menu key a keyboard menu request to the window, which Qt hands to the focus.
+    w.list("VisibleColorList")->setFocus();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QApplication::sendEvent(w.form.windowHandle(), &menuKey);
+    w.dialogs.answerFile(Kind::OpenFile, empty);
+    w.dialogs.expectError();
+    ListWindow::pick(ListWindow::openMenu(), "ImportColors");
+    QCOMPARE(w.dialogs.questions().last().text, QStringLiteral("No colors found in empty.txt."));
+    QVERIFY(w.dialogs.allAnswered());
+    QCOMPARE(w.colorsFile(), before);
+    QCOMPARE(w.editor.reloads, 1);
+}
+
+void tst_ListForm::listMenuExportsTheList()
+{
+    // GIVEN the window open on three colors
+    ListWindow w(withSky);
+    w.open();
+    // WHEN a right click on the list opens its menu and Export List is answered with a CSS file
+    QWidget* rows = w.list("VisibleColorList")->viewport();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), rows->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(rows, &click);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("list.css"));
+    w.dialogs.answerSaveWithFilter(file, 1);
+    ListWindow::pick(ListWindow::openMenu(), "ExportList");
+    // THEN the file holds the list as custom properties, the colours file is as it was, and nothing more is asked
+    QCOMPARE(w.dialogs.questions().last().title, QStringLiteral("Export List"));
+    QVERIFY(w.dialogs.allAnswered());
+    QCOMPARE(fileBytes(file),
+             QByteArray(":root {\n  --sea-green: #2E8B57;\n  --brick: #B22222;\n  --sky: #87CEEB;\n}\n"));
+    QCOMPARE(w.colorsFile(), withSky);
+    QCOMPARE(w.editor.reloads, 0);
 }
 
 QTEST_MAIN(tst_ListForm)

@@ -7,6 +7,11 @@ void FakeDialogs::answerFile(Kind kind, std::optional<QString> path)
     m_answers.push_back({kind, path ? QVariant(*path) : QVariant()});
 }
 
+void FakeDialogs::answerSaveWithFilter(const QString& path, int filter)
+{
+    m_answers.push_back({Kind::SaveFile, QVariantList{path, filter}});
+}
+
 void FakeDialogs::answerColor(std::optional<colour::ColorValue> color)
 {
     m_answers.push_back({Kind::Color, color ? QVariant::fromValue(*color) : QVariant()});
@@ -39,6 +44,17 @@ std::optional<QString> FakeDialogs::saveFile(const FileRequest& request)
         .kind = Kind::SaveFile, .title = request.title, .filter = request.filter, .fileFlags = request.flags};
     const QVariant v = take(Kind::SaveFile);
     return v.isValid() ? std::optional(v.toString()) : std::nullopt;
+}
+
+std::optional<Dialogs::SaveChoice> FakeDialogs::saveFileWithFilter(const FileRequest& request)
+{
+    m_questions << Question{
+        .kind = Kind::SaveFile, .title = request.title, .filter = request.filter, .fileFlags = request.flags};
+    const QVariant v = take(Kind::SaveFile);
+    if (!v.isValid())
+        return std::nullopt;
+    const QVariantList chosen = v.typeId() == QMetaType::QVariantList ? v.toList() : QVariantList{v, 0};
+    return SaveChoice{chosen.value(0).toString(), chosen.value(1).toInt()};
 }
 
 std::optional<colour::ColorValue> FakeDialogs::chooseColor(const ColorRequest& request)

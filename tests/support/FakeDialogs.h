@@ -28,8 +28,11 @@ public:
         QString initialText = {};
     };
 
-    // An answer for the next question of that kind; std::nullopt is a cancel.
+    // An answer for the next question of that kind; std::nullopt is a cancel. A save dialog that tells its
+    // filter gives the first one.
     void answerFile(Kind kind, std::optional<QString> path);
+    // The next save dialog is answered with the file chosen under the filter at that position.
+    void answerSaveWithFilter(const QString& path, int filter);
     void answerColor(std::optional<colour::ColorValue> color);
     // The next question is the help viewer, which has nothing to answer.
     void expectHelp() { m_answers.push_back({Kind::Help, {}}); }
@@ -41,6 +44,7 @@ public:
 
     std::optional<QString> openFile(const FileRequest& request) override;
     std::optional<QString> saveFile(const FileRequest& request) override;
+    std::optional<SaveChoice> saveFileWithFilter(const FileRequest& request) override;
     std::optional<colour::ColorValue> chooseColor(const ColorRequest& request) override;
     void showHelp(const HelpRequest& request) override;
     void showError(const MessageRequest& request) override;

@@ -18,6 +18,12 @@ std::optional<QString> CommonDialog::showSave(const QString& title, const QStrin
     return m_dialogs.saveFile({m_owner, title, filter, flags});
 }
 
+std::optional<Dialogs::SaveChoice> CommonDialog::showSaveWithFilter(const QString& title, const QString& filter,
+                                                                    FileDialogFlags flags)
+{
+    return m_dialogs.saveFileWithFilter({m_owner, title, filter, flags});
+}
+
 void CommonDialog::showHelp(const QString& helpFile, HelpCommand command)
 {
     m_dialogs.showHelp({m_owner, helpFile, command});

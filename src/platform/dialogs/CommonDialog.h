@@ -21,6 +21,9 @@ public:
     // pairs of description and patterns, every item separated by "|", patterns by "; ".
     [[nodiscard]] std::optional<QString> showOpen(const QString& title, const QString& filter, FileDialogFlags flags);
     [[nodiscard]] std::optional<QString> showSave(const QString& title, const QString& filter, FileDialogFlags flags);
+    // The save dialog that also tells which of the filter's pairs was chosen.
+    [[nodiscard]] std::optional<Dialogs::SaveChoice> showSaveWithFilter(const QString& title, const QString& filter,
+                                                                        FileDialogFlags flags);
     // Opens the help viewer on the help file and returns at once.
     void showHelp(const QString& helpFile, HelpCommand command);
 

@@ -70,6 +70,20 @@ public:
     // The chosen file's full path, or nothing when the user cancelled.
     virtual std::optional<QString> openFile(const FileRequest& request) = 0;
     virtual std::optional<QString> saveFile(const FileRequest& request) = 0;
+    // A file chosen in a save dialog, and the filter it was chosen under: the position of that description and
+    // patterns pair among the request's pairs, 0 for the first.
+    struct SaveChoice
+    {
+        QString path;
+        int filter = 0;
+    };
+    // The save dialog that tells which filter was chosen, or nothing when the user cancelled. A dialog that cannot
+    // tell gives the first.
+    virtual std::optional<SaveChoice> saveFileWithFilter(const FileRequest& request)
+    {
+        const std::optional<QString> path = saveFile(request);
+        return path ? std::optional(SaveChoice{*path, 0}) : std::nullopt;
+    }
     // The chosen colour, or nothing when the user cancelled.
     virtual std::optional<colour::ColorValue> chooseColor(const ColorRequest& request) = 0;
     // Opens the help viewer and returns at once.

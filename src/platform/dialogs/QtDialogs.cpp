@@ -21,7 +21,22 @@ template <typename Modal> int runModal(Modal& dialog, QWidget* parent)
     return result;
 }
 
-std::optional<QString> runFileDialog(const Dialogs::FileRequest& request, QFileDialog::AcceptMode mode)
+// The position of the filter's pair that the dialog gives back as chosen: Qt gives it as it shows it, which is the
+// description alone while the details are hidden.
+int chosenFilter(const QString& filter, const QStringList& nameFilters, const QString& chosen)
+{
+    if (const qsizetype shown = nameFilters.indexOf(chosen); shown >= 0)
+        return int(shown);
+    const QStringList items = filter.split(u'|');
+    for (qsizetype i = 0; i + 1 < items.size(); i += 2) {
+        if (items[i].simplified() == chosen.simplified())
+            return int(i / 2);
+    }
+    return 0;
+}
+
+// The chosen file, and the filter the dialog showed when it was chosen.
+std::optional<Dialogs::SaveChoice> runFileDialog(const Dialogs::FileRequest& request, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(request.parent, request.title);
     dialog.setAcceptMode(mode);
@@ -35,7 +50,8 @@ std::optional<QString> runFileDialog(const Dialogs::FileRequest& request, QFileD
         dialog.setNameFilters(filters);
     if (runModal(dialog, request.parent) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return Dialogs::SaveChoice{dialog.selectedFiles().constFirst(),
+                               chosenFilter(request.filter, filters, dialog.selectedNameFilter())};
 }
 
 } // namespace
@@ -58,10 +74,17 @@ QStringList qtNameFilters(const QString& filter)
 
 std::optional<QString> QtDialogs::openFile(const FileRequest& request)
 {
-    return runFileDialog(request, QFileDialog::AcceptOpen);
+    const auto chosen = runFileDialog(request, QFileDialog::AcceptOpen);
+    return chosen ? std::optional(chosen->path) : std::nullopt;
 }
 
 std::optional<QString> QtDialogs::saveFile(const FileRequest& request)
+{
+    const auto chosen = saveFileWithFilter(request);
+    return chosen ? std::optional(chosen->path) : std::nullopt;
+}
+
+std::optional<Dialogs::SaveChoice> QtDialogs::saveFileWithFilter(const FileRequest& request)
 {
     return runFileDialog(request, QFileDialog::AcceptSave);
 }

@@ -13,6 +13,7 @@ class QtDialogs : public Dialogs
 public:
     std::optional<QString> openFile(const FileRequest& request) override;
     std::optional<QString> saveFile(const FileRequest& request) override;
+    std::optional<SaveChoice> saveFileWithFilter(const FileRequest& request) override;
     std::optional<colour::ColorValue> chooseColor(const ColorRequest& request) override;
     void showHelp(const HelpRequest& request) override;
     void showError(const MessageRequest& request) override;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -50,6 +51,8 @@ private slots:
     void colorDialogCancel();
     void saveDialogAsksBeforeReplacingOnlyWithFlag2_data();
     void saveDialogAsksBeforeReplacingOnlyWithFlag2();
+    void saveDialogTellsTheChosenFilter_data();
+    void saveDialogTellsTheChosenFilter();
     void openDialogGivesTheChosenPath();
     void errorMessageShowsTitleAndText();
     void questionDefaultsToYes_data();
@@ -131,6 +134,38 @@ void tst_QtDialogs::saveDialogAsksBeforeReplacingOnlyWithFlag2()
     QCOMPARE(confirmOption, confirms);
     QCOMPARE(filters, QStringList{"HTML Documents (*.htm *.html)"});
     QCOMPARE(chosen, std::optional<QString>(target));
+}
+
+void tst_QtDialogs::saveDialogTellsTheChosenFilter_data()
+{
+    QTest::addColumn<int>("filter");
+    for (int i = 0; i < 3; ++i)
+        QTest::addRow("%d", i) << i;
+}
+
+void tst_QtDialogs::saveDialogTellsTheChosenFilter()
+{
+    // GIVEN a save dialog of three filters, shown without their patterns as the program's are
+    QFETCH(int, filter);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("colors"));
+    QtDialogs dialogs;
+    // WHEN the user picks one of them in the dialog's list of file types and saves
+    whenShown<QFileDialog>([&](QFileDialog* d) {
+        auto* types = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(types);
+        types->setCurrentIndex(filter);
+        emit types->activated(filter);
+        typeFile(d, target);
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    const auto chosen = dialogs.saveFileWithFilter(
+        {nullptr, QStringLiteral("Export List"),
+         QStringLiteral("GIMP Palette (*.gpl)|*.gpl|CSS Custom Properties (*.css)|*.css|Text (*.txt)|*.txt"),
+         FileDialogFlags::fromInt(0x200006)});
+    // THEN that one is told, not the first
+    QVERIFY(chosen);
+    QCOMPARE(chosen->filter, filter);
 }
 
 void tst_QtDialogs::openDialogGivesTheChosenPath()

@@ -1,0 +1,101 @@
+#include "PaletteCommands.h"
+
+#include "colorlist/ColorListCommands.h"
+#include "colorlist/ColorListFile.h"
+#include "colorlist/PaletteFormats.h"
+#include "colorlist/PaletteWriters.h"
+#include "platform/dialogs/CommonDialog.h"
+#include "platform/files/WholeFile.h"
+#include "platform/windows/ColorEditor.h"
+#include "platform/windows/ProgramContext.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace colorlist {
+
+namespace {
+
+// The three formats as the dialogs list them, each filter pair at the position of its format.
+constexpr PaletteFormat filterFormats[] = {PaletteFormat::Gimp, PaletteFormat::Css, PaletteFormat::Text};
+QString formatFilters()
+{
+    return QStringLiteral("GIMP Palette (*.gpl)|*.gpl|CSS Custom Properties (*.css)|*.css|Text (*.txt)|*.txt");
+}
+
+QString colorCount(qsizetype count)
+{
+    return count == 1 ? QStringLiteral("1 color") : QStringLiteral("%1 colors").arg(count);
+}
+
+QString leftOutMessage(const QString& file, const PaletteExport& palette)
+{
+    const QString leftOut = palette.leftOut == 1
+                                ? QStringLiteral("1 entry was left out because its value is not six hex digits.")
+                                : QStringLiteral("%1 entries were left out because their values are not six hex "
+                                                 "digits.")
+                                      .arg(palette.leftOut);
+    return QStringLiteral("Exported %1 to %2. ").arg(colorCount(palette.written), file) + leftOut;
+}
+
+} // namespace
+
+void importColors(ColorEditor& editor, CommonDialog& dialog, QWidget* parent, const ColorList& shown)
+{
+    const QString title = QStringLiteral("Import Colors");
+    const auto path = dialog.showOpen(
+        title, QStringLiteral("All Palettes (*.gpl; *.css; *.txt)|*.gpl; *.css; *.txt|") + formatFilters(),
+        FileDialogFlag::NoReadOnlyBox);
+    if (!path)
+        return;
+    const QString file = QFileInfo(*path).fileName();
+    const auto tell = [&](const QString& text) { editor.context().dialogs.showError({parent, title, text}); };
+
+    const std::optional<PaletteFormat> format = paletteFormatOf(file);
+    if (!format) {
+        tell(QStringLiteral("Could not import %1: its name does not end in .gpl, .css or .txt.").arg(file));
+        return;
+    }
+    const FileRead read = readWholeFile(*path, paletteMaxBytes);
+    if (read.outcome != FileRead::Outcome::Read) {
+        const QString reason =
+            read.outcome == FileRead::Outcome::Missing ? QStringLiteral("there is no such file") : read.reason;
+        tell(QStringLiteral("Could not read %1: %2.").arg(file, reason));
+        return;
+    }
+    const ColorList imported = importedEntries(readPalette(*format, read.bytes));
+    if (imported.isEmpty()) {
+        tell(QStringLiteral("No colors found in %1.").arg(file));
+        return;
+    }
+    const qsizetype room = std::max<qsizetype>(maxListEntries - shown.size(), 0);
+    if (imported.size() > room) {
+        tell(QStringLiteral("%1 has %2; the list has room for %3 more.")
+                 .arg(file, colorCount(imported.size()), QString::number(room)));
+        return;
+    }
+    // Markers stay where they stand, as Add Current Color leaves them.
+    rewriteAndReload(editor, parent, title, shown,
+                     [&imported](const ColorList& records) { return records + imported; });
+}
+
+void exportList(ColorEditor& editor, CommonDialog& dialog, QWidget* parent, const ColorList& entries)
+{
+    const QString title = QStringLiteral("Export List");
+    const auto chosen = dialog.showSaveWithFilter(title, formatFilters(),
+                                                  FileDialogFlag::LongNames | FileDialogFlag::NoReadOnlyBox |
+                                                      FileDialogFlag::ConfirmReplace);
+    if (!chosen)
+        return;
+    const PaletteFormat format = filterFormats[std::clamp(chosen->filter, 0, int(std::size(filterFormats)) - 1)];
+    const PaletteExport palette = writePalette(format, entries);
+    const QString file = QFileInfo(chosen->path).fileName();
+    const auto tell = [&](const QString& text) { editor.context().dialogs.showError({parent, title, text}); };
+    if (const auto failure = writeWholeFile(chosen->path, palette.bytes))
+        tell(QStringLiteral("Could not export the color list to %1: %2.").arg(file, *failure));
+    else if (palette.leftOut > 0)
+        tell(leftOutMessage(file, palette));
+}
+
+} // namespace colorlist

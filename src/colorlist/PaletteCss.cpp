@@ -1,0 +1,230 @@
+#include "PaletteCss.h"
+
+#include "colour/CssColor.h"
+
+#include <algorithm>
+
+namespace colorlist {
+
+namespace {
+
+// No colour text is near this long; a longer word is not handed to the CSS colour reader at all.
+constexpr qsizetype longestColorText = 512;
+
+// Blocks nested deeper than this take the selector of the deepest one kept, so that a file of braces cannot
+// make the reader hold a selector for each of them.
+constexpr qsizetype deepestBlock = 256;
+
+bool isLineEnd(QChar c)
+{
+    return c == u'\n' || c == u'\r';
+}
+
+bool isCssSpace(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
+}
+
+// The position after the string that opens at pos: its closing quote, or the line end or text end that cuts it
+// short as CSS cuts a string short.
+qsizetype stringEnd(QStringView text, qsizetype pos)
+{
+    const QChar quote = text[pos];
+    for (++pos; pos < text.size(); ++pos) {
+        if (text[pos] == quote)
+            return pos + 1;
+        if (isLineEnd(text[pos]))
+            return pos;
+        if (text[pos] == u'\\')
+            ++pos;
+    }
+    return text.size();
+}
+
+// The text with each run of white space as one space, none at either end.
+QString collapsedSpaces(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    bool gap = false;
+    for (QChar c : text) {
+        if (isCssSpace(c)) {
+            gap = true;
+            continue;
+        }
+        if (gap && !out.isEmpty())
+            out += u' ';
+        gap = false;
+        out += c;
+    }
+    return out;
+}
+
+// The first colon outside strings and parentheses, -1 for none.
+qsizetype declarationColon(QStringView statement)
+{
+    int depth = 0;
+    for (qsizetype i = 0; i < statement.size();) {
+        const QChar c = statement[i];
+        if (c == u'"' || c == u'\'') {
+            i = stringEnd(statement, i);
+            continue;
+        }
+        if (c == u'(')
+            ++depth;
+        else if (c == u')' && depth > 0)
+            --depth;
+        else if (c == u':' && depth == 0)
+            return i;
+        ++i;
+    }
+    return -1;
+}
+
+QStringView withoutImportant(QStringView value)
+{
+    value = value.trimmed();
+    if (!value.endsWith(u"important", Qt::CaseInsensitive))
+        return value;
+    const QStringView before = value.chopped(9).trimmed();
+    return before.endsWith(u'!') ? before.chopped(1).trimmed() : value;
+}
+
+bool isValueSeparator(QChar c)
+{
+    return isCssSpace(c) || c == u',' || c == u'/';
+}
+
+// Every colour in a declaration's value, in order: each word and each function call is tried, the widest first, so
+// that a colour function is one colour and the colours inside a gradient are each one.
+QList<colour::Components> colorsInValue(QStringView value)
+{
+    struct Span
+    {
+        qsizetype start;
+        qsizetype end;
+    };
+    QList<Span> spans;
+    QList<qsizetype> openCalls; // where each function call not yet closed starts
+    qsizetype word = 0;
+    const auto endWord = [&](qsizetype at) {
+        if (at > word)
+            spans.append({word, at});
+    };
+    for (qsizetype i = 0; i < value.size();) {
+        const QChar c = value[i];
+        if (c == u'"' || c == u'\'') {
+            i = stringEnd(value, i);
+        } else if (c == u'(') {
+            // A file's address is no colour, whatever words it holds.
+            if (value.sliced(word, i - word).compare(u"url", Qt::CaseInsensitive) == 0) {
+                const qsizetype close = value.indexOf(u')', i);
+                i = close < 0 ? value.size() : close + 1;
+                word = i;
+                continue;
+            }
+            openCalls.append(word);
+            word = ++i;
+        } else if (c == u')') {
+            endWord(i);
+            if (!openCalls.isEmpty())
+                spans.append({openCalls.takeLast(), i + 1});
+            word = ++i;
+        } else if (isValueSeparator(c)) {
+            endWord(i);
+            word = ++i;
+        } else {
+            ++i;
+        }
+    }
+    endWord(value.size());
+
+    std::sort(spans.begin(), spans.end(),
+              [](const Span& a, const Span& b) { return a.start != b.start ? a.start < b.start : a.end > b.end; });
+    QList<colour::Components> colors;
+    qsizetype taken = 0; // the end of the last colour found: what lies inside it is part of it
+    for (const Span& span : spans) {
+        if (span.start < taken)
+            continue;
+        if (const auto color = cssColorWord(value.sliced(span.start, span.end - span.start))) {
+            colors.append(*color);
+            taken = span.end;
+        }
+    }
+    return colors;
+}
+
+void readDeclaration(QStringView statement, const QString& selector, PaletteColors& colors)
+{
+    const qsizetype colon = declarationColon(statement);
+    if (colon < 0)
+        return;
+    const QString property = collapsedSpaces(statement.first(colon));
+    if (property.isEmpty() || property.startsWith(u'@'))
+        return;
+    const QStringView value = withoutImportant(statement.sliced(colon + 1));
+    if (property.startsWith(u"--")) {
+        if (const auto color = cssColorWord(value)) {
+            colors.append({property.sliced(2), *color});
+            return;
+        }
+    }
+    const QString name = selector.isEmpty() ? property : selector + u' ' + property;
+    for (const colour::Components& color : colorsInValue(value))
+        colors.append({name, color});
+}
+
+} // namespace
+
+std::optional<colour::Components> cssColorWord(QStringView text)
+{
+    return text.size() <= longestColorText ? colour::parseCssColor(text) : std::nullopt;
+}
+
+PaletteColors readCssColors(QStringView text)
+{
+    PaletteColors colors;
+    QStringList selectors; // of the blocks open, outermost first, as far as deepestBlock
+    qsizetype openBlocks = 0;
+    QString statement; // the text since the last semicolon or brace, comments left out
+    int depth = 0;     // the parentheses open in it, inside which braces and semicolons are part of a value
+    const auto declaration = [&] {
+        readDeclaration(statement, selectors.isEmpty() ? QString() : selectors.constLast(), colors);
+        statement.clear();
+    };
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar c = text[i];
+        if (c == u'/' && text.sliced(i).startsWith(u"/*")) {
+            const qsizetype close = text.indexOf(u"*/", i + 2);
+            i = close < 0 ? text.size() : close + 2;
+            statement += u' ';
+            continue;
+        }
+        if (c == u'"' || c == u'\'') {
+            const qsizetype end = stringEnd(text, i);
+            statement += text.sliced(i, end - i);
+            i = end;
+            continue;
+        }
+        ++i;
+        if (depth == 0 && c == u'{') {
+            if (openBlocks++ < deepestBlock)
+                selectors.append(collapsedSpaces(statement));
+            statement.clear();
+        } else if (depth == 0 && (c == u';' || c == u'}')) {
+            declaration();
+            if (c == u'}' && openBlocks > 0 && --openBlocks < selectors.size())
+                selectors.removeLast();
+        } else {
+            if (c == u'(')
+                ++depth;
+            else if (c == u')' && depth > 0)
+                --depth;
+            statement += c;
+        }
+    }
+    declaration();
+    return colors;
+}
+
+} // namespace colorlist

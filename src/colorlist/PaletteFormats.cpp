@@ -1,0 +1,203 @@
+#include "PaletteFormats.h"
+
+#include "colorlist/ColorListFile.h"
+#include "colorlist/PaletteCss.h"
+
+#include <algorithm>
+
+namespace colorlist {
+
+namespace {
+
+constexpr QByteArrayView byteOrderMark("\xEF\xBB\xBF");
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+bool isLineEnd(QChar c)
+{
+    return c == u'\n' || c == u'\r';
+}
+
+qsizetype skipBlanks(QStringView text, qsizetype pos)
+{
+    while (pos < text.size() && isBlank(text[pos]))
+        ++pos;
+    return pos;
+}
+
+QStringView withoutTrailingBlanks(QStringView text)
+{
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+// Calls the function for each line of the text without its line end: CR LF, a lone LF or a lone CR.
+template <typename Function> void forEachLine(QStringView text, Function function)
+{
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && !isLineEnd(text[end]))
+            ++end;
+        function(text.sliced(start, end - start));
+        start = text.sliced(end).startsWith(u"\r\n") ? end + 2 : end + 1;
+    }
+}
+
+// GIMP reads a component with atoi and clamps it; a word that is not a number makes the line no colour here, so
+// that lines of noise add no black.
+std::optional<int> gimpComponent(QStringView word)
+{
+    const bool negative = word.startsWith(u'-');
+    if (negative || word.startsWith(u'+'))
+        word = word.sliced(1);
+    if (word.isEmpty())
+        return std::nullopt;
+    int value = 0;
+    for (QChar c : word) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = std::min(value * 10 + (c.unicode() - u'0'), 256);
+    }
+    return negative ? 0 : std::min(value, 255);
+}
+
+std::optional<PaletteColor> gimpColorLine(QStringView line)
+{
+    int rgb[3] = {};
+    qsizetype pos = 0;
+    for (int& component : rgb) {
+        pos = skipBlanks(line, pos);
+        qsizetype end = pos;
+        while (end < line.size() && !isBlank(line[end]))
+            ++end;
+        const std::optional<int> value = gimpComponent(line.sliced(pos, end - pos));
+        if (!value)
+            return std::nullopt;
+        component = *value;
+        pos = end;
+    }
+    return PaletteColor{withoutTrailingBlanks(line.sliced(skipBlanks(line, pos))).toString(), {rgb[0], rgb[1], rgb[2]}};
+}
+
+std::optional<PaletteColor> textColorLine(QStringView line)
+{
+    const qsizetype start = skipBlanks(line, 0);
+    qsizetype end = start;
+    int depth = 0;
+    while (end < line.size() && (depth > 0 || !isBlank(line[end]))) {
+        if (line[end] == u'(')
+            ++depth;
+        else if (line[end] == u')' && depth > 0)
+            --depth;
+        ++end;
+    }
+    const std::optional<colour::Components> color = cssColorWord(line.sliced(start, end - start));
+    if (!color)
+        return std::nullopt;
+    return PaletteColor{withoutTrailingBlanks(line.sliced(skipBlanks(line, end))).toString(), *color};
+}
+
+} // namespace
+
+std::optional<PaletteFormat> paletteFormatOf(QStringView fileName)
+{
+    const std::pair<QStringView, PaletteFormat> extensions[] = {
+        {u".gpl", PaletteFormat::Gimp}, {u".css", PaletteFormat::Css}, {u".txt", PaletteFormat::Text}};
+    for (const auto& [extension, format] : extensions) {
+        if (fileName.endsWith(extension, Qt::CaseInsensitive))
+            return format;
+    }
+    return std::nullopt;
+}
+
+QString paletteText(QByteArrayView bytes)
+{
+    if (bytes.startsWith(byteOrderMark))
+        bytes = bytes.sliced(byteOrderMark.size());
+    if (bytes.isValidUtf8())
+        return QString::fromUtf8(bytes);
+    // Decoding by lines lets a file that an 8-bit tool extended with UTF-8 lines, or the other way round, read
+    // every line as it was meant.
+    QString text;
+    text.reserve(bytes.size());
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        end = std::min(end + 1, bytes.size());
+        const QByteArrayView line = bytes.sliced(start, end - start);
+        text += line.isValidUtf8() ? QString::fromUtf8(line) : QString::fromLatin1(line);
+        start = end;
+    }
+    return text;
+}
+
+PaletteColors readGimpPalette(QStringView text)
+{
+    PaletteColors colors;
+    forEachLine(text, [&colors](QStringView line) {
+        if (auto color = gimpColorLine(line))
+            colors.append(std::move(*color));
+    });
+    return colors;
+}
+
+PaletteColors readTextColors(QStringView text)
+{
+    PaletteColors colors;
+    forEachLine(text, [&colors](QStringView line) {
+        if (auto color = textColorLine(line))
+            colors.append(std::move(*color));
+    });
+    return colors;
+}
+
+PaletteColors readPalette(PaletteFormat format, QByteArrayView bytes)
+{
+    const QString text = paletteText(bytes);
+    switch (format) {
+    case PaletteFormat::Gimp:
+        return readGimpPalette(text);
+    case PaletteFormat::Css:
+        return readCssColors(text);
+    case PaletteFormat::Text:
+        return readTextColors(text);
+    }
+    return {};
+}
+
+QString importedName(QStringView name, const QString& hexText)
+{
+    qsizetype length = std::min(name.size(), maxImportedNameLength);
+    // A cut never splits a character in two halves.
+    if (length < name.size() && length > 0 && name[length - 1].isHighSurrogate())
+        --length;
+    QString stored = name.first(length).toString();
+    for (QChar& c : stored) {
+        if (c == u'"')
+            c = u'\'';
+        else if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    }
+    stored = storedName(stored.trimmed());
+    return stored.isEmpty() ? hexText : stored;
+}
+
+ColorList importedEntries(const PaletteColors& colors)
+{
+    ColorList entries;
+    entries.reserve(colors.size());
+    for (const PaletteColor& color : colors) {
+        const QString hex = colour::hexText(color.color);
+        entries.append({importedName(color.name, hex), hex});
+    }
+    return entries;
+}
+
+} // namespace colorlist

@@ -1,0 +1,383 @@
+#include "colorlist/PaletteCommands.h"
+
+#include "colorlist/ColorListCommands.h"
+#include "colorlist/ColorListFile.h"
+#include "platform/dialogs/CommonDialog.h"
+#include "support/FakeEditor.h"
+#include "support/HostileFiles.h"
+#include "support/TestFiles.h"
+#include "support/Watchdog.h"
+
+#include <QTest>
+
+using Kind = FakeDialogs::Kind;
+using colorlist::ColorList;
+
+namespace {
+
+const QByteArray twoEntries = "\"Sea green\",\"2E8B57\"\r\n\"Brick\",\"B22222\"\r\n";
+const QByteArray withSky = twoEntries + "\"Sky\",\"87CEEB\"\r\n";
+const QByteArray marker = "\"(Empty)\"\r\n";
+
+const QString importFilter = QStringLiteral("All Palettes (*.gpl; *.css; *.txt)|*.gpl; *.css; *.txt|"
+                                            "GIMP Palette (*.gpl)|*.gpl|CSS Custom Properties (*.css)|*.css|"
+                                            "Text (*.txt)|*.txt");
+const QString exportFilter =
+    QStringLiteral("GIMP Palette (*.gpl)|*.gpl|CSS Custom Properties (*.css)|*.css|Text (*.txt)|*.txt");
+
+// A colours file of that many entries, "Color 1" to "Color n", all black.
+QByteArray listOf(int count)
+{
+    QByteArray bytes;
+    for (int i = 1; i <= count; ++i)
+        bytes += "\"Color " + QByteArray::number(i) + "\",\"000000\"\r\n";
+    return bytes;
+}
+
+// The palette commands on a recording editor over a colours file, with a folder of palettes beside it. The list
+// shown is what the file holds when the test starts, as the window holds it.
+struct Commands
+{
+    FakeEditor editor;
+    FakeDialogs& dialogs = editor.fakeDialogs;
+    CommonDialog dialog{editor.fakeDialogs, nullptr};
+    QTemporaryDir palettes;
+    ColorList shown;
+
+    explicit Commands(const QByteArray& colorsFile)
+    {
+        writeFileBytes(colorsPath(), colorsFile);
+        shown = colorlist::loadedEntries(colorlist::parseColorList(colorsFile));
+    }
+    QString colorsPath() const { return editor.folder.filePath(QStringLiteral("colors.dat")); }
+    QByteArray colorsFile() const { return fileBytes(colorsPath()); }
+    QString palettePath(const QString& name) const { return palettes.filePath(name); }
+    QString palette(const QString& name, const QByteArray& bytes) const
+    {
+        writeFileBytes(palettePath(name), bytes);
+        return palettePath(name);
+    }
+
+    // Imports the palette at the path, the user acknowledging a message after it when told so.
+    void import(const QString& path, bool message = false)
+    {
+        dialogs.answerFile(Kind::OpenFile, path);
+        if (message)
+            dialogs.expectError();
+        colorlist::importColors(editor, dialog, nullptr, shown);
+    }
+    // The one message the command gave after its dialog, or the test fails.
+    QString message() const
+    {
+        const QList<FakeDialogs::Question>& asked = dialogs.questions();
+        if (asked.size() != 2 || asked.last().kind != Kind::Error) {
+            QTest::qFail("the command did not give one message after its dialog", __FILE__, __LINE__);
+            return {};
+        }
+        return asked.last().text;
+    }
+};
+
+} // namespace
+
+class tst_PaletteCommands : public QObject
+{
+    Q_OBJECT
+private slots:
+    void importAsksForAPaletteAndACancelChangesNothing();
+    void importAppendsEveryColorInOneRewrite_data();
+    void importAppendsEveryColorInOneRewrite();
+    void importOfOneColorWritesWhatAddWrites_data();
+    void importOfOneColorWritesWhatAddWrites();
+    void refusedImportLeavesTheListByteIdentical_data();
+    void refusedImportLeavesTheListByteIdentical();
+    void specialPaletteFilesAreRefusedWithoutWaiting_data();
+    void specialPaletteFilesAreRefusedWithoutWaiting();
+    void importIntoAListChangedElsewhereReloadsInstead();
+    void largeImportIsOneRewriteAndOneReload();
+    void exportWritesTheChosenFilter_data();
+    void exportWritesTheChosenFilter();
+    void exportTellsHowManyWereLeftOut();
+    void exportNeverReplacesWhatIsNoFile_data();
+    void exportNeverReplacesWhatIsNoFile();
+};
+
+void tst_PaletteCommands::importAsksForAPaletteAndACancelChangesNothing()
+{
+    // GIVEN a list WHEN Import Colors is cancelled
+    Commands c(twoEntries);
+    c.dialogs.answerFile(Kind::OpenFile, std::nullopt);
+    colorlist::importColors(c.editor, c.dialog, nullptr, c.shown);
+    // THEN the open dialog offered the three formats, all of them first, and nothing else happened
+    QCOMPARE(c.dialogs.questions().size(), 1);
+    const FakeDialogs::Question q = c.dialogs.questions().first();
+    QCOMPARE(q.kind, Kind::OpenFile);
+    QCOMPARE(q.title, QStringLiteral("Import Colors"));
+    QCOMPARE(q.filter, importFilter);
+    QCOMPARE(q.fileFlags, FileDialogFlags(FileDialogFlag::NoReadOnlyBox));
+    QCOMPARE(c.colorsFile(), twoEntries);
+    QCOMPARE(c.editor.reloads, 0);
+}
+
+void tst_PaletteCommands::importAppendsEveryColorInOneRewrite_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("palette");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("gpl") << twoEntries << "harbor.gpl" << QByteArray("GIMP Palette\n#\n255 0 0\tRed\n0 0 255\n")
+                         << twoEntries + "\"Red\",\"FF0000\"\r\n\"0000FF\",\"0000FF\"\r\n";
+    QTest::newRow("css after the marker")
+        << marker << "theme.css" << QByteArray(":root { --brand: #336699 }\nh1 { color: gold }")
+        << QByteArray("\"(Empty)\",\"\"\r\n\"brand\",\"336699\"\r\n\"h1 color\",\"FFD700\"\r\n");
+    QTest::newRow("txt, the extension in capitals")
+        << twoEntries << "NOTES.TXT" << QByteArray("#ff8000 Say \"hi\"\nteal (Empty)\n")
+        << twoEntries + "\"Say 'hi'\",\"FF8000\"\r\n\"Empty\",\"008080\"\r\n";
+    QTest::newRow("a Latin-1 name") << twoEntries << "old.gpl" << QByteArray("1 2 3 Caf\xE9\n")
+                                    << twoEntries + "\"Caf\xC3\xA9\",\"010203\"\r\n";
+    QTest::newRow("a line of megabytes") << twoEntries << "long.gpl"
+                                         << "1 2 3 " + QByteArray(4 << 20, 'x')
+                                         << twoEntries + "\"" + QByteArray(1000, 'x') + "\",\"010203\"\r\n";
+}
+
+void tst_PaletteCommands::importAppendsEveryColorInOneRewrite()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, palette);
+    QFETCH(QByteArray, after);
+    // GIVEN a list and a palette WHEN the palette is imported
+    Commands c(before);
+    c.import(c.palette(name, palette));
+    // THEN its colors follow the list's entries, stored as Add Current Color stores a color, with one reload and
+    // no message
+    QCOMPARE(c.colorsFile(), after);
+    QCOMPARE(c.editor.reloads, 1);
+    QCOMPARE(c.dialogs.questions().size(), 1);
+}
+
+void tst_PaletteCommands::importOfOneColorWritesWhatAddWrites_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::newRow("two entries") << twoEntries;
+    QTest::newRow("the marker") << marker;
+    QTest::newRow("no file") << QByteArray();
+}
+
+void tst_PaletteCommands::importOfOneColorWritesWhatAddWrites()
+{
+    QFETCH(QByteArray, before);
+    // GIVEN two folders with the same colours file
+    Commands imported(before);
+    Commands added(before);
+    if (before.isNull()) {
+        QFile::remove(imported.colorsPath());
+        QFile::remove(added.colorsPath());
+    }
+    // WHEN a one-color palette is imported into one, and the same color added to the other by Add Current Color
+    imported.import(imported.palette(QStringLiteral("one.txt"), "#5F9EA0 Cadet"));
+    added.editor.hexText = QStringLiteral("5F9EA0");
+    added.editor.decimals = QStringList{"95", "158", "160"};
+    added.dialogs.answerText(QStringLiteral("Cadet"));
+    colorlist::addCurrentColor(added.editor, nullptr);
+    // THEN both files hold the same bytes
+    QCOMPARE(imported.colorsFile(), added.colorsFile());
+    QCOMPARE(imported.editor.reloads, added.editor.reloads);
+}
+
+void tst_PaletteCommands::refusedImportLeavesTheListByteIdentical_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("palette"); // null: no file at all
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no color") << twoEntries << "empty.gpl" << QByteArray("GIMP Palette\nName: Nothing\n#\n")
+                              << "No colors found in empty.gpl.";
+    QTest::newRow("an empty file") << twoEntries << "empty.css" << QByteArray("") << "No colors found in empty.css.";
+    QByteArray noise;
+    for (int i = 0; i < (2 << 20); ++i)
+        noise += char(i * 37 % 251);
+    for (const char* file : {"noise.gpl", "noise.css", "noise.txt"})
+        QTest::addRow("megabytes of binary, %s", file)
+            << twoEntries << file << noise << QStringLiteral("No colors found in %1.").arg(QLatin1String(file));
+    QTest::newRow("another extension") << twoEntries << "colors.pal" << QByteArray("0 0 0 Black\n")
+                                       << "Could not import colors.pal: its name does not end in .gpl, .css or .txt.";
+    QTest::newRow("no such file") << twoEntries << "gone.gpl" << QByteArray()
+                                  << "Could not read gone.gpl: there is no such file.";
+    QTest::newRow("too large") << twoEntries << "huge.txt" << QByteArray((16 << 20) + 1, '\n')
+                               << "Could not read huge.txt: it is larger than 16 MB.";
+    QTest::newRow("more than the room left") << listOf(32760) << "ten.txt" << QByteArray("red\n").repeated(10)
+                                             << "ten.txt has 10 colors; the list has room for 7 more.";
+    QTest::newRow("a full list") << listOf(32767) << "one.gpl" << QByteArray("1 2 3 One\n")
+                                 << "one.gpl has 1 color; the list has room for 0 more.";
+}
+
+void tst_PaletteCommands::refusedImportLeavesTheListByteIdentical()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, palette);
+    QFETCH(QString, message);
+    // GIVEN a list, and a palette that holds no color, cannot be read or does not fit
+    Commands c(before);
+    const QString path = palette.isNull() ? c.palettePath(name) : c.palette(name, palette);
+    // WHEN it is imported
+    c.import(path, true);
+    // THEN the message says why, the list is as it was to the byte, and nothing is reloaded
+    QCOMPARE(c.message(), message);
+    QCOMPARE(c.dialogs.questions().last().title, QStringLiteral("Import Colors"));
+    QCOMPARE(c.colorsFile(), before);
+    QCOMPARE(c.editor.reloads, 0);
+}
+
+void tst_PaletteCommands::specialPaletteFilesAreRefusedWithoutWaiting_data()
+{
+    QTest::addColumn<Hostile>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("pipe") << Hostile::Pipe << "it is not a regular file";
+    QTest::newRow("link to an endless device") << Hostile::EndlessDevice << "it is not a regular file";
+    QTest::newRow("socket") << Hostile::Socket << "it is not a regular file";
+    QTest::newRow("folder") << Hostile::Folder << "it is a folder";
+    QTest::newRow("link to nothing") << Hostile::DanglingLink << "it is a link to a file that does not exist";
+    QTest::newRow("read fails") << Hostile::ReadFails << "the disk reported an error";
+}
+
+void tst_PaletteCommands::specialPaletteFilesAreRefusedWithoutWaiting()
+{
+    QFETCH(Hostile, kind);
+    QFETCH(QString, reason);
+    const Watchdog watchdog("an import from a file that is no palette");
+    // GIVEN something that is no regular file where the palette is chosen
+    Commands c(twoEntries);
+    const QString path = c.palettePath(QStringLiteral("p.gpl"));
+    makeHostile(path, kind);
+    // WHEN it is imported THEN it is refused at once with the reason, and the list is as it was
+    c.import(path, true);
+    QCOMPARE(c.message(), QStringLiteral("Could not read p.gpl: %1.").arg(reason));
+    QCOMPARE(c.colorsFile(), twoEntries);
+    QCOMPARE(c.editor.reloads, 0);
+}
+
+void tst_PaletteCommands::importIntoAListChangedElsewhereReloadsInstead()
+{
+    // GIVEN a list shown with two entries while another program has added a third to the file
+    Commands c(twoEntries);
+    writeFileBytes(c.colorsPath(), withSky);
+    // WHEN a palette is imported
+    c.import(c.palette(QStringLiteral("one.gpl"), "1 2 3 One\n"), true);
+    // THEN the file is reloaded, not rewritten, and the user is told
+    QCOMPARE(c.message(),
+             QStringLiteral("The color list was changed by another program. It has been reloaded; please try again."));
+    QCOMPARE(c.colorsFile(), withSky);
+    QCOMPARE(c.editor.reloads, 1);
+}
+
+void tst_PaletteCommands::largeImportIsOneRewriteAndOneReload()
+{
+    // GIVEN a list of 20,000 entries and a palette of 10,000 colors
+    Commands c(listOf(20000));
+    QByteArray palette("GIMP Palette\nName: Many\n#\n");
+    QByteArray expected = listOf(20000);
+    for (int i = 0; i < 10000; ++i) {
+        const int red = i % 256, green = i / 256;
+        palette +=
+            QByteArray::number(red) + ' ' + QByteArray::number(green) + " 7\tShade " + QByteArray::number(i) + '\n';
+        expected += "\"Shade " + QByteArray::number(i) + "\",\"" +
+                    QByteArray::number(red * 65536 + green * 256 + 7, 16).toUpper().rightJustified(6, '0') + "\"\r\n";
+    }
+    // WHEN it is imported THEN the file holds all 30,000 entries after one reload
+    c.import(c.palette(QStringLiteral("many.gpl"), palette));
+    QCOMPARE(c.colorsFile(), expected);
+    QCOMPARE(c.editor.reloads, 1);
+    QCOMPARE(c.dialogs.questions().size(), 1);
+}
+
+void tst_PaletteCommands::exportWritesTheChosenFilter_data()
+{
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    // Written by hand: 2E8B57 is 46 139 87, B22222 is 178 34 34.
+    QTest::newRow("gpl") << 0 << "out.gpl"
+                         << QByteArray(
+                                "GIMP Palette\nName: Huebench colors\n#\n 46 139  87\tSea green\n178  34  34\tBrick\n");
+    QTest::newRow("css") << 1 << "out.css" << QByteArray(":root {\n  --sea-green: #2E8B57;\n  --brick: #B22222;\n}\n");
+    // The filter decides, whatever the name ends in.
+    QTest::newRow("txt under any name") << 2 << "out.gpl" << QByteArray("#2E8B57 Sea green\n#B22222 Brick\n");
+}
+
+void tst_PaletteCommands::exportWritesTheChosenFilter()
+{
+    QFETCH(int, filter);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    // GIVEN a list, and a file there already WHEN it is exported under the filter
+    Commands c(twoEntries);
+    const QString path = c.palette(name, "old");
+    c.dialogs.answerSaveWithFilter(path, filter);
+    colorlist::exportList(c.editor, c.dialog, nullptr, c.shown);
+    // THEN the save dialog offered the three formats, the file holds the list in the chosen one, and nothing more
+    // is said
+    QCOMPARE(c.dialogs.questions().size(), 1);
+    const FakeDialogs::Question q = c.dialogs.questions().first();
+    QCOMPARE(q.kind, Kind::SaveFile);
+    QCOMPARE(q.title, QStringLiteral("Export List"));
+    QCOMPARE(q.filter, exportFilter);
+    QCOMPARE(q.fileFlags, FileDialogFlag::LongNames | FileDialogFlag::NoReadOnlyBox | FileDialogFlag::ConfirmReplace);
+    QCOMPARE(fileBytes(path), bytes);
+    QCOMPARE(c.colorsFile(), twoEntries);
+    QCOMPARE(c.editor.reloads, 0);
+}
+
+void tst_PaletteCommands::exportTellsHowManyWereLeftOut()
+{
+    // GIVEN a list whose values are not all six hex digits
+    Commands c("\"Good\",\"00ff00\"\r\n\"Short\",\"FFF\"\r\n\"Words\",\"not hex\"\r\n");
+    // WHEN it is exported
+    const QString path = c.palettePath(QStringLiteral("out.txt"));
+    c.dialogs.answerSaveWithFilter(path, 2);
+    c.dialogs.expectError();
+    colorlist::exportList(c.editor, c.dialog, nullptr, c.shown);
+    // THEN the file holds the one that is, and the message after the save says how many were left out
+    QCOMPARE(fileBytes(path), QByteArray("#00FF00 Good\n"));
+    QCOMPARE(c.message(),
+             QStringLiteral("Exported 1 color to out.txt. 2 entries were left out because their values are not six "
+                            "hex digits."));
+    QCOMPARE(c.dialogs.questions().last().title, QStringLiteral("Export List"));
+
+    // WHEN the export is cancelled THEN nothing more is asked or written
+    c.dialogs.answerFile(Kind::SaveFile, std::nullopt);
+    colorlist::exportList(c.editor, c.dialog, nullptr, c.shown);
+    QVERIFY(c.dialogs.allAnswered());
+    QCOMPARE(c.dialogs.questions().size(), 3);
+}
+
+void tst_PaletteCommands::exportNeverReplacesWhatIsNoFile_data()
+{
+    QTest::addColumn<Hostile>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("pipe") << Hostile::Pipe << "it is not a regular file";
+    QTest::newRow("link to an endless device") << Hostile::EndlessDevice << "it is not a regular file";
+    QTest::newRow("folder") << Hostile::Folder << "it is a folder";
+}
+
+void tst_PaletteCommands::exportNeverReplacesWhatIsNoFile()
+{
+    QFETCH(Hostile, kind);
+    QFETCH(QString, reason);
+    const Watchdog watchdog("an export onto something that is no file");
+    // GIVEN something that is no regular file at the name chosen
+    Commands c(twoEntries);
+    const QString path = c.palettePath(QStringLiteral("out.gpl"));
+    makeHostile(path, kind);
+    const QString standing = nodeKind(path);
+    // WHEN the list is exported there THEN it is left as it was and the message says why
+    c.dialogs.answerSaveWithFilter(path, 0);
+    c.dialogs.expectError();
+    colorlist::exportList(c.editor, c.dialog, nullptr, c.shown);
+    QCOMPARE(c.message(), QStringLiteral("Could not export the color list to out.gpl: %1.").arg(reason));
+    QCOMPARE(nodeKind(path), standing);
+}
+
+QTEST_MAIN(tst_PaletteCommands)
+#include "tst_PaletteCommands.moc"

@@ -1,0 +1,94 @@
+// libFuzzer target for the palette readers. Any bytes must read in each format without a crash, hang or leak; what
+// is read must be entries the colours file can store, and survive an export in every format: reading the file
+// written gives the same values, and the same names (as identifiers through CSS).
+#include "colorlist/ColorListFile.h"
+#include "colorlist/PaletteFormats.h"
+#include "colorlist/PaletteWriters.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+using namespace colorlist;
+
+namespace {
+
+// The text with every character outside printable ASCII as \uXXXX, so invisible ones show in the report.
+QByteArray escaped(const QString& text)
+{
+    QByteArray out;
+    for (QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F && c != u'\\')
+            out += static_cast<char>(c.unicode());
+        else
+            out += "\\u" + QByteArray::number(c.unicode(), 16).rightJustified(4, '0');
+    }
+    return out;
+}
+
+[[noreturn]] void fail(const char* what, const ColorList& read, const ColorList& readBack)
+{
+    std::fprintf(stderr, "fuzz_Palette: %s\nread:\n", what);
+    for (const ColorEntry& entry : read)
+        std::fprintf(stderr, "  [%s|%s]\n", escaped(entry.name).constData(), escaped(entry.value).constData());
+    std::fprintf(stderr, "read back after exporting:\n");
+    for (const ColorEntry& entry : readBack)
+        std::fprintf(stderr, "  [%s|%s]\n", escaped(entry.name).constData(), escaped(entry.value).constData());
+    __builtin_trap();
+}
+
+bool isUpperHex(const QString& value)
+{
+    if (value.size() != 6)
+        return false;
+    for (QChar c : value) {
+        if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F')))
+            return false;
+    }
+    return true;
+}
+
+QStringList names(const ColorList& entries)
+{
+    QStringList out;
+    for (const ColorEntry& entry : entries)
+        out << entry.name;
+    return out;
+}
+
+QStringList values(const ColorList& entries)
+{
+    QStringList out;
+    for (const ColorEntry& entry : entries)
+        out << entry.value;
+    return out;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const PaletteFormat formats[] = {PaletteFormat::Gimp, PaletteFormat::Css, PaletteFormat::Text};
+    for (PaletteFormat read : formats) {
+        const ColorList entries = importedEntries(readPalette(read, bytes));
+        for (const ColorEntry& entry : entries) {
+            if (!isStorable(entry) || entry.name.isEmpty() || entry.name.size() > maxImportedNameLength ||
+                isEmptyListMarker(entry) || !isUpperHex(entry.value))
+                fail("an imported entry is not one the list stores", entries, {});
+        }
+        for (PaletteFormat written : formats) {
+            const PaletteExport palette = writePalette(written, entries);
+            if (palette.written != entries.size() || palette.leftOut != 0)
+                fail("an export left out an imported entry", entries, {});
+            const ColorList again = importedEntries(readPalette(written, palette.bytes));
+            if (values(again) != values(entries))
+                fail("the export does not read back with the same values", entries, again);
+            const QStringList expected =
+                written == PaletteFormat::Css ? cssIdentifiers(names(entries)) : names(entries);
+            if (names(again) != expected)
+                fail("the export does not read back with the same names", entries, again);
+        }
+    }
+    return 0;
+}
