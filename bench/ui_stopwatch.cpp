@@ -17,8 +17,9 @@
 //   click X Y      clicks at X, Y of the program's first window
 //   clickshown X Y clicks at X, Y of the window last shown
 //   redrawn WINDOW NAME
-//                  waits for the program's first window ("first") or the window last shown ("shown") to be drawn
-//                  again after the last key press or click; prints NAME and the time since that press or click
+//                  waits for the program's first window ("first"), the window last shown ("shown") or the window
+//                  an earlier "shown" step waited for (its name) to be drawn again after the last key press or
+//                  click; prints NAME and the time since that press or click
 //   memory NAME    prints NAME and the program's resident memory in KiB
 // A step that waits more than two minutes fails the run with exit code 1. The program is ended at the end.
 #include <X11/XKBlib.h>
@@ -122,6 +123,7 @@ public:
     void shown(const std::string& name)
     {
         m_lastShown = awaitDrawn(m_pressed);
+        m_shownAs[name] = m_lastShown;
         report(name, millisecondsBetween(m_pressed, *m_windows[m_lastShown].drawn));
     }
 
@@ -156,9 +158,13 @@ public:
 
     void redrawn(const std::string& which, const std::string& name)
     {
-        if (which != "first" && which != "shown")
+        Window window = m_lastShown;
+        if (which == "first")
+            window = m_first;
+        else if (which != "shown" && m_shownAs.count(which) == 0)
             fail("no such window: " + which);
-        const Window window = which == "first" ? m_first : m_lastShown;
+        else if (which != "shown")
+            window = m_shownAs[which];
         awaitUntil([&] { return m_windows[window].damaged.has_value(); }, "the window to be drawn again");
         report(name, millisecondsBetween(m_pressed, *m_windows[window].damaged));
     }
@@ -345,6 +351,7 @@ private:
     Window m_first = 0;
     Window m_lastShown = 0;
     std::map<Window, WindowTimes> m_windows;
+    std::map<std::string, Window> m_shownAs; // each window shown by the name of the step that waited for it
 };
 
 } // namespace

@@ -53,9 +53,22 @@ SLIDER_STEP = {"huebench": ["started", "start", "idle", "click", "205", "75", "i
                             "redrawn", "first", "step"],
                "bare": ["started", "start", "idle", "key", "F6", "shown", "mixer", "idle", "clickshown", "250", "32",
                         "idle", "key", "Right", "redrawn", "shown", "step"]}
+# A palette of 10,000 colours imported into a list of 20,000 from the list window's context menu, beside one Add
+# Current Color on a list of the 30,000 the import ends with.
+# The list window opens with the focus on a button; Shift+Tab takes it to the list, whose menu Shift+F10 opens.
+IMPORT = ["started", "start", "idle", "key", "alt+c", "key", "m", "shown", "list", "idle", "key", "shift+Tab",
+          "idle", "key", "shift+F10", "shown", "menu", "key", "i", "shown", "dialog", "type", "palette.gpl", "idle",
+          "key", "Return", "redrawn", "list", "import-shown", "ready", "import"]
+ADD = ["started", "start", "idle", "key", "alt+c", "shown", "menu", "key", "a", "shown", "prompt", "type", "x",
+       "key", "Return", "hidden", "ready", "add"]
 # Suggest beside the failing active link colour, then the same change to a swatch without the search.
 SUGGEST = [*PAGE_PREVIEW, "clickshown", "341", "458", "redrawn", "first", "suggest", "idle",
            *SWATCH_CLICK["huebench"], "redrawn", "first", "swatch-main"]
+
+
+def palette_file(colors):
+    lines = (b"%3d %3d %3d\tPalette %d\n" % (i % 256, i // 256 % 256, i * 7 % 256, i) for i in range(colors))
+    return b"GIMP Palette\nName: Bench\n#\n" + b"".join(lines)
 
 
 def colors_file(entries):
@@ -70,10 +83,11 @@ class Bench:
         self.pictures = work / "pictures"
         self.pictures.mkdir()
         subprocess.run([build / "bench" / "write_picture", self.pictures / "large.jpg"], check=True)
+        (self.pictures / "palette.gpl").write_bytes(palette_file(10000))
         self.lists = {}
         # Huebench keeps colors.dat beside its executable: one copy of the program for each list.
         self.programs = {}
-        for entries in (0, 32767, 1000000):
+        for entries in (0, 20000, 30000, 32767, 1000000):
             folder = work / f"huebench-{entries}"
             folder.mkdir()
             shutil.copy2(build / "huebench", folder / "huebench")
@@ -126,6 +140,7 @@ def one_round(bench):
                     "Bpreview": ([*PAGE_PREVIEW, *SWATCH_CLICK["bare"], "redrawn", "shown", "swatch"],
                                  bench.bare_program())},
         "suggest": {"Hsuggest": (SUGGEST, bench.huebench(0))},
+        "import": {"Himport": (IMPORT, lambda: bench.huebench(20000)), "Hadd": (ADD, lambda: bench.huebench(30000))},
         "step": {"Hstep": (SLIDER_STEP["huebench"], bench.huebench(0)),
                  "Bstep": (SLIDER_STEP["bare"], bench.bare_program())},
     }
@@ -182,6 +197,14 @@ def rows():
         ("Red slider step from the keyboard, Right to the window drawn again", lambda r: r["Hstep"]["step"],
          lambda r: r["Bstep"]["step"],
          "a bare QSlider whose step fills two line boxes and paints a box with the colour as tool tip", "ms"),
+        ("Import of a 10,000-color palette into a 20,000-entry list, Return in the file dialog to the list drawn "
+         "with them", lambda r: r["Himport"]["import-shown"], lambda r: r["Hadd"]["add"],
+         "one Add Current Color on the 30,000-entry list it ends with, Return in its prompt to the program ready",
+         "ms"),
+        ("The same import to the program ready, its 10,000 menu items made", lambda r: r["Himport"]["import"],
+         lambda r: r["Hadd"]["add"],
+         "one Add Current Color on the 30,000-entry list it ends with, Return in its prompt to the program ready",
+         "ms"),
         ("Resident memory once started", lambda r: r["H0"]["started-rss"], lambda r: r["B"]["started-rss"],
          "the bare QMainWindow", "KiB"),
         ("Resident memory a 32,767-entry list costs, Colors menu opened once",
