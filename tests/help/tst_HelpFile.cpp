@@ -109,6 +109,8 @@ void tst_HelpFile::describesEveryCommand_data()
                              "Pick from Screen",
                              "Copy as CSS",
                              "Copy As",
+                             "Import Colors",
+                             "Export List",
                              "oklch(",
                              "Independent sliders",
                              "Only allow safety palette colors",
