@@ -59,8 +59,8 @@ SLIDER_STEP = {"huebench": ["started", "start", "idle", "click", "205", "75", "i
 IMPORT = ["started", "start", "idle", "key", "alt+c", "key", "m", "shown", "list", "idle", "key", "shift+Tab",
           "idle", "key", "shift+F10", "shown", "menu", "key", "i", "shown", "dialog", "type", "palette.gpl", "idle",
           "key", "Return", "redrawn", "list", "import-shown", "ready", "import"]
-ADD = ["started", "start", "idle", "key", "alt+c", "shown", "menu", "key", "a", "shown", "prompt", "type", "x",
-       "key", "Return", "hidden", "ready", "add"]
+ADD = ["started", "start", "idle", "key", "alt+c", "shown", "menu", "key", "a", "shown", "prompt", "idle", "type",
+       "x", "key", "Return", "hidden", "ready", "add"]
 # Suggest beside the failing active link colour, then the same change to a swatch without the search.
 SUGGEST = [*PAGE_PREVIEW, "clickshown", "341", "458", "redrawn", "first", "suggest", "idle",
            *SWATCH_CLICK["huebench"], "redrawn", "first", "swatch-main"]
