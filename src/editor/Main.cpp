@@ -163,10 +163,7 @@ void Main::addColorExchange()
 void Main::load()
 {
     loadColorList();
-    // Said once the window is on screen, so that the user sees what it speaks of; every command that would
-    // rewrite the file says it again.
-    if (m_saved->isOverFull())
-        centralWidget()->installEventFilter(this);
+    centralWidget()->installEventFilter(this);
     setWindowIcon(programIcon());
 
     const QRect screen = this->screen()->availableGeometry();
@@ -177,9 +174,16 @@ bool Main::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == centralWidget() && event->type() == QEvent::Paint) {
         watched->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] {
-            m_context.dialogs.showError({this, windowTitle(), colorlist::overFullMessage(m_context.folder.dataPath())});
-        });
+        // Said once the window is on screen, so that the user sees what it speaks of; every command that would
+        // rewrite the file says it again.
+        if (m_saved->isOverFull()) {
+            QTimer::singleShot(0, this, [this] {
+                m_context.dialogs.showError(
+                    {this, windowTitle(), colorlist::overFullMessage(m_context.folder.dataPath())});
+            });
+        }
+        // The Page Preview is made while the program waits for the user, so that F5 has only to show it.
+        QTimer::singleShot(0, this, [this] { pagePreview().prepare(); });
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -273,11 +277,16 @@ void Main::showAbout()
     m_about->showWindow();
 }
 
-void Main::showPagePreview()
+// Made once, it is not one of the windows that hide each other: the user mixes with it open.
+PagePreview& Main::pagePreview()
 {
-    // Made on first use, it is not one of the windows that hide each other: the user mixes with it open.
     if (!m_pagePreview)
         m_pagePreview = new PagePreview(
             *m_pageColors, [this] { return m_clock(); }, this);
-    m_pagePreview->showWindow();
+    return *m_pagePreview;
+}
+
+void Main::showPagePreview()
+{
+    pagePreview().showWindow();
 }

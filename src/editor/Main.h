@@ -59,11 +59,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Tells of a colours file longer than a list can be, once the window is first painted.
+    // Once the window is first painted, tells of a colours file longer than a list can be and makes the Page
+    // Preview ready to show.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildClient();
+    PagePreview& pagePreview();
     void addHints();
     void bindCommands();
     void addColorExchange();

@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -167,9 +168,18 @@ PagePreview::PagePreview(PageColorsPanel& panel, page::Clock clock, QWidget* par
     showPage();
 }
 
+void PagePreview::prepare()
+{
+    ensurePolished();
+    if (QLayout* controls = layout())
+        controls->activate();
+}
+
 // The first time it opens beside its owner, not over it, since the user mixes colours with it open.
 void PagePreview::showWindow()
 {
+    if (isHidden())
+        showPage();
     if (!m_shownBefore) {
         m_shownBefore = true;
         // The frame's extra size is the window manager's, unknown before the first show: the client's size

@@ -25,7 +25,10 @@ public:
     // The window over the panel's swatches, dated by the clock; a dialog of the parent.
     PagePreview(PageColorsPanel& panel, page::Clock clock, QWidget* parent);
 
-    // Shows the window in front and active, centred on its screen the first time.
+    // Does beforehand, while hidden, what its first showing would do: styles and lays out its controls.
+    void prepare();
+    // Shows the window in front and active, beside its owner the first time, the page dated anew when it was
+    // hidden.
     void showWindow();
 
 protected:

@@ -71,6 +71,7 @@ class tst_PagePreview : public QObject
 private slots:
     static void initMain() { qputenv("LC_ALL", "C"); }
     void f5ShowsItAndTheEditorLeavesItOpen();
+    void madeWhileTheProgramWaitsAndDatedWhenShown();
     void escAndCtrlWHideIt_data();
     void escAndCtrlWHideIt();
     void followsASwatchChangeAndWritesNothing();
@@ -102,6 +103,26 @@ void tst_PagePreview::f5ShowsItAndTheEditorLeavesItOpen()
     QCOMPARE(e.preview(), preview);
     Editor::awaitActive(preview, "the Page Preview");
     QCOMPARE(e.main.findChildren<PagePreview*>().size(), 1);
+}
+
+void tst_PagePreview::madeWhileTheProgramWaitsAndDatedWhenShown()
+{
+    // GIVEN the editor on screen an hour before the user asks for the preview
+    Editor e;
+    const QDateTime started(QDate(2026, 3, 14), QTime(9, 26, 53));
+    const QDateTime asked = started.addSecs(3600);
+    e.main.setClock([&] { return started; });
+    e.showMain();
+    // THEN the preview is made, hidden, while the program waits
+    QTRY_VERIFY(e.main.findChild<PagePreview*>());
+    auto* preview = e.main.findChild<PagePreview*>();
+    QVERIFY(preview->isHidden());
+    // WHEN the user presses F5 an hour later THEN the page shown is dated then, not when the window was made
+    e.main.setClock([&] { return asked; });
+    QTest::keyClick(&e.main, Qt::Key_F5);
+    QVERIFY(preview->isVisible());
+    const QString text = preview->findChild<QTextBrowser*>(QStringLiteral("PageView"))->toPlainText();
+    QVERIFY2(text.contains(page::previewTimeText(asked, QLocale::system())), qPrintable(text));
 }
 
 void tst_PagePreview::escAndCtrlWHideIt_data()
