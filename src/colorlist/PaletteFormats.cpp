@@ -102,6 +102,17 @@ std::optional<PaletteColor> textColorLine(QStringView line)
     return PaletteColor{withoutTrailingBlanks(line.sliced(skipBlanks(line, end))).toString(), *color};
 }
 
+// The colour of every line that holds one, in file order.
+PaletteColors colorsByLine(QStringView text, std::optional<PaletteColor> (*colorOfLine)(QStringView line))
+{
+    PaletteColors colors;
+    forEachLine(text, [&colors, colorOfLine](QStringView line) {
+        if (auto color = colorOfLine(line))
+            colors.append(std::move(*color));
+    });
+    return colors;
+}
+
 } // namespace
 
 std::optional<PaletteFormat> paletteFormatOf(QStringView fileName)
@@ -140,22 +151,12 @@ QString paletteText(QByteArrayView bytes)
 
 PaletteColors readGimpPalette(QStringView text)
 {
-    PaletteColors colors;
-    forEachLine(text, [&colors](QStringView line) {
-        if (auto color = gimpColorLine(line))
-            colors.append(std::move(*color));
-    });
-    return colors;
+    return colorsByLine(text, gimpColorLine);
 }
 
 PaletteColors readTextColors(QStringView text)
 {
-    PaletteColors colors;
-    forEachLine(text, [&colors](QStringView line) {
-        if (auto color = textColorLine(line))
-            colors.append(std::move(*color));
-    });
-    return colors;
+    return colorsByLine(text, textColorLine);
 }
 
 PaletteColors readPalette(PaletteFormat format, QByteArrayView bytes)

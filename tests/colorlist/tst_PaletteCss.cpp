@@ -1,21 +1,11 @@
 #include "colorlist/PaletteCss.h"
 
+#include "PaletteLists.h"
+
 #include <QTest>
 
 using colorlist::PaletteColors;
-
-namespace {
-
-// A palette's colours as "red green blue|name" lines, so that a failure shows which one differs.
-QStringList described(const PaletteColors& colors)
-{
-    QStringList lines;
-    for (const colorlist::PaletteColor& c : colors)
-        lines << QStringLiteral("%1 %2 %3|%4").arg(c.color.red).arg(c.color.green).arg(c.color.blue).arg(c.name);
-    return lines;
-}
-
-} // namespace
+using paletteLists::described;
 
 class tst_PaletteCss : public QObject
 {

@@ -1,5 +1,7 @@
 #include "colorlist/PaletteFormats.h"
 
+#include "PaletteLists.h"
+
 #include "colorlist/ColorListFile.h"
 
 #include <QDir>
@@ -10,27 +12,12 @@ using colorlist::ColorEntry;
 using colorlist::ColorList;
 using colorlist::PaletteColors;
 using colorlist::PaletteFormat;
+using paletteLists::described;
+using paletteLists::names;
 
 Q_DECLARE_METATYPE(PaletteFormat)
 
 namespace {
-
-// A palette's colours as "red green blue|name" lines, so that a failure shows which one differs.
-QStringList described(const PaletteColors& colors)
-{
-    QStringList lines;
-    for (const colorlist::PaletteColor& c : colors)
-        lines << QStringLiteral("%1 %2 %3|%4").arg(c.color.red).arg(c.color.green).arg(c.color.blue).arg(c.name);
-    return lines;
-}
-
-QStringList names(const ColorList& entries)
-{
-    QStringList out;
-    for (const ColorEntry& entry : entries)
-        out << entry.name;
-    return out;
-}
 
 QByteArray fixture(const char* name)
 {

@@ -1,32 +1,16 @@
 #include "colorlist/PaletteWriters.h"
 
+#include "PaletteLists.h"
+
 #include <QTest>
 
 using colorlist::ColorEntry;
 using colorlist::ColorList;
 using colorlist::PaletteFormat;
+using paletteLists::names;
+using paletteLists::values;
 
 Q_DECLARE_METATYPE(PaletteFormat)
-
-namespace {
-
-QStringList names(const ColorList& entries)
-{
-    QStringList out;
-    for (const ColorEntry& entry : entries)
-        out << entry.name;
-    return out;
-}
-
-QStringList values(const ColorList& entries)
-{
-    QStringList out;
-    for (const ColorEntry& entry : entries)
-        out << entry.value;
-    return out;
-}
-
-} // namespace
 
 class tst_PaletteWriters : public QObject
 {

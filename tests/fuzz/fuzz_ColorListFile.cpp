@@ -1,38 +1,19 @@
 // libFuzzer target for the colours-file reader. Any bytes must read without a crash, hang or leak, and what is
 // read must survive the program's own save: every record is storable, and reading the written file gives the
 // same records again.
+#include "FuzzReport.h"
 #include "colorlist/ColorListFile.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 
 using namespace colorlist;
 
 namespace {
 
-// The text with every character outside printable ASCII as \uXXXX, so invisible ones show in the report.
-QByteArray escaped(const QString& text)
-{
-    QByteArray out;
-    for (QChar c : text) {
-        if (c.unicode() >= 0x20 && c.unicode() < 0x7F && c != u'\\')
-            out += static_cast<char>(c.unicode());
-        else
-            out += "\\u" + QByteArray::number(c.unicode(), 16).rightJustified(4, '0');
-    }
-    return out;
-}
-
 [[noreturn]] void fail(const char* what, const ColorList& read, const ColorList& readBack)
 {
-    std::fprintf(stderr, "fuzz_ColorListFile: %s\nread:\n", what);
-    for (const ColorEntry& record : read)
-        std::fprintf(stderr, "  [%s|%s]\n", escaped(record.name).constData(), escaped(record.value).constData());
-    std::fprintf(stderr, "read back after saving:\n");
-    for (const ColorEntry& record : readBack)
-        std::fprintf(stderr, "  [%s|%s]\n", escaped(record.name).constData(), escaped(record.value).constData());
-    __builtin_trap();
+    fuzz::fail("fuzz_ColorListFile", what, "saving", read, readBack);
 }
 
 } // namespace

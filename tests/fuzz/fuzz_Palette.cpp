@@ -1,40 +1,25 @@
 // libFuzzer target for the palette readers. Any bytes must read in each format without a crash, hang or leak; what
 // is read must be entries the colours file can store, and survive an export in every format: reading the file
 // written gives the same values, and the same names (as identifiers through CSS).
+#include "FuzzReport.h"
+
+#include "../colorlist/PaletteLists.h"
 #include "colorlist/ColorListFile.h"
 #include "colorlist/PaletteFormats.h"
 #include "colorlist/PaletteWriters.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 
 using namespace colorlist;
+using paletteLists::names;
+using paletteLists::values;
 
 namespace {
 
-// The text with every character outside printable ASCII as \uXXXX, so invisible ones show in the report.
-QByteArray escaped(const QString& text)
-{
-    QByteArray out;
-    for (QChar c : text) {
-        if (c.unicode() >= 0x20 && c.unicode() < 0x7F && c != u'\\')
-            out += static_cast<char>(c.unicode());
-        else
-            out += "\\u" + QByteArray::number(c.unicode(), 16).rightJustified(4, '0');
-    }
-    return out;
-}
-
 [[noreturn]] void fail(const char* what, const ColorList& read, const ColorList& readBack)
 {
-    std::fprintf(stderr, "fuzz_Palette: %s\nread:\n", what);
-    for (const ColorEntry& entry : read)
-        std::fprintf(stderr, "  [%s|%s]\n", escaped(entry.name).constData(), escaped(entry.value).constData());
-    std::fprintf(stderr, "read back after exporting:\n");
-    for (const ColorEntry& entry : readBack)
-        std::fprintf(stderr, "  [%s|%s]\n", escaped(entry.name).constData(), escaped(entry.value).constData());
-    __builtin_trap();
+    fuzz::fail("fuzz_Palette", what, "exporting", read, readBack);
 }
 
 bool isUpperHex(const QString& value)
@@ -46,22 +31,6 @@ bool isUpperHex(const QString& value)
             return false;
     }
     return true;
-}
-
-QStringList names(const ColorList& entries)
-{
-    QStringList out;
-    for (const ColorEntry& entry : entries)
-        out << entry.name;
-    return out;
-}
-
-QStringList values(const ColorList& entries)
-{
-    QStringList out;
-    for (const ColorEntry& entry : entries)
-        out << entry.value;
-    return out;
 }
 
 } // namespace
