@@ -4,7 +4,6 @@
 #include "colour/SafetySnap.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -69,28 +68,10 @@ Nearest nearestOf(const Lab& lab, std::span<const Lab> candidates)
     return nearest;
 }
 
-constexpr char16_t upperHexDigits[] = u"0123456789ABCDEF";
-
-// Written into the text in place, as hexText writes them, so that the whole text is one allocation.
-void appendHex(QString& text, Components color)
-{
-    text += u'#';
-    for (const int c : {color.red, color.green, color.blue}) {
-        text += QChar(upperHexDigits[c >> 4 & 0xF]);
-        text += QChar(upperHexDigits[c & 0xF]);
-    }
-}
-
-void appendDeltaE(QString& text, double deltaE)
+QString deltaEText(double deltaE)
 {
     const int tenths = deltaETenths(deltaE);
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, tenths / 10).ptr;
-    text += QStringLiteral(" (ΔE ");
-    text += QLatin1String(digits, end);
-    text += u'.';
-    text += QChar(u'0' + tenths % 10);
-    text += u')';
+    return QStringLiteral(" (\u0394E %1.%2)").arg(tenths / 10).arg(tenths % 10);
 }
 
 } // namespace
@@ -119,24 +100,18 @@ QString colorNameText(Components color)
     const NearestSafety safety = nearestSafetyColor(color);
     const QLatin1String name(named.named.name.data(), static_cast<qsizetype>(named.named.name.size()));
 
-    QString text;
-    text.reserve(96);
-    appendHex(text, color);
+    QString text = u'#' + hexText(color);
     text += colorNameSeparator;
     if (named.named.components() == color) {
         text += name;
     } else {
-        text += QLatin1String("near ");
-        text += name;
-        appendDeltaE(text, named.deltaE);
+        text += QLatin1String("near ") + name + deltaEText(named.deltaE);
     }
     text += colorNameSeparator;
     if (safety.color == color) {
         text += QLatin1String("a safety color");
     } else {
-        text += QLatin1String("safety color ");
-        appendHex(text, safety.color);
-        appendDeltaE(text, safety.deltaE);
+        text += QLatin1String("safety color #") + hexText(safety.color) + deltaEText(safety.deltaE);
     }
     return text;
 }

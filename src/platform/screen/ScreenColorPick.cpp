@@ -59,10 +59,7 @@ int component(double fraction)
 
 } // namespace
 
-ScreenColorPick::ScreenColorPick(QWidget* grabber)
-    : QObject(grabber), m_grabber(grabber), m_loupe(new ScreenLoupe(grabber))
-{
-}
+ScreenColorPick::ScreenColorPick(QWidget* grabber) : QObject(grabber), m_grabber(grabber) {}
 
 bool ScreenColorPick::available()
 {
@@ -99,6 +96,9 @@ void ScreenColorPick::startGrab()
     m_grabber->installEventFilter(this);
     m_grabber->grabMouse(Qt::CrossCursor);
     m_grabber->grabKeyboard();
+    // Made at the first pick, not with the window.
+    if (!m_loupe)
+        m_loupe = new ScreenLoupe(m_grabber);
     m_loupe->follow(QCursor::pos());
     m_loupe->show();
 }

@@ -54,7 +54,7 @@ private:
     void endPortal();
 
     QPointer<QWidget> m_grabber;
-    ScreenLoupe* m_loupe;
+    ScreenLoupe* m_loupe = nullptr;
     bool m_grabberTracked = false;
     bool m_picking = false;
     bool m_grabbing = false;
