@@ -1,5 +1,6 @@
 #include "ColorDifference.h"
 
+#include "colour/CssSpaces.h"
 #include "colour/LinearLight.h"
 
 #include <cmath>
@@ -9,10 +10,7 @@ namespace colour {
 
 namespace {
 
-// CSS Color 4's linear sRGB to XYZ (D65) and its Bradford D65 to D50, in the same rational and decimal forms.
-constexpr double toXyz[3][3] = {{506752.0 / 1228815.0, 87881.0 / 245763.0, 12673.0 / 70218.0},
-                                {87098.0 / 409605.0, 175762.0 / 245763.0, 12673.0 / 175545.0},
-                                {7918.0 / 409605.0, 87881.0 / 737289.0, 1001167.0 / 1053270.0}};
+// CSS Color 4's Bradford D65 to D50.
 constexpr double d65ToD50[3][3] = {{1.0479297925449969, 0.022946870601609652, -0.05019226628920524},
                                    {0.02962780877005599, 0.9904344267538799, -0.017073799063418826},
                                    {-0.009243040646204504, 0.015055191490298152, 0.7518742814281371}};
@@ -55,10 +53,7 @@ double pow7(double x)
 
 Lab labFromLinearSrgb(double red, double green, double blue)
 {
-    const double rgb[3] = {red, green, blue};
-    double xyz65[3];
-    for (int i = 0; i < 3; ++i)
-        xyz65[i] = toXyz[i][0] * rgb[0] + toXyz[i][1] * rgb[1] + toXyz[i][2] * rgb[2];
+    const Coordinates xyz65 = xyzD65FromSpace(CssSpace::SrgbLinear, {red, green, blue});
     double f[3];
     for (int i = 0; i < 3; ++i) {
         const double xyz50 = d65ToD50[i][0] * xyz65[0] + d65ToD50[i][1] * xyz65[1] + d65ToD50[i][2] * xyz65[2];

@@ -1,5 +1,7 @@
 #include "CssSpaces.h"
 
+#include "colour/LinearLight.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -71,16 +73,6 @@ template <typename Transfer> Coordinates eachChannel(Coordinates channels, Trans
     for (double& c : channels)
         c = std::copysign(transfer(std::abs(c)), c);
     return channels;
-}
-
-double srgbDecoded(double c)
-{
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double srgbEncoded(double c)
-{
-    return c > 0.0031308 ? 1.055 * std::pow(c, 1.0 / 2.4) - 0.055 : 12.92 * c;
 }
 
 double a98Decoded(double c)
@@ -166,11 +158,11 @@ Coordinates xyzD65FromSpace(CssSpace space, Coordinates coordinates)
 {
     switch (space) {
     case CssSpace::Srgb:
-        return multiply(linearSrgbToXyz, eachChannel(coordinates, srgbDecoded));
+        return multiply(linearSrgbToXyz, eachChannel(coordinates, linearFromEncoded));
     case CssSpace::SrgbLinear:
         return multiply(linearSrgbToXyz, coordinates);
     case CssSpace::DisplayP3:
-        return multiply(linearP3ToXyz, eachChannel(coordinates, srgbDecoded));
+        return multiply(linearP3ToXyz, eachChannel(coordinates, linearFromEncoded));
     case CssSpace::DisplayP3Linear:
         return multiply(linearP3ToXyz, coordinates);
     case CssSpace::A98Rgb:
@@ -193,7 +185,7 @@ Coordinates xyzD65FromSpace(CssSpace space, Coordinates coordinates)
 
 Coordinates srgbFromXyzD65(Coordinates xyz)
 {
-    return eachChannel(multiply(xyzToLinearSrgb, xyz), srgbEncoded);
+    return eachChannel(multiply(xyzToLinearSrgb, xyz), encodedFromLinear);
 }
 
 Coordinates oklabFromXyzD65(Coordinates xyz)

@@ -5,17 +5,24 @@
 
 namespace colour {
 
+double linearFromEncoded(double encoded)
+{
+    return encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
+}
+
+double encodedFromLinear(double linear)
+{
+    return linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1.0 / 2.4) - 0.055;
+}
+
 double linearFromComponent(int component)
 {
-    const double c = component / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    return linearFromEncoded(component / 255.0);
 }
 
 int componentFromLinear(double linear)
 {
-    const double x = std::clamp(linear, 0.0, 1.0);
-    const double encoded = x <= 0.0031308 ? 12.92 * x : 1.055 * std::pow(x, 1.0 / 2.4) - 0.055;
-    return static_cast<int>(std::floor(encoded * 255.0 + 0.5));
+    return static_cast<int>(std::floor(encodedFromLinear(std::clamp(linear, 0.0, 1.0)) * 255.0 + 0.5));
 }
 
 } // namespace colour

@@ -3,6 +3,11 @@
 // The sRGB transfer function between 8-bit components and linear light.
 namespace colour {
 
+// A gamma-encoded channel of 0 and up decoded to linear light, and linear light of 0 and up encoded, by the sRGB
+// curve (1 is 1 either way).
+double linearFromEncoded(double encoded);
+double encodedFromLinear(double linear);
+
 // A component 0-255 decoded to linear light, 0 to 1.
 double linearFromComponent(int component);
 
