@@ -115,7 +115,7 @@ protected:
         if (!m_pagePreview)
             return;
         page::PageColors colors = defaultPageColors();
-        colors.background = 0x000000;
+        colors[page::PageRole::Background] = 0x000000;
         showSamplePage(colors);
     }
 

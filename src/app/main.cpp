@@ -3,6 +3,7 @@
 #include "platform/accessibility/Accessibility.h"
 #include "platform/dialogs/QtDialogs.h"
 #include "platform/drawing/ProgramStyle.h"
+#include "platform/windows/WindowRegistry.h"
 
 #include <QApplication>
 

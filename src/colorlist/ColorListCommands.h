@@ -6,21 +6,25 @@
 #include <optional>
 
 class ColorEditor;
+class Dialogs;
 class QWidget;
 
 namespace colorlist {
 
-// Add Current Color: asks for a name and appends the name and the hex field's text to the colours file as it
-// stands on disk (an empty-list marker included), then reloads. An empty answer changes nothing; a name or hex
-// text the file cannot store is refused with a message, as is a file that cannot be read or written.
-void addCurrentColor(ColorEditor& editor, QWidget* parent);
+class SavedColors;
 
-// Rewrites the editor's colours file by rewriteColorFile and reloads the editor's saved colours from it. Every
-// way it can fail is told under the title: a file that cannot be read is left as it was and nothing is reloaded;
-// a file that changed since the command started from startedFrom is reloaded, not rewritten; a file that cannot
-// be written is left as it was and reloaded; a file longer than a list can be, or a list the edit would make
-// so, is left as it was.
-void rewriteAndReload(ColorEditor& editor, QWidget* parent, const QString& title,
+// Add Current Color: asks for a name and appends the name and the editor's hex field text to the colours file as
+// it stands on disk (an empty-list marker included), then reloads the saved colours. An empty answer changes
+// nothing; a name or hex text the file cannot store is refused with a message, as is a file that cannot be read or
+// written. Every question and message goes through the dialogs, over the parent.
+void addCurrentColor(SavedColors& saved, Dialogs& dialogs, const ColorEditor& editor, QWidget* parent);
+
+// Rewrites the saved colours' file by rewriteColorFile and reloads the saved colours from it. Every way it can
+// fail is told under the title: a file that cannot be read is left as it was and nothing is reloaded; a file that
+// changed since the command started from startedFrom is reloaded, not rewritten; a file that cannot be written is
+// left as it was and reloaded; a file longer than a list can be, or a list the edit would make so, is left as it
+// was.
+void rewriteAndReload(SavedColors& saved, Dialogs& dialogs, QWidget* parent, const QString& title,
                       const std::optional<ColorList>& startedFrom, const RecordsEdit& edit);
 
 } // namespace colorlist

@@ -1,4 +1,4 @@
-# The colours file's core: its format, its lock, where it lives, and the names edit of the Colors menu. QtCore
+# The colours file's core: its format, its lock, where it lives, and the least edit from one list to another. QtCore
 # only, so that the fuzz build links it as it is.
 add_library(huebench_colorlist_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ColorEntry.h
@@ -6,7 +6,7 @@ add_library(huebench_colorlist_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ColorListFile.h ${CMAKE_CURRENT_LIST_DIR}/ColorListFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ColorListFolder.h ${CMAKE_CURRENT_LIST_DIR}/ColorListFolder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ColorListLock.h ${CMAKE_CURRENT_LIST_DIR}/ColorListLock.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/NamesEdit.h ${CMAKE_CURRENT_LIST_DIR}/NamesEdit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ListEdit.h ${CMAKE_CURRENT_LIST_DIR}/ListEdit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PaletteFormats.h ${CMAKE_CURRENT_LIST_DIR}/PaletteFormats.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PaletteCss.h ${CMAKE_CURRENT_LIST_DIR}/PaletteCss.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PaletteWriters.h ${CMAKE_CURRENT_LIST_DIR}/PaletteWriters.cpp

@@ -5,14 +5,13 @@
 #include "colorlist/ListPreview.h"
 #include "colorlist/PaletteCommands.h"
 #include "colorlist/SaveMessages.h"
+#include "colorlist/SavedColors.h"
 #include "platform/drawing/ProgramIcon.h"
 #include "platform/widgets/KeyboardMenu.h"
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/Twips.h"
-#include "platform/windows/ColorEditor.h"
 #include "platform/windows/HideOnDeactivate.h"
-#include "platform/windows/ProgramContext.h"
 #include "platform/windows/ShowWindow.h"
 #include "platform/windows/WindowKeys.h"
 #include "platform/windows/WindowRegistry.h"
@@ -34,15 +33,15 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, Q
 
 } // namespace
 
-ListForm::ListForm(ColorEditor& editor, QWidget* parent)
-    : QWidget(parent, programWindowFlags), m_editor(editor), m_dialog(editor.context().dialogs, this)
+ListForm::ListForm(colorlist::SavedColors& saved, Dialogs& dialogs, WindowRegistry& registry, QWidget* parent)
+    : QWidget(parent, programWindowFlags), m_saved(saved), m_dialogs(dialogs), m_dialog(dialogs, this)
 {
     setObjectName(QStringLiteral("ListForm"));
     setWindowTitle(QStringLiteral("Modify Color List"));
     setWindowIcon(programIcon());
     setFixedSize(twips(3675), twips(2760));
 
-    m_visibleList = placeControl(new ListBox(this), "VisibleColorList", twipsRect(180, 180, 1995, 2400));
+    m_visibleList = placeControl(new ListBox(&m_saved, this), "VisibleColorList", twipsRect(180, 180, 1995, 2400));
     m_visibleList->setAccessibleName(QStringLiteral("Saved colors"));
     m_itemColor = placeControl(new PictureBox(this), "ItemColor", twipsRect(2400, 180, 1095, 480));
     m_itemColor->setAccessibleName(QStringLiteral("Color preview"));
@@ -66,31 +65,29 @@ ListForm::ListForm(ColorEditor& editor, QWidget* parent)
     m_export = new QAction(QStringLiteral("E&xport List..."), this);
     m_export->setObjectName(QStringLiteral("ExportList"));
     connect(m_import, &QAction::triggered, this, &ListForm::importColors);
-    connect(m_export, &QAction::triggered, this,
-            [this] { colorlist::exportList(m_editor, m_dialog, this, m_entries); });
+    connect(m_export, &QAction::triggered, this, [this] { colorlist::exportList(m_saved, m_dialogs, this); });
     m_visibleList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_visibleList, &QWidget::customContextMenuRequested, this, &ListForm::showListMenu);
     m_visibleList->installEventFilter(this);
     // No button takes Enter or Esc; Ctrl+W hides the window as its Close button does.
     onWindowKeys(this, {closeWindowKey}, [this] { hide(); });
 
-    new HideOnDeactivate(this, m_editor.context().registry);
-    connect(&m_editor.context().registry, &WindowRegistry::activated, this, [this](QWidget*, QWidget* now) {
+    // A reload of the list selects nothing; the window's own steps select.
+    connect(&m_saved, &colorlist::SavedColors::loading, this, [this] {
+        m_visibleList->setCurrentRow(-1);
+        m_current = -1;
+    });
+
+    new HideOnDeactivate(this, registry);
+    connect(&registry, &WindowRegistry::activated, this, [this](QWidget*, QWidget* now) {
         if (now == this)
             activation();
     });
 }
 
-void ListForm::setEntries(const colorlist::ColorList& entries)
+const colorlist::ColorList& ListForm::entries() const
 {
-    m_entries = entries;
-    m_current = -1;
-    QStringList names;
-    names.reserve(entries.size());
-    for (const colorlist::ColorEntry& entry : entries)
-        names << entry.name;
-    // Filling the list selects nothing; the window's own steps select.
-    m_visibleList->setItems(names);
+    return m_saved.entries();
 }
 
 void ListForm::showWindow()
@@ -119,7 +116,7 @@ void ListForm::activation()
 {
     if (m_visibleList->count() > 0)
         setVisibleRow(0);
-    setEditingEnabled(!m_entries.isEmpty());
+    setEditingEnabled(!entries().isEmpty());
 }
 
 void ListForm::selection()
@@ -132,7 +129,7 @@ void ListForm::selection()
 
 void ListForm::preview()
 {
-    const QString value = m_current >= 0 && m_current < m_entries.size() ? m_entries.at(m_current).value : QString();
+    const QString value = m_current >= 0 && m_current < entries().size() ? entries().at(m_current).value : QString();
     if (const auto color = colorlist::previewColor(value))
         m_itemColor->setBackColor(*color);
 }
@@ -178,14 +175,13 @@ void ListForm::rename()
     const qsizetype row = m_current;
     if (row < 0)
         return;
-    const QString answer = m_editor.context().dialogs.askText({this, QStringLiteral("Rename Color"),
-                                                               QStringLiteral("Enter a new name for this color. "),
-                                                               m_entries.at(row).name});
+    const QString answer =
+        m_dialogs.askText({this, tr("Rename Color"), tr("Enter a new name for this color. "), entries().at(row).name});
     if (answer.isEmpty())
         return;
     const QString name = colorlist::storedName(answer);
     if (!colorlist::isStorable(name)) {
-        m_editor.context().dialogs.showError({this, windowTitle(), colorlist::unstorableNameMessage()});
+        m_dialogs.showError({this, windowTitle(), colorlist::unstorableNameMessage()});
         return;
     }
     rewrite([row, &name](colorlist::ColorList& entries) { entries[row].name = name; });
@@ -197,11 +193,11 @@ void ListForm::deleteEntry()
     const qsizetype row = m_current;
     if (row < 0)
         return;
-    const QString question = QStringLiteral("Remove the color named \"%1\" from list?").arg(m_entries.at(row).name);
-    if (!m_editor.context().dialogs.askYesNo({this, QStringLiteral("Delete Color"), question}))
+    const QString question = tr("Remove the color named \"%1\" from list?").arg(entries().at(row).name);
+    if (!m_dialogs.askYesNo({this, tr("Delete Color"), question}))
         return;
     rewrite([row](colorlist::ColorList& entries) { entries.removeAt(row); });
-    if (!m_entries.isEmpty()) {
+    if (!entries().isEmpty()) {
         setCurrent(0);
     } else {
         setCurrent(-1);
@@ -212,7 +208,7 @@ void ListForm::deleteEntry()
 
 void ListForm::rewrite(const std::function<void(colorlist::ColorList& entries)>& change)
 {
-    colorlist::rewriteAndReload(m_editor, this, windowTitle(), m_entries,
+    colorlist::rewriteAndReload(m_saved, m_dialogs, this, windowTitle(), entries(),
                                 [&change](const colorlist::ColorList& records) {
                                     colorlist::ColorList entries = colorlist::loadedEntries(records);
                                     change(entries);
@@ -230,7 +226,7 @@ void ListForm::showListMenu(QPoint position)
 
 void ListForm::importColors()
 {
-    colorlist::importColors(m_editor, m_dialog, this, m_entries);
+    colorlist::importColors(m_saved, m_dialogs, this);
     // The reload leaves no row selected; the window takes up its list again as when it becomes active.
     activation();
 }

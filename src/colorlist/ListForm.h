@@ -7,14 +7,20 @@
 
 #include <functional>
 
-class ColorEditor;
+class Dialogs;
 class PictureBox;
 class ListBox;
 class QAction;
 class QPushButton;
+class WindowRegistry;
 
-// The Modify Color List window. It holds the saved colours the editor loaded and shows their names; Change, Rename
-// and Delete act on the current entry, rewrite the colours file and reload from it. The current entry is set by
+namespace colorlist {
+class SavedColors;
+}
+
+// The Modify Color List window, a view of the saved colours showing their names; Change, Rename and Delete act on
+// the current entry, rewrite the colours file and reload the saved colours from it. Every reload leaves no entry
+// current. The current entry is set by
 // selecting a row, and after a Delete it can be the first entry while no row is highlighted. The list's context
 // menu (also the Menu key and Shift+F10) imports colours from a palette file and exports the list to one.
 // It hides when closed (Close, Ctrl+W or its title bar), and when another of the program's windows becomes active
@@ -23,11 +29,9 @@ class ListForm : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ListForm(ColorEditor& editor, QWidget* parent = nullptr);
+    // Questions and messages go through the dialogs; the window registers itself in the registry.
+    ListForm(colorlist::SavedColors& saved, Dialogs& dialogs, WindowRegistry& registry, QWidget* parent = nullptr);
 
-    // Takes the entries, in order, with no current entry.
-    void setEntries(const colorlist::ColorList& entries);
-    const colorlist::ColorList& entries() const { return m_entries; }
     // The position of the current entry, -1 for none.
     qsizetype currentEntry() const { return m_current; }
 
@@ -54,9 +58,11 @@ private:
     // window shows, and reloads; every failure is told to the user.
     void rewrite(const std::function<void(colorlist::ColorList& entries)>& change);
 
-    ColorEditor& m_editor;
+    const colorlist::ColorList& entries() const;
+
+    colorlist::SavedColors& m_saved;
+    Dialogs& m_dialogs;
     CommonDialog m_dialog;
-    colorlist::ColorList m_entries;
     qsizetype m_current = -1;
     ListBox* m_visibleList;
     PictureBox* m_itemColor;

@@ -4,10 +4,9 @@
 #include "colorlist/ColorListFile.h"
 #include "colorlist/PaletteFormats.h"
 #include "colorlist/PaletteWriters.h"
+#include "colorlist/SavedColors.h"
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/files/WholeFile.h"
-#include "platform/windows/ColorEditor.h"
-#include "platform/windows/ProgramContext.h"
 
 #include <QFileInfo>
 
@@ -41,8 +40,10 @@ QString leftOutMessage(const QString& file, const PaletteExport& palette)
 
 } // namespace
 
-void importColors(ColorEditor& editor, CommonDialog& dialog, QWidget* parent, const ColorList& shown)
+void importColors(SavedColors& saved, Dialogs& dialogs, QWidget* parent)
 {
+    CommonDialog dialog(dialogs, parent);
+    const ColorList& shown = saved.entries();
     const QString title = QStringLiteral("Import Colors");
     const auto path = dialog.showOpen(
         title, QStringLiteral("All Palettes (*.gpl; *.css; *.txt)|*.gpl; *.css; *.txt|") + formatFilters(),
@@ -50,7 +51,7 @@ void importColors(ColorEditor& editor, CommonDialog& dialog, QWidget* parent, co
     if (!path)
         return;
     const QString file = QFileInfo(*path).fileName();
-    const auto tell = [&](const QString& text) { editor.context().dialogs.showError({parent, title, text}); };
+    const auto tell = [&](const QString& text) { dialogs.showError({parent, title, text}); };
 
     const std::optional<PaletteFormat> format = paletteFormatOf(file);
     if (!format) {
@@ -76,12 +77,14 @@ void importColors(ColorEditor& editor, CommonDialog& dialog, QWidget* parent, co
         return;
     }
     // Markers stay where they stand, as Add Current Color leaves them.
-    rewriteAndReload(editor, parent, title, shown,
+    rewriteAndReload(saved, dialogs, parent, title, shown,
                      [&imported](const ColorList& records) { return records + imported; });
 }
 
-void exportList(ColorEditor& editor, CommonDialog& dialog, QWidget* parent, const ColorList& entries)
+void exportList(const SavedColors& saved, Dialogs& dialogs, QWidget* parent)
 {
+    CommonDialog dialog(dialogs, parent);
+    const ColorList& entries = saved.entries();
     const QString title = QStringLiteral("Export List");
     const auto chosen = dialog.showSaveWithFilter(title, formatFilters(),
                                                   FileDialogFlag::LongNames | FileDialogFlag::NoReadOnlyBox |
@@ -91,7 +94,7 @@ void exportList(ColorEditor& editor, CommonDialog& dialog, QWidget* parent, cons
     const PaletteFormat format = filterFormats[std::clamp(chosen->filter, 0, int(std::size(filterFormats)) - 1)];
     const PaletteExport palette = writePalette(format, entries);
     const QString file = QFileInfo(chosen->path).fileName();
-    const auto tell = [&](const QString& text) { editor.context().dialogs.showError({parent, title, text}); };
+    const auto tell = [&](const QString& text) { dialogs.showError({parent, title, text}); };
     if (const auto failure = writeWholeFile(chosen->path, palette.bytes))
         tell(QStringLiteral("Could not export the color list to %1: %2.").arg(file, *failure));
     else if (palette.leftOut > 0)

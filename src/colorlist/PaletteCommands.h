@@ -4,25 +4,26 @@
 
 #include <QtGlobal>
 
-class ColorEditor;
-class CommonDialog;
+class Dialogs;
 class QWidget;
 
 // The colour list's way in from other tools and out to them: palette files, read and written by PaletteFormats.
-// Every message goes under the command's title through the editor's dialogs.
+// Every question and message goes under the command's title through the dialogs, over the parent window.
 namespace colorlist {
+
+class SavedColors;
 
 // The largest palette file that is read: far more than any palette holds, small enough to read whole at once.
 inline constexpr qint64 paletteMaxBytes = qint64(16) << 20;
 
 // Import Colors: asks for a .gpl, .css or .txt file (its extension tells which) and appends every colour it holds
 // to the colours file in one rewrite, as Add Current Color stores a colour, then reloads once. The import starts
-// from the entries shown: when the file holds others now, it is reloaded, not rewritten. A palette that cannot
-// be read, holds no colour or holds more than the list has room for changes nothing and says so.
-void importColors(ColorEditor& editor, CommonDialog& dialog, QWidget* parent, const ColorList& shown);
+// from the saved colours as loaded: when the file holds others now, it is reloaded, not rewritten. A palette that
+// cannot be read, holds no colour or holds more than the list has room for changes nothing and says so.
+void importColors(SavedColors& saved, Dialogs& dialogs, QWidget* parent);
 
 // Export List: asks for a file and one of the three formats and writes the entries there whole, by the one safe
 // writer. Entries whose value is not six hex digits are left out, and the message after the save says how many.
-void exportList(ColorEditor& editor, CommonDialog& dialog, QWidget* parent, const ColorList& entries);
+void exportList(const SavedColors& saved, Dialogs& dialogs, QWidget* parent);
 
 } // namespace colorlist

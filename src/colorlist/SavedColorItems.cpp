@@ -1,7 +1,8 @@
 #include "SavedColorItems.h"
 
-#include "colorlist/NamesEdit.h"
+#include "colorlist/ColorListFile.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -25,8 +26,8 @@ QString itemName(qsizetype position)
 
 } // namespace
 
-SavedColorItems::SavedColorItems(QMenu* menu)
-    : QObject(menu), m_menu(menu), m_placeholder(menu->addAction(QStringLiteral("(Empty)")))
+SavedColorItems::SavedColorItems(QMenu* menu, QAbstractItemModel* model)
+    : QObject(menu), m_menu(menu), m_model(model), m_placeholder(menu->addAction(QString(emptyListMarkerName)))
 {
     m_placeholder->setObjectName(itemName(-1));
     m_placeholder->setEnabled(false);
@@ -37,12 +38,20 @@ SavedColorItems::SavedColorItems(QMenu* menu)
             emit chosen(position);
     });
     connect(&m_slices, &QTimer::timeout, this, &SavedColorItems::makeSlice);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { rowsInserted(first, last); });
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int first, int last) { rowsRemoved(first, last); });
+    connect(m_model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& top, const QModelIndex& bottom) { recaption(top.row(), bottom.row()); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, &SavedColorItems::reset);
     // Slices wait for the first painting of the window the menu belongs to, so that the program shows its
     // window first.
     if (QWidget* owner = m_menu->parentWidget())
         owner->window()->installEventFilter(this);
     else
         m_windowPainted = true;
+    reset();
 }
 
 bool SavedColorItems::eventFilter(QObject* watched, QEvent* event)
@@ -50,65 +59,81 @@ bool SavedColorItems::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Paint) {
         watched->removeEventFilter(this);
         m_windowPainted = true;
-        if (m_items.size() < m_entries.size())
+        if (m_items.size() < m_model->rowCount())
             m_slices.start();
     }
     return false;
 }
 
-void SavedColorItems::showEntries(const ColorList& entries)
+QAction* SavedColorItems::newItem(int row)
 {
-    const ItemsChange change = itemsChange(namesEdit(m_entries, entries), m_items.size());
-    m_entries = entries;
-    for (qsizetype i = change.first; i < change.first + change.recaptioned; ++i)
-        m_items[i]->setText(m_entries.at(i).name);
-    const qsizetype shifted = change.first + change.recaptioned;
-    removeItems(shifted, change.removed);
-    insertItems(shifted, change.inserted);
-    if (change.removed != change.inserted)
-        renumberFrom(shifted);
-    m_placeholder->setVisible(m_entries.isEmpty());
-    // An open menu shows the whole list; otherwise the rest of a long list is made in slices while the program
-    // waits for the user.
-    if (m_menu->isVisible())
-        makeRest();
-    else if (!makeItems(atOnceMilliseconds) && m_windowPainted)
-        m_slices.start();
-}
-
-QAction* SavedColorItems::newItem(qsizetype position)
-{
-    auto* item = new QAction(m_entries.at(position).name, m_menu);
-    item->setObjectName(itemName(position));
+    auto* item = new QAction(m_model->index(row, 0).data().toString(), m_menu);
+    item->setObjectName(itemName(row));
     return item;
 }
 
-void SavedColorItems::insertItems(qsizetype position, qsizetype count)
+// Rows that come before items already made get theirs at once; rows past them are made with the rest.
+void SavedColorItems::rowsInserted(int first, int last)
 {
-    if (count == 0)
-        return;
-    QAction* before = m_items[position];
-    QList<QAction*> added;
-    for (qsizetype i = 0; i < count; ++i)
-        added << newItem(position + i);
-    m_menu->insertActions(before, added);
-    m_items.insert(position, count, nullptr);
-    std::copy(added.cbegin(), added.cend(), m_items.begin() + position);
+    if (first < m_items.size()) {
+        QAction* before = m_items[first];
+        QList<QAction*> added;
+        for (int row = first; row <= last; ++row)
+            added << newItem(row);
+        m_menu->insertActions(before, added);
+        m_items.insert(first, added.size(), nullptr);
+        std::copy(added.cbegin(), added.cend(), m_items.begin() + first);
+        renumberFrom(last + 1);
+    }
+    showPlaceholder();
+    makeSoon();
 }
 
-void SavedColorItems::removeItems(qsizetype position, qsizetype count)
+void SavedColorItems::rowsRemoved(int first, int last)
 {
-    if (count == 0)
-        return;
-    for (qsizetype i = position; i < position + count; ++i)
-        delete m_items[i];
-    m_items.remove(position, count);
+    if (first < m_items.size()) {
+        const qsizetype end = std::min<qsizetype>(last + 1, m_items.size());
+        for (qsizetype i = first; i < end; ++i)
+            delete m_items[i];
+        m_items.remove(first, end - first);
+        renumberFrom(first);
+    }
+    showPlaceholder();
+}
+
+void SavedColorItems::recaption(int first, int last)
+{
+    for (qsizetype i = first; i <= last && i < m_items.size(); ++i)
+        m_items[i]->setText(m_model->index(int(i), 0).data().toString());
+}
+
+void SavedColorItems::reset()
+{
+    qDeleteAll(m_items);
+    m_items.clear();
+    showPlaceholder();
+    makeSoon();
 }
 
 void SavedColorItems::renumberFrom(qsizetype position)
 {
     for (qsizetype i = position; i < m_items.size(); ++i)
         m_items[i]->setObjectName(itemName(i));
+}
+
+void SavedColorItems::showPlaceholder()
+{
+    m_placeholder->setVisible(m_model->rowCount() == 0);
+}
+
+// An open menu shows the whole list; otherwise the rest of a long list is made in slices while the program waits
+// for the user.
+void SavedColorItems::makeSoon()
+{
+    if (m_menu->isVisible())
+        makeRest();
+    else if (!makeItems(atOnceMilliseconds) && m_windowPainted)
+        m_slices.start();
 }
 
 // A menu takes time to add an item that grows with the items it holds already, so the items of a long list
@@ -118,13 +143,14 @@ bool SavedColorItems::makeItems(qint64 milliseconds)
 {
     QElapsedTimer spent;
     spent.start();
-    m_items.reserve(m_entries.size());
-    while (m_items.size() < m_entries.size() && (milliseconds < 0 || !spent.hasExpired(milliseconds))) {
-        QAction* item = newItem(m_items.size());
+    const int rows = m_model->rowCount();
+    m_items.reserve(rows);
+    while (m_items.size() < rows && (milliseconds < 0 || !spent.hasExpired(milliseconds))) {
+        QAction* item = newItem(int(m_items.size()));
         m_menu->addAction(item);
         m_items << item;
     }
-    return m_items.size() == m_entries.size();
+    return m_items.size() == rows;
 }
 
 void SavedColorItems::makeSlice()

@@ -3,7 +3,7 @@
 #include "colorlist/ColorList.h"
 #include "colour/ColorRules.h"
 
-#include <QObject>
+#include <QAbstractListModel>
 #include <QString>
 #include <QStringView>
 
@@ -15,15 +15,25 @@ namespace colorlist {
 // read by the hex-pair parse ("FF" gives blue 255, "" black).
 colour::Components savedColorComponents(QStringView value);
 
-// The saved colours as last loaded from the colours file in the data folder: the list behind the Colors menu
-// and the Modify Color List window. The file is the authority; every load reads it whole again.
-class SavedColors : public QObject
+// The saved colours as last loaded from the colours file in the data folder, one row an entry in file order: the
+// model behind the Colors menu's items and the Modify Color List window. The file is the authority; every load
+// reads it whole again and changes the rows as little as brings them in line with it. A row's display text is
+// the entry's name.
+class SavedColors : public QAbstractListModel
 {
     Q_OBJECT
 public:
+    enum Roles {
+        NameRole = Qt::UserRole + 1, // the entry's name
+        ValueRole,                   // the entry's value, as the file holds it
+        ColorRole                    // the QColor the entry sets as the current colour
+    };
+
     SavedColors(QString folder, QObject* parent);
 
-    // Reads the colours file again (an unreadable file gives the empty list) and says changed().
+    // The folder that holds the colours file.
+    const QString& folder() const { return m_folder; }
+    // Reads the colours file again (an unreadable file gives the empty list) and says loaded().
     void load();
     // The entries in file order, markers left out.
     const ColorList& entries() const { return m_entries; }
@@ -32,8 +42,15 @@ public:
     // The components the saved colour at the position sets; nothing past the end of the list.
     std::optional<colour::Components> colorAt(qsizetype position) const;
 
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
 signals:
-    void changed();
+    // A load begins: the rows may change from now until loaded().
+    void loading();
+    // A load has ended, whether or not any row changed.
+    void loaded();
 
 private:
     QString m_folder;

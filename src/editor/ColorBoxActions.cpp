@@ -1,11 +1,11 @@
 #include "ColorBoxActions.h"
 
 #include "colour/CssForms.h"
+#include "editor/ColorEditor.h"
 #include "editor/ColorMime.h"
 #include "platform/screen/ScreenColorPick.h"
 #include "platform/widgets/KeyboardMenu.h"
 #include "platform/widgets/PictureBox.h"
-#include "platform/windows/ColorEditor.h"
 #include "platform/windows/StatusHints.h"
 
 #include <QAction>
@@ -18,10 +18,10 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
-ColorBoxActions::ColorBoxActions(PictureBox* box, ColorEditor& editor)
+ColorBoxActions::ColorBoxActions(PictureBox* box, ColorEditor& editor, QAction* pagePreview)
     : QObject(box), m_box(box), m_editor(editor), m_screenPick(new ScreenColorPick(box)),
-      m_copy(new QAction(QStringLiteral("&Copy"), this)), m_paste(new QAction(QStringLiteral("&Paste"), this)),
-      m_pick(new QAction(QStringLiteral("Pick from &Screen"), this))
+      m_copy(new QAction(tr("&Copy"), this)), m_paste(new QAction(tr("&Paste"), this)),
+      m_pick(new QAction(tr("Pick from &Screen"), this)), m_pagePreview(pagePreview)
 {
     m_copy->setObjectName(QStringLiteral("ColorBoxCopy"));
     m_paste->setObjectName(QStringLiteral("ColorBoxPaste"));
@@ -79,9 +79,7 @@ void ColorBoxActions::showMenu(QPoint position)
     menu->addMenu(copyAsMenu(menu));
     menu->addActions({m_paste, m_pick});
     menu->addSeparator();
-    QAction* preview = menu->addAction(QStringLiteral("Page &Preview"));
-    preview->setObjectName(QStringLiteral("ColorBoxPagePreview"));
-    connect(preview, &QAction::triggered, this, [this] { m_editor.showPagePreview(); });
+    menu->addAction(m_pagePreview);
     menu->popup(m_box->mapToGlobal(position));
 }
 

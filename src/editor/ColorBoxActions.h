@@ -14,12 +14,12 @@ class ScreenColorPick;
 // Copy As as the text of one of the forms a page can use, Paste brings in a CSS colour from it, Pick from Screen
 // brings in a pixel of the screen, and dragging the box carries the colour away. Copy and Paste answer Ctrl+C and
 // Ctrl+V while the box has the focus; all of them are in its context menu, which Shift+F10 opens as the Menu key
-// does. A colour comes in exactly, by the editor's shared sequence.
+// does, with the Page Preview action below them. A colour comes in exactly, by the editor's shared sequence.
 class ColorBoxActions : public QObject
 {
     Q_OBJECT
 public:
-    ColorBoxActions(PictureBox* box, ColorEditor& editor);
+    ColorBoxActions(PictureBox* box, ColorEditor& editor, QAction* pagePreview);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,6 +39,7 @@ private:
     QAction* m_copy;
     QAction* m_paste;
     QAction* m_pick;
+    QAction* m_pagePreview;
     QPoint m_pressedAt;
     bool m_leftDown = false;
 };

@@ -2,10 +2,12 @@
 
 #include "colour/ColorNames.h"
 #include "colour/SafetySnap.h"
+#include "editor/ColorBoxActions.h"
 #include "editor/HexFieldPaste.h"
 #include "platform/widgets/FormLabel.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/Slider.h"
+#include "platform/windows/StatusHints.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -25,43 +27,73 @@ constexpr std::array<Followers, 3> fieldCompanions{{{2, 1}, {2, 0}, {1, 0}}};
 
 } // namespace
 
-ColorMixer::ColorMixer(QWidget* client) : QObject(client)
+ColorMixer::ColorMixer(QWidget* client, StatusHints& hints) : QObject(client)
 {
-
-    placeLabel(client, 0, QStringLiteral("Red:"), twipsRect(240, 720, 375, 255));
-    placeLabel(client, 1, QStringLiteral("Green:"), twipsRect(120, 1320, 495, 255));
-    placeLabel(client, 2, QStringLiteral("Blue:"), twipsRect(240, 1920, 375, 255));
-    placeLabel(client, 3, QStringLiteral("Hex:"), twipsRect(240, 2520, 375, 255));
-
-    static constexpr std::array valueNames{"RedValue", "GreenValue", "BlueValue"};
-    static constexpr std::array slideNames{"RedSlide", "GreenSlide", "BlueSlide"};
-    static constexpr std::array channelNames{"Red", "Green", "Blue"};
+    // Each channel's row: the caption, the decimal field and the slider, with what a screen reader calls them and
+    // their focus hints.
+    struct ChannelTexts
+    {
+        const char* valueName;
+        const char* slideName;
+        const char* caption;
+        const char* valueAccessible;
+        const char* slideAccessible;
+        const char* valueHint;
+        const char* slideHint;
+        int captionLeft;
+        int captionWidth;
+    };
+    static constexpr std::array<ChannelTexts, 3> channels{{
+        {"RedValue", "RedSlide", QT_TR_NOOP("Red:"), QT_TR_NOOP("Red value"), QT_TR_NOOP("Red slider"),
+         QT_TR_NOOP("Enter a value for Red and press [Enter]."),
+         QT_TR_NOOP("Adjust the slider to change the value of Red."), 240, 375},
+        {"GreenValue", "GreenSlide", QT_TR_NOOP("Green:"), QT_TR_NOOP("Green value"), QT_TR_NOOP("Green slider"),
+         QT_TR_NOOP("Enter a value for Green and press [Enter]."),
+         QT_TR_NOOP("Adjust the slider to change the value of Green."), 120, 495},
+        {"BlueValue", "BlueSlide", QT_TR_NOOP("Blue:"), QT_TR_NOOP("Blue value"), QT_TR_NOOP("Blue slider"),
+         QT_TR_NOOP("Enter a value for Blue and press [Enter]."),
+         QT_TR_NOOP("Adjust the slider to change the value of Blue."), 240, 375},
+    }};
     for (int i = 0; i < 3; ++i) {
-        m_value[i] = placeControl(new QLineEdit(client), valueNames[i], twipsRect(720, 705 + 600 * i, 615, 285));
+        const ChannelTexts& texts = channels[std::size_t(i)];
+        placeLabel(client, i, tr(texts.caption), twipsRect(texts.captionLeft, 720 + 600 * i, texts.captionWidth, 255));
+        m_value[i] = placeControl(new QLineEdit(client), texts.valueName, twipsRect(720, 705 + 600 * i, 615, 285));
         m_value[i]->setMaxLength(3);
-        m_value[i]->setAccessibleName(QStringLiteral("%1 value").arg(QLatin1String(channelNames[i])));
-        m_slide[i] = placeControl(new Slider(client), slideNames[i], twipsRect(1560, 675 + 600 * i, 3015, 495));
+        m_value[i]->setAccessibleName(tr(texts.valueAccessible));
+        m_slide[i] = placeControl(new Slider(client), texts.slideName, twipsRect(1560, 675 + 600 * i, 3015, 495));
         m_slide[i]->setSingleStep(colour::freeSteps.smallChange);
         m_slide[i]->setPageStep(colour::freeSteps.largeChange);
         m_slide[i]->setTickInterval(colour::freeSteps.tickFrequency);
-        m_slide[i]->setAccessibleName(QStringLiteral("%1 slider").arg(QLatin1String(channelNames[i])));
+        m_slide[i]->setAccessibleName(tr(texts.slideAccessible));
+        hints.add(m_value[i], tr(texts.valueHint));
+        hints.add(m_slide[i], tr(texts.slideHint));
     }
+    placeLabel(client, 3, tr("Hex:"), twipsRect(240, 2520, 375, 255));
     m_hexValue = placeControl(new QLineEdit(client), "HexValue", twipsRect(720, 2505, 855, 285));
     m_hexValue->setMaxLength(6);
-    m_hexValue->setAccessibleName(QStringLiteral("Hex value"));
+    m_hexValue->setAccessibleName(tr("Hex value"));
+    hints.add(m_hexValue, tr("Enter a Hex value and press [Enter]."));
     new HexFieldPaste(m_hexValue);
 
     m_colorBox = placeControl(new PictureBox(client), "ColorBox", twipsRect(3000, 2520, 1575, 975));
-    m_colorBox->setAccessibleName(QStringLiteral("Current color"));
+    m_colorBox->setAccessibleName(tr("Current color"));
     m_colorBox->setAccessibleRole(QAccessible::ColorChooser);
-    m_independent = placeControl(new QCheckBox(QStringLiteral("Independent sliders"), client), "Independent",
-                                 twipsRect(240, 3000, 1705, 255));
+    m_independent =
+        placeControl(new QCheckBox(tr("Independent sliders"), client), "Independent", twipsRect(240, 3000, 1705, 255));
     m_independent->setChecked(true);
-    m_safety = placeControl(new QCheckBox(QStringLiteral("Only allow safety palette colors"), client), "Safety",
+    hints.add(m_independent, tr("Color sliders move independently of each other when checked."));
+    m_safety = placeControl(new QCheckBox(tr("Only allow safety palette colors"), client), "Safety",
                             twipsRect(240, 3240, 2535, 255));
+    hints.add(m_safety, tr("Only allows you to select colors from the safety palette when checked."));
     // The captions fill their boxes; a narrower gap after the tick box keeps them whole.
     for (QCheckBox* box : {m_independent, m_safety})
         box->setStyleSheet(QStringLiteral("QCheckBox { spacing: 3px; }"));
+
+    // Row by row down the mixer, then the check boxes.
+    const std::array<QWidget*, 10> order{m_value[Red],  m_slide[Red], m_value[Green], m_slide[Green], m_value[Blue],
+                                         m_slide[Blue], m_hexValue,   m_colorBox,     m_independent,  m_safety};
+    for (std::size_t i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
 
     for (int i = 0; i < 3; ++i) {
         const auto channel = static_cast<Channel>(i);
@@ -74,10 +106,30 @@ ColorMixer::ColorMixer(QWidget* client) : QObject(client)
     updateColor();
 }
 
-QList<QWidget*> ColorMixer::tabOrder() const
+ColorBoxActions* ColorMixer::addColorBoxActions(ColorEditor& editor, QAction* pagePreview)
 {
-    return {m_value[Red],  m_slide[Red], m_value[Green], m_slide[Green], m_value[Blue],
-            m_slide[Blue], m_hexValue,   m_colorBox,     m_independent,  m_safety};
+    return new ColorBoxActions(m_colorBox, editor, pagePreview);
+}
+
+void ColorMixer::addColorTargets(const std::function<void(QWidget*, std::function<void(colour::Components)>)>& add,
+                                 const std::function<void(colour::Components)>& take) const
+{
+    add(m_colorBox, take);
+}
+
+QWidget* ColorMixer::firstInTabChain() const
+{
+    return m_value[Red];
+}
+
+QWidget* ColorMixer::lastInTabChain() const
+{
+    return m_safety;
+}
+
+void ColorMixer::focusColorBox()
+{
+    m_colorBox->setFocus();
 }
 
 void ColorMixer::updateColor()

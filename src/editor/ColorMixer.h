@@ -5,27 +5,44 @@
 #include <QObject>
 
 #include <array>
+#include <functional>
 
+class ColorBoxActions;
+class ColorEditor;
 class PictureBox;
+class QAction;
 class QCheckBox;
 class QLineEdit;
 class QWidget;
 class Slider;
+class StatusHints;
 
 // The colour editor's mixer: the Red, Green and Blue sliders with their decimal fields, the hex field, the colour
 // box and the two check boxes. The current colour is the values of the three sliders; the colour box, the hex
 // field and the decimal fields show it after each updateColor(). Unchecking "Independent sliders" makes the
 // sliders move together; checking "Only allow safety palette colors" snaps every slider to the safety palette.
 // Its controls stand in the window's client area itself, as the window's own controls, so that their places
-// and what a screen reader finds around them are the window's.
+// and what a screen reader finds around them are the window's; they are the mixer's alone, found by their names.
 class ColorMixer : public QObject
 {
     Q_OBJECT
 public:
     enum Channel { Red, Green, Blue };
 
-    // Puts the controls in the client area, which owns the mixer.
-    explicit ColorMixer(QWidget* client);
+    // Puts the controls in the client area, which owns the mixer, and their focus hints in the hints.
+    ColorMixer(QWidget* client, StatusHints& hints);
+
+    // Gives the colour box its commands (copy, paste, pick from the screen, drag, its menu with the Page Preview
+    // action), which bring colours in through the editor.
+    ColorBoxActions* addColorBoxActions(ColorEditor& editor, QAction* pagePreview);
+    // Hands the colour box, as a place a colour can be dropped on, to add, with what a colour dropped there does.
+    void addColorTargets(const std::function<void(QWidget*, std::function<void(colour::Components)>)>& add,
+                         const std::function<void(colour::Components)>& take) const;
+    // The controls Tab visits first and last: the red field and "Only allow safety palette colors".
+    QWidget* firstInTabChain() const;
+    QWidget* lastInTabChain() const;
+    // Gives the colour box the keyboard focus.
+    void focusColorBox();
 
     // Repaints the colour box and rewrites the hex field and the three decimal fields from the sliders.
     void updateColor();
@@ -47,15 +64,6 @@ public:
     QStringList decimalTexts() const;
     // True while a handler moves the other two sliders to follow one slider.
     bool isLinkingSliders() const { return m_linkingSliders; }
-
-    PictureBox* colorBox() const { return m_colorBox; }
-    Slider* slider(Channel channel) const { return m_slide[channel]; }
-    QLineEdit* valueField(Channel channel) const { return m_value[channel]; }
-    QLineEdit* hexField() const { return m_hexValue; }
-    QCheckBox* independentBox() const { return m_independent; }
-    QCheckBox* safetyBox() const { return m_safety; }
-    // The controls in the order Tab visits them: row by row, then the check boxes.
-    QList<QWidget*> tabOrder() const;
 
 private:
     void sliderChange(Channel channel);

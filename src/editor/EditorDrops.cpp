@@ -1,7 +1,7 @@
 #include "EditorDrops.h"
 
+#include "editor/ColorEditor.h"
 #include "editor/ColorMime.h"
-#include "platform/windows/ColorEditor.h"
 
 #include <QDir>
 #include <QDropEvent>

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "editor/ColorEditor.h"
+#include "editor/ProgramContext.h"
 #include "help/HelpCommands.h"
+#include "page/HTMLForm.h"
 #include "page/PreviewCommands.h"
 #include "platform/dialogs/CommonDialog.h"
-#include "platform/files/ProgramFolder.h"
-#include "platform/windows/ColorEditor.h"
-#include "platform/windows/ProgramContext.h"
-#include "platform/windows/WindowRegistry.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -20,15 +19,20 @@ class MainActions;
 class PageColorsPanel;
 class PagePreview;
 class PicForm;
+class QAction;
 class QStatusBar;
 class StatusHints;
 namespace colorlist {
 class SavedColorItems;
 class SavedColors;
 } // namespace colorlist
+namespace page {
+class PageColorsModel;
+}
 
 // The colour editor, the program's start-up window: the mixer, the page colours, the menus and toolbar and the
-// status bar, bound to the commands and the other windows. Closing it ends the program.
+// status bar, bound to the commands and the other windows. It owns the page colours and the saved colours, which
+// its views and the other windows show. Closing it ends the program.
 class Main : public QMainWindow, public ColorEditor
 {
     Q_OBJECT
@@ -40,12 +44,7 @@ public:
     QString hexValueText() const override;
     QStringList decimalTexts() const override;
     void showStatusText(const QString& text) override;
-    void refreshListButtonImage() override;
-    void loadColorList() override;
-    void showPagePreview() override;
-    const ProgramContext& context() const override { return m_context; }
 
-    ColorMixer& mixer() const { return *m_mixer; }
     // Where the preview page and the Page Preview take their date and time from; the system clock unless replaced.
     void setClock(page::Clock clock)
     {
@@ -66,30 +65,33 @@ protected:
 private:
     void buildClient();
     PagePreview& pagePreview();
-    void addHints();
     void bindCommands();
     void addColorExchange();
     void load();
     void activate();
-    void showSavedColors();
+    void showListState();
     void selectColor();
     PicForm* picForm();
     void showAbout();
+    void showPagePreview();
+    void refreshListButtonImage();
 
     ProgramContext m_context;
     CommonDialog m_dialog;
+    page::PageColorsModel* m_pageColors;
+    colorlist::SavedColors* m_saved;
+    QAction* m_pagePreviewAction;
 
     QStatusBar* m_statusBar = nullptr;
-    ColorMixer* m_mixer = nullptr;
-    PageColorsPanel* m_pageColors = nullptr;
-    MainActions* m_actions = nullptr;
     StatusHints* m_hints = nullptr;
+    ColorMixer* m_mixer = nullptr;
+    PageColorsPanel* m_pageColorsPanel = nullptr;
+    MainActions* m_actions = nullptr;
     Line* m_line1 = nullptr;
     Line* m_line2 = nullptr;
 
     PreviewCommands m_preview;
     HelpCommands m_help;
-    colorlist::SavedColors* m_saved = nullptr;
     colorlist::SavedColorItems* m_savedItems = nullptr;
     ListForm* m_listForm = nullptr;
     QPointer<PicForm> m_picForm;

@@ -30,61 +30,79 @@ void MainActions::buildMenus(QMainWindow* window)
         m->addSeparator()->setObjectName(QString::fromLatin1(name));
     };
 
-    QMenu* file = menu("MFile", QStringLiteral("&File"));
-    m_open = entry(file, "MOpen", QStringLiteral("&Open Picture..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    QMenu* file = menu("MFile", tr("&File"));
+    m_open = entry(file, "MOpen", tr("&Open Picture..."), QKeySequence(Qt::CTRL | Qt::Key_O));
     separator(file, "MLine1");
-    m_generate = entry(file, "MGenerate", QStringLiteral("&Generate Preview..."), QKeySequence(Qt::CTRL | Qt::Key_G));
-    m_viewHtml = entry(file, "MViewHTML", QStringLiteral("&View HTML Code..."));
+    m_generate = entry(file, "MGenerate", tr("&Generate Preview..."), QKeySequence(Qt::CTRL | Qt::Key_G));
+    m_viewHtml = entry(file, "MViewHTML", tr("&View HTML Code..."));
     separator(file, "MLine2");
-    m_exit = entry(file, "MExit", QStringLiteral("E&xit"));
+    m_exit = entry(file, "MExit", tr("E&xit"));
     // Ctrl+Q is Exit from any of the program's windows; the menu entry shows no shortcut of its own.
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), window, m_exit, &QAction::trigger, Qt::ApplicationShortcut);
 
-    m_colors = menu("MColors", QStringLiteral("&Colors"));
-    m_choose = entry(m_colors, "MChoose", QStringLiteral("&Select Color..."));
-    m_add = entry(m_colors, "MAdd", QStringLiteral("&Add Current Color..."));
-    m_modifyList = entry(m_colors, "MModifyList", QStringLiteral("&Modify &List..."));
+    m_colors = menu("MColors", tr("&Colors"));
+    m_choose = entry(m_colors, "MChoose", tr("&Select Color..."));
+    m_add = entry(m_colors, "MAdd", tr("&Add Current Color..."));
+    //: Both letters are access keys, as the menu has always marked them.
+    m_modifyList = entry(m_colors, "MModifyList", tr("&Modify &List..."));
     m_modifyList->setEnabled(false);
     separator(m_colors, "MLine3");
 
-    QMenu* help = menu("MHelp", QStringLiteral("&Help"));
-    m_contents = entry(help, "MHuebenchHelp", QStringLiteral("&Huebench Help..."), QKeySequence(Qt::Key_F1));
-    m_helpOnHelp = entry(help, "MHelpOnHelp", QStringLiteral("Using H&elp..."));
+    QMenu* help = menu("MHelp", tr("&Help"));
+    m_contents = entry(help, "MHuebenchHelp", tr("&Huebench Help..."), QKeySequence(Qt::Key_F1));
+    m_helpOnHelp = entry(help, "MHelpOnHelp", tr("Using H&elp..."));
     separator(help, "MLine4");
-    m_about = entry(help, "MAbout", QStringLiteral("&About..."));
+    m_about = entry(help, "MAbout", tr("&About..."));
 }
+
+// The toolbar's buttons in their order, each with its tool tip and its picture; the separators stand between the
+// groups. The tool tip names the command the button runs.
+struct MainActions::Button
+{
+    const char* toolTip;
+    ToolbarPicture picture;
+    QAction* MainActions::*entry;
+    bool separatorBefore;
+};
+
+const std::array<MainActions::Button, 6> MainActions::buttons{{
+    {QT_TRANSLATE_NOOP("MainActions", "Open Picture"), ToolbarPicture::FolderWithRisingArrow, &MainActions::m_open,
+     true},
+    {QT_TRANSLATE_NOOP("MainActions", "Generate Preview"), ToolbarPicture::PageWithGlobe, &MainActions::m_generate,
+     true},
+    {QT_TRANSLATE_NOOP("MainActions", "View HTML Code"), ToolbarPicture::PageWithMagnifier, &MainActions::m_viewHtml,
+     false},
+    {QT_TRANSLATE_NOOP("MainActions", "Select Color"), ToolbarPicture::PaletteWithPointer, &MainActions::m_choose,
+     true},
+    {QT_TRANSLATE_NOOP("MainActions", "Add Current Color"), ToolbarPicture::PaletteWithPlus, &MainActions::m_add,
+     false},
+    {QT_TRANSLATE_NOOP("MainActions", "Modify List"), ToolbarPicture::PaletteToSmallPaletteInGreys,
+     &MainActions::m_modifyList, false},
+}};
 
 void MainActions::buildToolbar()
 {
     m_toolbar->setIconSize(QSize(16, 16));
-    const auto button = [this](const QString& toolTip, ToolbarPicture picture) {
-        QAction* a = m_toolbar->addAction(toolbarPicture(picture), toolTip);
-        a->setToolTip(toolTip);
-        return a;
-    };
-    m_toolbar->addSeparator();
-    button(QStringLiteral("Open Picture"), ToolbarPicture::FolderWithRisingArrow);
-    m_toolbar->addSeparator();
-    button(QStringLiteral("Generate Preview"), ToolbarPicture::PageWithGlobe);
-    button(QStringLiteral("View HTML Code"), ToolbarPicture::PageWithMagnifier);
-    m_toolbar->addSeparator();
-    button(QStringLiteral("Select Color"), ToolbarPicture::PaletteWithPointer);
-    button(QStringLiteral("Add Current Color"), ToolbarPicture::PaletteWithPlus);
-    m_listButton = button(QStringLiteral("Modify List"), ToolbarPicture::PaletteToSmallPaletteInGreys);
+    for (const Button& b : buttons) {
+        if (b.separatorBefore)
+            m_toolbar->addSeparator();
+        const QString toolTip = tr(b.toolTip);
+        QAction* button = m_toolbar->addAction(toolbarPicture(b.picture), toolTip);
+        button->setToolTip(toolTip);
+        if (b.entry == &MainActions::m_modifyList)
+            m_listButton = button;
+    }
     m_listButton->setEnabled(false);
     connect(m_toolbar, &QToolBar::actionTriggered, this, &MainActions::buttonClick);
 }
 
+// The tool tip alone decides, compared with the commands' names as the user reads them, so buttons can be moved or
+// renumbered freely; a tool tip that names no command runs nothing.
 void MainActions::buttonClick(QAction* button)
 {
-    // The tool tip alone decides, so buttons can be moved or renumbered freely.
-    const std::pair<const char*, QAction*> commands[] = {
-        {"Open Picture", m_open},   {"Generate Preview", m_generate}, {"View HTML Code", m_viewHtml},
-        {"Select Color", m_choose}, {"Add Current Color", m_add},     {"Modify List", m_modifyList},
-    };
-    for (const auto& [toolTip, entry] : commands) {
-        if (button->toolTip() == QLatin1String(toolTip)) {
-            entry->trigger();
+    for (const Button& b : buttons) {
+        if (button->toolTip() == tr(b.toolTip)) {
+            (this->*b.entry)->trigger();
             return;
         }
     }

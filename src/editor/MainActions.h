@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <array>
+
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -53,4 +55,7 @@ private:
     QAction* m_helpOnHelp = nullptr;
     QAction* m_about = nullptr;
     QAction* m_listButton = nullptr;
+
+    struct Button;
+    static const std::array<Button, 6> buttons;
 };

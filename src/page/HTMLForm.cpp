@@ -4,9 +4,7 @@
 #include "platform/drawing/ProgramIcon.h"
 #include "platform/widgets/KeyboardMenu.h"
 #include "platform/widgets/Twips.h"
-#include "platform/windows/ColorEditor.h"
 #include "platform/windows/HideOnDeactivate.h"
-#include "platform/windows/ProgramContext.h"
 #include "platform/windows/ShowWindow.h"
 #include "platform/windows/WindowKeys.h"
 #include "platform/windows/WindowRegistry.h"
@@ -30,7 +28,8 @@ QString withLineEnds(QString selected)
 
 } // namespace
 
-HTMLForm::HTMLForm(ColorEditor& editor, QWidget* parent) : QWidget(parent, programWindowFlags), m_editor(editor)
+HTMLForm::HTMLForm(Dialogs& dialogs, WindowRegistry& registry, QAction* pagePreview, QWidget* parent)
+    : QWidget(parent, programWindowFlags), m_dialogs(dialogs), m_pagePreview(pagePreview)
 {
     setObjectName(QStringLiteral("HTMLForm"));
     setWindowTitle(QStringLiteral("Web Page Preview HTML"));
@@ -72,7 +71,7 @@ HTMLForm::HTMLForm(ColorEditor& editor, QWidget* parent) : QWidget(parent, progr
     connect(closeButton, &QPushButton::clicked, this, &QWidget::hide);
     onWindowKeys(this, {escapeKey, closeWindowKey}, [this] { hide(); });
 
-    new HideOnDeactivate(this, m_editor.context().registry);
+    new HideOnDeactivate(this, registry);
 }
 
 void HTMLForm::setCodeText(const QString& text)
@@ -128,9 +127,7 @@ void HTMLForm::showCodeMenu(QPoint position)
     css->setObjectName(QStringLiteral("CopyAsCSS"));
     connect(css, &QAction::triggered, this, &HTMLForm::copyAsCss);
     menu->addSeparator();
-    QAction* preview = menu->addAction(QStringLiteral("Page &Preview"));
-    preview->setObjectName(QStringLiteral("MPagePreview"));
-    connect(preview, &QAction::triggered, this, [this] { m_editor.showPagePreview(); });
+    menu->addAction(m_pagePreview);
     menu->popup(m_codeBox->viewport()->mapToGlobal(position));
 }
 
@@ -142,6 +139,5 @@ void HTMLForm::putOnClipboard(const QString& text)
     const bool taken = clipboard->text() == text;
     QApplication::restoreOverrideCursor();
     if (!taken)
-        m_editor.context().dialogs.showError(
-            {this, windowTitle(), QStringLiteral("Could not put the text on the clipboard.")});
+        m_dialogs.showError({this, windowTitle(), QStringLiteral("Could not put the text on the clipboard.")});
 }

@@ -4,18 +4,21 @@
 
 #include <QWidget>
 
-class ColorEditor;
+class Dialogs;
+class QAction;
 class QLineEdit;
 class QPlainTextEdit;
+class WindowRegistry;
 
 // The HTML code window: the body tag in one box, the whole document in another, and Copy to the clipboard.
 // Close, Esc and Ctrl+W hide it; so does another of the program's windows becoming active. Shift+F10 opens either
-// box's context menu, as the Menu key does.
+// box's context menu, as the Menu key does; the document box's menu offers the Page Preview action it is given.
 class HTMLForm : public QWidget
 {
     Q_OBJECT
 public:
-    explicit HTMLForm(ColorEditor& editor, QWidget* parent = nullptr);
+    // A failure to fill the clipboard is told through the dialogs; the window registers itself in the registry.
+    HTMLForm(Dialogs& dialogs, WindowRegistry& registry, QAction* pagePreview, QWidget* parent = nullptr);
 
     // The document box's text exactly as given (line ends included).
     const QString& codeText() const { return m_codeText; }
@@ -40,7 +43,8 @@ private:
     void showCodeMenu(QPoint position);
     void putOnClipboard(const QString& text);
 
-    ColorEditor& m_editor;
+    Dialogs& m_dialogs;
+    QAction* m_pagePreview;
     QLineEdit* m_colorText;
     QPlainTextEdit* m_codeBox;
     QString m_codeText;

@@ -1,58 +1,69 @@
 #include "PageColorsPanel.h"
 
+#include "page/PageColorsModel.h"
 #include "page/PageContrast.h"
 #include "platform/widgets/FormLabel.h"
 #include "platform/widgets/PictureBox.h"
+#include "platform/windows/StatusHints.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 
-PageColorsPanel::PageColorsPanel(std::function<colour::ColorValue()> currentColor, QWidget* window)
-    : QGroupBox(QStringLiteral("Web page preview"), window), m_currentColor(std::move(currentColor))
+using page::PageRole;
+
+PageColorsPanel::PageColorsPanel(page::PageColorsModel& model, std::function<colour::ColorValue()> currentColor,
+                                 StatusHints& hints, QWidget* window)
+    : QGroupBox(tr("Web page preview"), window), m_model(model), m_currentColor(std::move(currentColor))
 {
     placeControl(this, "Frame", twipsRect(4800, 600, 2295, 2895));
-    m_default = placeControl(new QPushButton(QStringLiteral("&Default colors"), this), "Default",
-                             twipsRect(480, 2280, 1335, 375));
-    static constexpr std::array swatchNames{"BGColor", "TextColor", "LinkColor", "VLinkColor", "ALinkColor"};
-    static constexpr std::array swatchRoles{"Background color", "Text color", "Link color", "Visited link color",
-                                            "Active link color"};
-    for (int i = 0; i < 5; ++i) {
-        m_swatch[i] = placeControl(new PictureBox(this), swatchNames[i], twipsRect(1560, 360 + 360 * i, 495, 285));
-        m_swatch[i]->setAccessibleName(QString::fromLatin1(swatchRoles[i]));
-        m_swatch[i]->setAccessibleRole(QAccessible::Button);
-    }
-    placeLabel(this, 10, QStringLiteral("Background color:"), twipsRect(120, 375, 1335, 255));
-    placeLabel(this, 11, QStringLiteral("Text color:"), twipsRect(480, 735, 975, 255));
-    placeLabel(this, 12, QStringLiteral("Link color:"), twipsRect(480, 1095, 975, 255));
-    placeLabel(this, 13, QStringLiteral("Visited link color:"), twipsRect(120, 1455, 1335, 255));
-    placeLabel(this, 14, QStringLiteral("Active link color:"), twipsRect(120, 1815, 1335, 255));
-
-    for (PictureBox* swatch : m_swatch) {
-        connect(swatch, &PictureBox::mouseReleased, this, [this, swatch](Qt::MouseButton button) {
+    m_default = placeControl(new QPushButton(tr("&Default colors"), this), "Default", twipsRect(480, 2280, 1335, 375));
+    const QString swatchHint = tr("Click to set this color or to set the current color.");
+    for (PageRole role : page::pageRoles) {
+        const int i = static_cast<int>(role);
+        PictureBox* swatch =
+            placeControl(new PictureBox(this), page::swatchObjectName(role), twipsRect(1560, 360 + 360 * i, 495, 285));
+        swatch->setAccessibleName(page::swatchName(role));
+        swatch->setAccessibleRole(QAccessible::Button);
+        placeLabel(this, page::captionIndex(role), page::swatchCaption(role),
+                   twipsRect(page::captionLeft(role), 375 + 360 * i, page::captionWidth(role), 255));
+        connect(swatch, &PictureBox::mouseReleased, this, [this, role](Qt::MouseButton button) {
             if (button == Qt::LeftButton)
-                store(swatch);
+                store(role);
             else
-                take(swatch);
+                take(role);
         });
-        connect(swatch, &PictureBox::backColorChanged, this, &PageColorsPanel::showContrast);
         swatch->installEventFilter(this);
+        hints.add(swatch, swatchHint);
+        swatch->setBackColor(m_model.color(role));
+        m_swatch[std::size_t(i)] = swatch;
     }
-    connect(m_default, &QPushButton::clicked, this, &PageColorsPanel::setDefaultColors);
-    setDefaultColors();
+    hints.add(m_default, tr("Changes the color settings to their default values."));
+    for (std::size_t i = 0; i + 1 < m_swatch.size(); ++i)
+        setTabOrder(m_swatch[i], m_swatch[i + 1]);
+    setTabOrder(m_swatch.back(), m_default);
+
+    connect(&m_model, &page::PageColorsModel::changed, this, &PageColorsPanel::showColor);
+    connect(m_default, &QPushButton::clicked, &m_model, &page::PageColorsModel::setDefaults);
+    showContrast();
 }
 
-page::PageColors PageColorsPanel::pageColors() const
+QWidget* PageColorsPanel::firstInTabChain() const
 {
-    return {m_swatch[0]->backColor(), m_swatch[1]->backColor(), m_swatch[2]->backColor(), m_swatch[3]->backColor(),
-            m_swatch[4]->backColor()};
+    return m_swatch.front();
 }
 
-void PageColorsPanel::setDefaultColors()
+QWidget* PageColorsPanel::lastInTabChain() const
 {
-    static constexpr std::array<colour::ColorValue, 5> defaults{colour::lightGrey, 0x000000, 0xEE0000, 0x8B1A55,
-                                                                0x0000EE};
-    for (std::size_t i = 0; i < defaults.size(); ++i)
-        m_swatch[i]->setBackColor(defaults[i]);
+    return m_default;
+}
+
+void PageColorsPanel::addColorTargets(
+    const std::function<void(QWidget*, std::function<void(colour::Components)>)>& add) const
+{
+    for (PageRole role : page::pageRoles) {
+        add(m_swatch[std::size_t(role)],
+            [this, role](colour::Components color) { m_model.setColor(role, colour::composeColor(color)); });
+    }
 }
 
 // From the keyboard, Space or Enter on a swatch stores the current colour in it, as a left click does, and
@@ -62,30 +73,37 @@ bool PageColorsPanel::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QGroupBox::eventFilter(watched, event);
     const auto* key = static_cast<const QKeyEvent*>(event);
-    auto* swatch = std::find(m_swatch.begin(), m_swatch.end(), watched);
+    const auto* swatch = std::find(m_swatch.begin(), m_swatch.end(), watched);
     const bool activates = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (swatch == m_swatch.end() || !activates)
         return QGroupBox::eventFilter(watched, event);
+    const auto role = static_cast<PageRole>(swatch - m_swatch.begin());
     if (key->modifiers() & Qt::ShiftModifier)
-        take(*swatch);
+        take(role);
     else
-        store(*swatch);
+        store(role);
     return true;
 }
 
-void PageColorsPanel::store(PictureBox* swatch)
+void PageColorsPanel::store(PageRole role)
 {
-    swatch->setBackColor(m_currentColor());
+    m_model.setColor(role, m_currentColor());
 }
 
-void PageColorsPanel::take(PictureBox* swatch)
+void PageColorsPanel::take(PageRole role)
 {
-    emit colorTaken(colour::paddedHexComponents(swatch->backColor()));
+    emit colorTaken(colour::paddedHexComponents(m_model.color(role)));
+}
+
+void PageColorsPanel::showColor(PageRole role)
+{
+    m_swatch[std::size_t(role)]->setBackColor(m_model.color(role));
+    showContrast();
 }
 
 void PageColorsPanel::showContrast()
 {
-    const std::array<QString, 5> notes = page::contrastNotes(pageColors());
+    const std::array<QString, 5> notes = page::contrastNotes(m_model.colors());
     for (std::size_t i = 0; i < notes.size(); ++i)
         m_swatch[i]->setToolTip(notes[i]);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "colour/ColorRules.h"
-#include "page/PreviewDocument.h"
+#include "page/PageColors.h"
 
 #include <QGroupBox>
 
@@ -10,26 +10,30 @@
 
 class PictureBox;
 class QPushButton;
+class StatusHints;
 
-// The "Web page preview" frame of the editor window: five swatches for the page's background, text, link,
-// visited-link and active-link colours, their captions, and "Default colors". A left click on a swatch (or
-// Space or Enter on it) stores the current colour in it; another button (or the same keys with Shift) takes
-// the swatch's colour back. Each swatch's tool tip tells its contrast with the background.
+namespace page {
+class PageColorsModel;
+}
+
+// The "Web page preview" frame of the editor window, a view of the page colours: five swatches for the page's
+// background, text, link, visited-link and active-link colours, their captions, and "Default colors". A left click
+// on a swatch (or Space or Enter on it) stores the current colour in its role; another button (or the same keys
+// with Shift) takes the role's colour back. Each swatch's tool tip tells its contrast with the background.
 class PageColorsPanel : public QGroupBox
 {
     Q_OBJECT
 public:
-    // The panel at its place in the window; the current colour is read from the function whenever a swatch
-    // stores it. It starts with the default colours.
-    PageColorsPanel(std::function<colour::ColorValue()> currentColor, QWidget* window);
+    // The panel at its place in the window over the model; the current colour is read from the function whenever
+    // a swatch stores it. The swatches' and the button's focus hints go to the hints.
+    PageColorsPanel(page::PageColorsModel& model, std::function<colour::ColorValue()> currentColor, StatusHints& hints,
+                    QWidget* window);
 
-    // Background, text, link, visited link, active link, in that order.
-    page::PageColors pageColors() const;
-    // Gives all five swatches their default colours.
-    void setDefaultColors();
-
-    const std::array<PictureBox*, 5>& swatches() const { return m_swatch; }
-    QPushButton* defaultButton() const { return m_default; }
+    // The controls Tab visits first and last: the background swatch and Default colors.
+    QWidget* firstInTabChain() const;
+    QWidget* lastInTabChain() const;
+    // Hands each swatch, as a place a colour can be dropped on, to add, with what storing a colour there does.
+    void addColorTargets(const std::function<void(QWidget*, std::function<void(colour::Components)>)>& add) const;
 
 signals:
     // The user took a swatch's colour back: the current colour is to become it, exactly.
@@ -39,11 +43,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void store(PictureBox* swatch);
-    void take(PictureBox* swatch);
+    void store(page::PageRole role);
+    void take(page::PageRole role);
+    void showColor(page::PageRole role);
     void showContrast();
 
+    page::PageColorsModel& m_model;
     std::function<colour::ColorValue()> m_currentColor;
-    std::array<PictureBox*, 5> m_swatch{};
+    std::array<PictureBox*, page::pageRoles.size()> m_swatch{};
     QPushButton* m_default;
 };

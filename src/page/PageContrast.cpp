@@ -1,7 +1,6 @@
 #include "PageContrast.h"
 
 #include "colour/Contrast.h"
-#include "page/PageReadability.h"
 
 #include <algorithm>
 
@@ -9,14 +8,14 @@ namespace page {
 
 std::array<QString, 5> contrastNotes(const PageColors& colors)
 {
-    const colour::Components background = colour::paddedHexComponents(colors.background);
-    std::array<double, 4> ratios{};
-    std::transform(roles.begin(), roles.end(), ratios.begin(), [&](Role role) {
-        return colour::contrastRatio(colour::paddedHexComponents(roleColor(colors, role)), background);
+    const colour::Components background = colour::paddedHexComponents(colors[PageRole::Background]);
+    std::array<double, foregroundRoles.size()> ratios{};
+    std::transform(foregroundRoles.begin(), foregroundRoles.end(), ratios.begin(), [&](PageRole role) {
+        return colour::contrastRatio(colour::paddedHexComponents(colors[role]), background);
     });
     std::array<QString, 5> notes;
     const auto lowest = std::min_element(ratios.begin(), ratios.end());
-    notes[0] = QStringLiteral("Lowest contrast: ") + roleName(roles[std::size_t(lowest - ratios.begin())]) +
+    notes[0] = QStringLiteral("Lowest contrast: ") + roleName(foregroundRoles[std::size_t(lowest - ratios.begin())]) +
                QStringLiteral(", ") + colour::contrastVerdict(*lowest);
     for (std::size_t i = 0; i < ratios.size(); ++i)
         notes[i + 1] = QStringLiteral("Contrast with the background: ") + colour::contrastVerdict(ratios[i]);

@@ -1,7 +1,7 @@
 #include "PagePreview.h"
 
 #include "colour/NearestPassing.h"
-#include "page/PageColorsPanel.h"
+#include "page/PageColorsModel.h"
 #include "platform/drawing/ProgramIcon.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/Twips.h"
@@ -60,21 +60,6 @@ void setForeground(QTextDocument& document, int start, int end, colour::ColorVal
     cursor.mergeCharFormat(format);
 }
 
-QString suggestName(page::Role role)
-{
-    switch (role) {
-    case page::Role::Text:
-        return QStringLiteral("Suggest a text color");
-    case page::Role::Link:
-        return QStringLiteral("Suggest a link color");
-    case page::Role::VisitedLink:
-        return QStringLiteral("Suggest a visited link color");
-    case page::Role::ActiveLink:
-        return QStringLiteral("Suggest an active link color");
-    }
-    return {};
-}
-
 // Beside the owner on the side with more room on the screen, narrowed to that room (down to the least width that
 // still shows the window), the top level with the owner's and moved up as far as the window needs to fit.
 QRect besideOwner(QRect owner, QSize size, int leastWidth, QRect screen)
@@ -89,16 +74,11 @@ QRect besideOwner(QRect owner, QSize size, int leastWidth, QRect screen)
     return {x, y, width, size.height()};
 }
 
-QString rowName(page::Role role)
-{
-    static constexpr std::array names{"TextRow", "LinkRow", "VisitedLinkRow", "ActiveLinkRow"};
-    return QString::fromLatin1(names[std::size_t(role)]);
-}
-
 } // namespace
 
-PagePreview::PagePreview(PageColorsPanel& panel, page::Clock clock, QWidget* parent)
-    : QWidget(parent, programWindowFlags & ~Qt::MSWindowsFixedSizeDialogHint), m_panel(panel), m_clock(std::move(clock))
+PagePreview::PagePreview(page::PageColorsModel& colors, page::Clock clock, QWidget* parent)
+    : QWidget(parent, programWindowFlags & ~Qt::MSWindowsFixedSizeDialogHint), m_colors(colors),
+      m_clock(std::move(clock))
 {
     setObjectName(QStringLiteral("PagePreview"));
     setWindowTitle(QStringLiteral("Page Preview"));
@@ -131,14 +111,15 @@ PagePreview::PagePreview(PageColorsPanel& panel, page::Clock clock, QWidget* par
     m_page->viewport()->installEventFilter(this);
 
     auto* rows = new QGridLayout;
-    for (page::Role role : page::roles) {
-        const auto i = std::size_t(role);
+    for (std::size_t i = 0; i < page::foregroundRoles.size(); ++i) {
+        const page::PageRole role = page::foregroundRoles[i];
+        const QString rowName = QLatin1String(page::rowObjectName(role));
         m_rows[i] = new QLabel(this);
-        m_rows[i]->setObjectName(rowName(role));
+        m_rows[i]->setObjectName(rowName);
         m_rows[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
         m_suggest[i] = new QPushButton(QStringLiteral("Suggest"), this);
-        m_suggest[i]->setObjectName(rowName(role) + QStringLiteral("Suggest"));
-        m_suggest[i]->setAccessibleName(suggestName(role));
+        m_suggest[i]->setObjectName(rowName + QStringLiteral("Suggest"));
+        m_suggest[i]->setAccessibleName(page::suggestName(role));
         m_suggest[i]->setAutoDefault(false);
         // A row keeps its height when its button comes and goes.
         QSizePolicy kept = m_suggest[i]->sizePolicy();
@@ -162,8 +143,7 @@ PagePreview::PagePreview(PageColorsPanel& panel, page::Clock clock, QWidget* par
     }
 
     connect(m_seenAs, &QComboBox::currentIndexChanged, this, &PagePreview::showPage);
-    for (PictureBox* swatch : m_panel.swatches())
-        connect(swatch, &PictureBox::backColorChanged, this, &PagePreview::showPage);
+    connect(&m_colors, &page::PageColorsModel::changed, this, &PagePreview::showPage);
     onWindowKeys(this, {escapeKey, closeWindowKey}, [this] { hide(); });
     showPage();
 }
@@ -202,14 +182,11 @@ colour::Vision PagePreview::vision() const
 
 void PagePreview::showPage()
 {
-    m_seen = page::seenAs(m_panel.pageColors(), vision());
-    const QDateTime now = m_clock();
-    const QLocale locale = QLocale::system();
-    m_page->setHtml(
-        page::buildPreviewDocument(m_seen, page::previewDateText(now, locale), page::previewTimeText(now, locale)));
+    m_seen = page::seenAs(m_colors.colors(), vision());
+    m_page->setHtml(page::datedPreviewDocument(m_seen, m_clock()));
     QPalette palette = m_page->palette();
-    palette.setColor(QPalette::Base, toQColor(m_seen.background));
-    palette.setColor(QPalette::Text, toQColor(m_seen.text));
+    palette.setColor(QPalette::Base, toQColor(m_seen[page::PageRole::Background]));
+    palette.setColor(QPalette::Text, toQColor(m_seen[page::PageRole::Text]));
     m_page->setPalette(palette);
     colorPage(m_seen);
     showRows(m_seen);
@@ -223,21 +200,22 @@ void PagePreview::colorPage(const page::PageColors& seen)
     QTextDocument& document = *m_page->document();
     const QString otherLink = QString::fromLatin1(page::sampleLinkAddress);
     for (const Range& range : ranges(document)) {
-        colour::ColorValue color = seen.text;
+        page::PageRole role = page::PageRole::Text;
         if (range.href == QStringLiteral("#"))
-            color = seen.visitedLink;
+            role = page::PageRole::VisitedLink;
         else if (range.href == otherLink)
-            color = m_activeHeld ? seen.activeLink : seen.link;
+            role = m_activeHeld ? page::PageRole::ActiveLink : page::PageRole::Link;
+        const colour::ColorValue color = seen[role];
         setForeground(document, range.start, range.end, color);
     }
 }
 
 void PagePreview::showRows(const page::PageColors& seen)
 {
-    const colour::Components background = colour::paddedHexComponents(seen.background);
-    for (page::Role role : page::roles) {
-        const auto i = std::size_t(role);
-        const colour::Components color = colour::paddedHexComponents(page::roleColor(seen, role));
+    const colour::Components background = colour::paddedHexComponents(seen[page::PageRole::Background]);
+    for (std::size_t i = 0; i < page::foregroundRoles.size(); ++i) {
+        const page::PageRole role = page::foregroundRoles[i];
+        const colour::Components color = colour::paddedHexComponents(seen[role]);
         const QString text = page::readabilityText(role, color, background);
         m_rows[i]->setText(text);
         m_rows[i]->setAccessibleName(text);
@@ -246,15 +224,15 @@ void PagePreview::showRows(const page::PageColors& seen)
 }
 
 // The search runs over the whole colour space; the swatch it sets brings the page and the rows along.
-void PagePreview::suggest(page::Role role)
+void PagePreview::suggest(page::PageRole role)
 {
-    const page::PageColors own = m_panel.pageColors();
+    const page::PageColors own = m_colors.colors();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::optional<colour::Components> passing = colour::nearestPassingColor(
-        colour::paddedHexComponents(page::roleColor(own, role)), colour::paddedHexComponents(own.background), vision());
+        colour::paddedHexComponents(own[role]), colour::paddedHexComponents(own[page::PageRole::Background]), vision());
     QApplication::restoreOverrideCursor();
     if (passing)
-        m_panel.swatches()[std::size_t(role) + 1]->setBackColor(colour::composeColor(*passing));
+        m_colors.setColor(role, colour::composeColor(*passing));
 }
 
 bool PagePreview::eventFilter(QObject* watched, QEvent* event)

@@ -8,11 +8,14 @@
 
 #include <array>
 
-class PageColorsPanel;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QTextBrowser;
+
+namespace page {
+class PageColorsModel;
+}
 
 // The sample page drawn in the page colours as a browser shows it once its first link has been followed, as the
 // reader chosen under "Seen as" sees it, with a row for each foreground colour telling how well it reads on the
@@ -22,8 +25,8 @@ class PagePreview : public QWidget
 {
     Q_OBJECT
 public:
-    // The window over the panel's swatches, dated by the clock; a dialog of the parent.
-    PagePreview(PageColorsPanel& panel, page::Clock clock, QWidget* parent);
+    // The window over the page colours, dated by the clock; a dialog of the parent. Suggest writes the colours.
+    PagePreview(page::PageColorsModel& colors, page::Clock clock, QWidget* parent);
 
     // Does beforehand, while hidden, what its first showing would do: styles and lays out its controls.
     void prepare();
@@ -39,9 +42,9 @@ private:
     void showPage();
     void colorPage(const page::PageColors& seen);
     void showRows(const page::PageColors& seen);
-    void suggest(page::Role role);
+    void suggest(page::PageRole role);
 
-    PageColorsPanel& m_panel;
+    page::PageColorsModel& m_colors;
     page::Clock m_clock;
     QComboBox* m_seenAs;
     QTextBrowser* m_page;

@@ -5,62 +5,12 @@
 
 namespace page {
 
-QString roleName(Role role)
-{
-    switch (role) {
-    case Role::Text:
-        return QStringLiteral("Text");
-    case Role::Link:
-        return QStringLiteral("Link");
-    case Role::VisitedLink:
-        return QStringLiteral("Visited link");
-    case Role::ActiveLink:
-        return QStringLiteral("Active link");
-    }
-    return {};
-}
-
-colour::ColorValue roleColor(const PageColors& colors, Role role)
-{
-    switch (role) {
-    case Role::Text:
-        return colors.text;
-    case Role::Link:
-        return colors.link;
-    case Role::VisitedLink:
-        return colors.visitedLink;
-    case Role::ActiveLink:
-        return colors.activeLink;
-    }
-    return colors.text;
-}
-
-PageColors withRoleColor(PageColors colors, Role role, colour::ColorValue value)
-{
-    switch (role) {
-    case Role::Text:
-        colors.text = value;
-        break;
-    case Role::Link:
-        colors.link = value;
-        break;
-    case Role::VisitedLink:
-        colors.visitedLink = value;
-        break;
-    case Role::ActiveLink:
-        colors.activeLink = value;
-        break;
-    }
-    return colors;
-}
-
 PageColors seenAs(const PageColors& colors, colour::Vision vision)
 {
-    const auto seen = [vision](colour::ColorValue value) {
-        return colour::composeColor(colour::simulateVision(colour::paddedHexComponents(value), vision));
-    };
-    return {seen(colors.background), seen(colors.text), seen(colors.link), seen(colors.visitedLink),
-            seen(colors.activeLink)};
+    PageColors seen;
+    for (PageRole role : pageRoles)
+        seen[role] = colour::composeColor(colour::simulateVision(colour::paddedHexComponents(colors[role]), vision));
+    return seen;
 }
 
 bool passesAA(colour::Components color, colour::Components background)
@@ -68,7 +18,7 @@ bool passesAA(colour::Components color, colour::Components background)
     return colour::contrastRatio(color, background) >= colour::aaRatio;
 }
 
-QString readabilityText(Role role, colour::Components color, colour::Components background)
+QString readabilityText(PageRole role, colour::Components color, colour::Components background)
 {
     return roleName(role) + QStringLiteral(": ") + colour::contrastVerdict(colour::contrastRatio(color, background)) +
            QStringLiteral(" · APCA Lc ") + QString::number(colour::apcaLightness(color, background));

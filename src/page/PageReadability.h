@@ -2,36 +2,22 @@
 
 #include "colour/ColorRules.h"
 #include "colour/VisionSimulation.h"
-#include "page/PreviewDocument.h"
+#include "page/PageColors.h"
 
 #include <QString>
-
-#include <array>
 
 // Who can read the sample page: its colours as a reader with a colour-vision deficiency sees them, and how well
 // each foreground colour stands out from the background.
 namespace page {
 
-// The four foreground roles of the page, in the order of the swatches.
-enum class Role { Text, Link, VisitedLink, ActiveLink };
-inline constexpr std::array roles{Role::Text, Role::Link, Role::VisitedLink, Role::ActiveLink};
-
-// "Text", "Link", "Visited link" or "Active link".
-QString roleName(Role role);
-
-// The colour of a foreground role.
-colour::ColorValue roleColor(const PageColors& colors, Role role);
-// The colours with the role's colour replaced.
-PageColors withRoleColor(PageColors colors, Role role, colour::ColorValue value);
-
 // All five colours as the reader with that vision sees them; normal vision gives them unchanged.
 PageColors seenAs(const PageColors& colors, colour::Vision vision);
 
-// Whether the colour as text on the background reaches the WCAG AA ratio of 4.5:1.
+// Whether the colour as text on the background reaches the WCAG AA ratio.
 bool passesAA(colour::Components color, colour::Components background);
 
 // The role, the WCAG ratio with its verdicts and the APCA lightness contrast of the colour as text on the
 // background: "Visited link: 6.0:1, passes AA, fails AAA · APCA Lc 58" ("Lc -68" for light text on dark).
-QString readabilityText(Role role, colour::Components color, colour::Components background);
+QString readabilityText(PageRole role, colour::Components color, colour::Components background);
 
 } // namespace page

@@ -1,12 +1,8 @@
 #include "PreviewCommands.h"
 
 #include "page/HTMLForm.h"
+#include "page/PageColorsModel.h"
 #include "page/PreviewFile.h"
-#include "platform/dialogs/CommonDialog.h"
-#include "platform/windows/ColorEditor.h"
-#include "platform/windows/ProgramContext.h"
-
-#include <QLocale>
 
 namespace {
 
@@ -18,57 +14,56 @@ QString withoutFinalLineEnd(QString document)
     return document;
 }
 
+// The Save As dialog's filter: the descriptions in the user's language, the patterns as the file system has them.
+QString documentFilter()
+{
+    const auto pair = [](const char* description, const char* patterns) {
+        return PreviewCommands::tr(description) + QStringLiteral(" (") + QLatin1String(patterns) +
+               QStringLiteral(")|") + QLatin1String(patterns);
+    };
+    return pair(QT_TRANSLATE_NOOP("PreviewCommands", "Web Documents"), "*.html; *.htm") + u'|' +
+           pair(QT_TRANSLATE_NOOP("PreviewCommands", "Text Documents"), "*.txt") + u'|' +
+           pair(QT_TRANSLATE_NOOP("PreviewCommands", "All Files"), "*.*");
+}
+
 } // namespace
 
-PreviewCommands::PreviewCommands(ColorEditor& editor, CommonDialog& dialog,
-                                 std::function<page::PageColors()> pageColors, QWidget* window)
-    : m_editor(editor), m_dialog(dialog), m_pageColors(std::move(pageColors)), m_window(window)
+PreviewCommands::PreviewCommands(const page::PageColorsModel& colors, Dialogs& dialogs, WindowRegistry& registry,
+                                 QAction* pagePreview, ProgramFolder folder, QWidget* window)
+    : m_colors(colors), m_dialogs(dialogs), m_dialog(dialogs, window), m_registry(registry), m_pagePreview(pagePreview),
+      m_folder(std::move(folder)), m_window(window)
 {
-}
-
-QString PreviewCommands::document() const
-{
-    const QDateTime now = m_clock();
-    const QLocale locale = QLocale::system();
-    return page::buildPreviewDocument(m_pageColors(), page::previewDateText(now, locale),
-                                      page::previewTimeText(now, locale));
-}
-
-HTMLForm* PreviewCommands::htmlForm() const
-{
-    return m_htmlForm;
 }
 
 HTMLForm* PreviewCommands::ensureHtmlForm()
 {
     if (!m_htmlForm)
-        m_htmlForm = new HTMLForm(m_editor, m_window);
+        m_htmlForm = new HTMLForm(m_dialogs, m_registry, m_pagePreview, m_window);
     return m_htmlForm;
 }
 
 void PreviewCommands::generatePreview()
 {
-    const QString page = document();
-    page::passThroughPreviewFile(m_editor.context().folder, page);
+    const QString page = page::datedPreviewDocument(m_colors.colors(), m_clock());
+    page::passThroughPreviewFile(m_folder, page);
     ensureHtmlForm()->setCodeText(page);
-    m_htmlForm->setPageColors(m_pageColors());
-    const auto file = m_dialog.showSave(
-        QStringLiteral("Save As"),
-        QStringLiteral("Web Documents (*.html; *.htm)|*.html; *.htm|Text Documents (*.txt)|*.txt|All Files (*.*)|*.*"),
-        FileDialogFlag::LongNames | FileDialogFlag::NoReadOnlyBox | FileDialogFlag::ConfirmReplace);
+    m_htmlForm->setPageColors(m_colors.colors());
+    const auto file =
+        m_dialog.showSave(tr("Save As"), documentFilter(),
+                          FileDialogFlag::LongNames | FileDialogFlag::NoReadOnlyBox | FileDialogFlag::ConfirmReplace);
     if (!file)
         return;
     if (const auto failure = page::savePreviewPage(*file, page))
-        m_editor.context().dialogs.showError({m_window, QStringLiteral("Generate Preview"), *failure});
+        m_dialogs.showError({m_window, tr("Generate Preview"), *failure});
 }
 
 void PreviewCommands::viewHtmlCode()
 {
-    const QString page = document();
-    page::passThroughPreviewFile(m_editor.context().folder, page);
+    const QString page = page::datedPreviewDocument(m_colors.colors(), m_clock());
+    page::passThroughPreviewFile(m_folder, page);
     HTMLForm* form = ensureHtmlForm();
     form->setCodeText(withoutFinalLineEnd(page));
-    form->setColorText(page::buildBodyTag(m_pageColors()));
-    form->setPageColors(m_pageColors());
+    form->setColorText(page::buildBodyTag(m_colors.colors()));
+    form->setPageColors(m_colors.colors());
     form->showWindow();
 }

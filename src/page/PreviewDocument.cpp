@@ -44,21 +44,22 @@ QString colorAttribute(colour::ColorValue value)
 
 QString buildBodyTag(const PageColors& colors)
 {
-    return QStringLiteral("<BODY bgcolor=") + quoted(colorAttribute(colors.background)) + QStringLiteral(" text=") +
-           quoted(colorAttribute(colors.text)) + QStringLiteral(" link=") + quoted(colorAttribute(colors.link)) +
-           QStringLiteral(" vlink=") + quoted(colorAttribute(colors.visitedLink)) + QStringLiteral(" alink=") +
-           quoted(colorAttribute(colors.activeLink)) + u'>';
+    const auto attribute = [&colors](PageRole role) { return quoted(colorAttribute(colors[role])); };
+    return QStringLiteral("<BODY bgcolor=") + attribute(PageRole::Background) + QStringLiteral(" text=") +
+           attribute(PageRole::Text) + QStringLiteral(" link=") + attribute(PageRole::Link) +
+           QStringLiteral(" vlink=") + attribute(PageRole::VisitedLink) + QStringLiteral(" alink=") +
+           attribute(PageRole::ActiveLink) + u'>';
 }
 
 QString buildPageCss(const PageColors& colors)
 {
-    const auto color = [](colour::ColorValue value) {
-        return QStringLiteral("color: ") + colorAttribute(value) + u';';
+    const auto color = [&colors](PageRole role) {
+        return QStringLiteral("color: ") + colorAttribute(colors[role]) + u';';
     };
-    return QStringLiteral("body { background-") + color(colors.background) + u' ' + color(colors.text) +
-           QStringLiteral(" }\n") + QStringLiteral("a:link { ") + color(colors.link) + QStringLiteral(" }\n") +
-           QStringLiteral("a:visited { ") + color(colors.visitedLink) + QStringLiteral(" }\n") +
-           QStringLiteral("a:active { ") + color(colors.activeLink) + QStringLiteral(" }\n");
+    return QStringLiteral("body { background-") + color(PageRole::Background) + u' ' + color(PageRole::Text) +
+           QStringLiteral(" }\n") + QStringLiteral("a:link { ") + color(PageRole::Link) + QStringLiteral(" }\n") +
+           QStringLiteral("a:visited { ") + color(PageRole::VisitedLink) + QStringLiteral(" }\n") +
+           QStringLiteral("a:active { ") + color(PageRole::ActiveLink) + QStringLiteral(" }\n");
 }
 
 QString buildPreviewDocument(const PageColors& colors, const QString& dateText, const QString& timeText)
@@ -93,6 +94,12 @@ QString previewDateText(const QDateTime& moment, const QLocale& locale)
 QString previewTimeText(const QDateTime& moment, const QLocale& locale)
 {
     return locale.toString(moment.time(), withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
+}
+
+QString datedPreviewDocument(const PageColors& colors, const QDateTime& moment)
+{
+    const QLocale locale = QLocale::system();
+    return buildPreviewDocument(colors, previewDateText(moment, locale), previewTimeText(moment, locale));
 }
 
 } // namespace page

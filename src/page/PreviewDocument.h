@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour/ColorRules.h"
+#include "page/PageColors.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -10,15 +11,6 @@
 
 // The sample page written from the five page colours, as text; the windows only show, copy or save it.
 namespace page {
-
-struct PageColors
-{
-    colour::ColorValue background = 0;
-    colour::ColorValue text = 0;
-    colour::ColorValue link = 0;
-    colour::ColorValue visitedLink = 0;
-    colour::ColorValue activeLink = 0;
-};
 
 // The target of the second sample link: an address under a top-level domain reserved never to exist.
 inline constexpr char sampleLinkAddress[] = "http://www.example.invalid/";
@@ -42,5 +34,8 @@ QString buildPreviewDocument(const PageColors& colors, const QString& dateText, 
 // The date in the locale's short form, and the time with hours, minutes and seconds and no time zone.
 QString previewDateText(const QDateTime& moment, const QLocale& locale);
 QString previewTimeText(const QDateTime& moment, const QLocale& locale);
+
+// The page dated at the moment in the system's regional settings.
+QString datedPreviewDocument(const PageColors& colors, const QDateTime& moment);
 
 } // namespace page

@@ -1,5 +1,6 @@
 #include "PicForm.h"
 
+#include "editor/ColorEditor.h"
 #include "picker/ImageBox.h"
 #include "picker/Picture.h"
 #include "picker/PictureScrollBars.h"
@@ -7,8 +8,6 @@
 #include "platform/drawing/ProgramIcon.h"
 #include "platform/widgets/ScrollBar.h"
 #include "platform/widgets/Twips.h"
-#include "platform/windows/ColorEditor.h"
-#include "platform/windows/ProgramContext.h"
 #include "platform/windows/ShowWindow.h"
 #include "platform/windows/StatusHints.h"
 #include "platform/windows/WindowKeys.h"
@@ -75,7 +74,7 @@ void showSize(QLabel* label, int pixels)
 
 } // namespace
 
-PicForm::PicForm(ColorEditor& editor, QWidget* parent)
+PicForm::PicForm(ColorEditor& editor, WindowRegistry& registry, QWidget* parent)
     : QWidget(parent, programWindowFlags | Qt::WindowSystemMenuHint), m_editor(editor)
 {
     setObjectName(QStringLiteral("PicForm"));
@@ -87,7 +86,7 @@ PicForm::PicForm(ColorEditor& editor, QWidget* parent)
     // Pointer moves over the window's background clear the position; so do those the viewport and the labels
     // pass up to it, and those the picture does not take.
     setMouseTracking(true);
-    m_editor.context().registry.add(this);
+    registry.add(this);
     buildLayout();
     connectEvents();
     onWindowKeys(this, {escapeKey, closeWindowKey}, [this] { closePicker(); });
@@ -196,7 +195,7 @@ void PicForm::openChosenPicture(const std::function<std::optional<QImage>()>& ch
         showSize(m_picHeight, picture->height());
     }
     setPictureScrollBars();
-    m_editor.refreshListButtonImage();
+    emit pictureChanged();
     if (!picture)
         return;
     show();
@@ -255,6 +254,6 @@ void PicForm::closePicker()
 {
     m_imageBox->setPicture(QImage());
     setPictureScrollBars();
-    m_editor.refreshListButtonImage();
+    emit pictureChanged();
     hide();
 }

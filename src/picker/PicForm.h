@@ -12,27 +12,32 @@ class QScrollBar;
 class ColorEditor;
 class CommonDialog;
 class ImageBox;
+class WindowRegistry;
 
 // The Color Picker: a picture seen through a fixed square viewport with scroll bars, the pointer's pixel position,
 // and a press of any mouse button on the picture that makes that pixel's colour the editor's current colour.
-// It registers itself with the editor's windows. The Close button, Esc and Ctrl+W drop the picture and hide it;
+// It registers itself among the program's windows. The Close button, Esc and Ctrl+W drop the picture and hide it;
 // closing it from the title bar deletes it, so its owner holds it in a QPointer.
 class PicForm : public QWidget
 {
     Q_OBJECT
 public:
     // A parent window keeps the picker above it and out of the task bar, and deletes it with itself.
-    explicit PicForm(ColorEditor& editor, QWidget* parent = nullptr);
+    PicForm(ColorEditor& editor, WindowRegistry& registry, QWidget* parent = nullptr);
     ~PicForm() override;
 
     // Open Picture: puts the view back at the picture's top-left corner, asks for a picture file through the
     // dialog, shows the picture and the window. On a cancel or a file that does not load, the old picture, its
     // size texts and the window's visibility stay as they were, with no message. Both ways end by sizing the
-    // scroll bars and refreshing the editor's Modify List button.
+    // scroll bars and saying pictureChanged().
     void openPicture(CommonDialog& dialog);
     // Open Picture with the file given rather than asked for, by the same steps; false, and nothing changed, when
     // the file is no picture the reader loads.
     bool openPictureFile(const QString& path);
+
+signals:
+    // Open Picture or Close has ended, whatever became of the picture.
+    void pictureChanged();
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -1,6 +1,7 @@
 #include "colorlist/ColorListCommands.h"
 #include "colorlist/ColorListFile.h"
 #include "colorlist/ListForm.h"
+#include "colorlist/SavedColors.h"
 
 #include "support/EditorFixture.h"
 #include "support/HostileFiles.h"
@@ -35,7 +36,10 @@ struct User
     void choose(const QString& name)
     {
         auto* list = main.listForm()->findChild<ListBox*>(QStringLiteral("VisibleColorList"));
-        const int row = int(list->items().indexOf(name));
+        int row = 0;
+        while (row < list->count() && list->text(row) != name)
+            ++row;
+        row = row < list->count() ? row : -1;
         QVERIFY2(row >= 0, qPrintable(name));
         list->setCurrentRow(row);
     }
@@ -66,7 +70,7 @@ struct User
     QStringList shownNames()
     {
         QStringList names;
-        for (const colorlist::ColorEntry& entry : main.listForm()->entries())
+        for (const colorlist::ColorEntry& entry : main.findChild<colorlist::SavedColors*>()->entries())
             names << entry.name;
         return names;
     }

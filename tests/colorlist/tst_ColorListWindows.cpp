@@ -91,7 +91,7 @@ struct Colors : Editor
         for (const auto& e : entries)
             names << e.name;
         QCOMPARE(listRows("VisibleColorList"), names);
-        QCOMPARE(main.listForm()->entries(), entries);
+        QCOMPARE(saved().entries(), entries);
         QCOMPARE(menuItems(), names);
         QCOMPARE(sectionNames(), sectionFor(names.size()));
         QCOMPARE(action("MColor0")->isVisible(), names.isEmpty());
@@ -257,7 +257,7 @@ void tst_ColorListWindows::chosenColorIsTakenExactlyWithLockAndSafetyOn()
     // The display shows sea green: red 46, green 139, blue 87, its value holding red in the low byte.
     QCOMPARE(c.fields(), (QStringList{"46", "139", "87", "2E8B57"}));
     QCOMPARE(c.colorBox()->backColor(), colour::ColorValue(0x578B2E));
-    QVERIFY(!c.main.mixer().isLinkingSliders());
+    QVERIFY(!c.mixer().isLinkingSliders());
 }
 
 void tst_ColorListWindows::storedFFIsBlueFromTheMenuAndWhiteInThePreview()
@@ -415,7 +415,7 @@ void tst_ColorListWindows::menuFollowsTheListThroughItsChanges()
             for (const QString& name : step.section(u' ', 1).split(u'|', Qt::SkipEmptyParts))
                 replacement += '"' + name.toUtf8() + "\",\"000000\"\r\n";
             writeFileBytes(c.folder.filePath(QStringLiteral("colors.dat")), replacement);
-            c.main.loadColorList();
+            c.saved().load();
         }
         // THEN the menu shows the file's entries, each once, in order
         QVERIFY(c.dialogs.allAnswered());

@@ -1,6 +1,7 @@
 #include "colorlist/ListForm.h"
 
 #include "colorlist/ColorListFile.h"
+#include "colorlist/SavedColors.h"
 #include "platform/accessibility/Accessibility.h"
 #include "platform/drawing/ProgramStyle.h"
 #include "platform/widgets/ListBox.h"
@@ -14,6 +15,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using Kind = FakeDialogs::Kind;
@@ -36,19 +38,21 @@ Lists shown(const QStringList& names, const QStringList& values)
     return {names, names, values};
 }
 
-// The list window on a recording editor, over a colours file in the editor's folder. The test plays the editor's
-// part as the main window does: the window is handed the file's entries when it is made and at each reload.
+// The list window over the saved colours of a colours file in a folder of its own, as the main window makes it.
 struct ListWindow
 {
     FakeEditor editor;
     FakeDialogs& dialogs = editor.fakeDialogs;
-    ListForm form{editor};
+    colorlist::SavedColors saved{editor.folder.path(), nullptr};
+    ListForm form{saved, dialogs, editor.registry};
+    // How often the saved colours were loaded again after the first load.
+    QSignalSpy reloads{&saved, &colorlist::SavedColors::loaded};
 
     explicit ListWindow(const QByteArray& colorsFile)
     {
         writeFileBytes(colorsPath(), colorsFile);
-        form.setEntries(onDisk());
-        editor.onReload = [this] { form.setEntries(onDisk()); };
+        saved.load();
+        reloads.clear();
     }
     QString colorsPath() const { return editor.folder.filePath(QStringLiteral("colors.dat")); }
     QByteArray colorsFile() const { return fileBytes(colorsPath()); }
@@ -108,7 +112,7 @@ struct ListWindow
             rows << l->text(i);
         QStringList names;
         QStringList values;
-        for (const colorlist::ColorEntry& entry : form.entries()) {
+        for (const colorlist::ColorEntry& entry : saved.entries()) {
             names << entry.name;
             values << entry.value;
         }
@@ -161,7 +165,7 @@ void tst_ListForm::activationSelectsTheFirstRowAndEnablesTheButtons()
     w.list("VisibleColorList")->setCurrentRow(2);
     QCOMPARE(w.form.currentEntry(), qsizetype(2));
     QCOMPARE(w.preview()->backColor(), sky);
-    QCOMPARE(w.editor.reloads, 0);
+    QCOMPARE(int(w.reloads.size()), 0);
 }
 
 void tst_ListForm::changeCancelledRewritesThePreviewColor_data()
@@ -197,7 +201,7 @@ void tst_ListForm::changeCancelledRewritesThePreviewColor()
     QCOMPARE(q.colorFlags, ColorDialogFlags(ColorDialogFlag::StartAtColor | ColorDialogFlag::FullOpen));
     QCOMPARE(q.initialColor, colour::ColorValue(previewed));
     QCOMPARE(w.colorsFile(), after);
-    QCOMPARE(w.editor.reloads, 1);
+    QCOMPARE(int(w.reloads.size()), 1);
     QCOMPARE(w.lists(), shown({"A"}, {value}));
 }
 
@@ -212,7 +216,7 @@ void tst_ListForm::changeTakesTheChosenColorAndMakesTheFirstEntryCurrent()
     w.click("ChangeColor");
     // THEN that entry holds the colour, the list is reloaded and the first entry is current again
     QCOMPARE(w.colorsFile(), QByteArray("\"Sea green\",\"2E8B57\"\r\n\"Brick\",\"010203\"\r\n"));
-    QCOMPARE(w.editor.reloads, 1);
+    QCOMPARE(int(w.reloads.size()), 1);
     QCOMPARE(w.lists(), shown({"Sea green", "Brick"}, {"2E8B57", "010203"}));
     QCOMPARE(w.form.currentEntry(), qsizetype(0));
     QCOMPARE(w.list("VisibleColorList")->currentRow(), 0);
@@ -235,7 +239,7 @@ void tst_ListForm::renameOffersTheNameAndStoresTheAnswer()
     QCOMPARE(q.text, QStringLiteral("Enter a new name for this color. "));
     QCOMPARE(q.initialText, QStringLiteral("Brick"));
     QCOMPARE(w.colorsFile(), QByteArray("\"Sea green\",\"2E8B57\"\r\n\"Empty\",\"B22222\"\r\n"));
-    QCOMPARE(w.editor.reloads, 1);
+    QCOMPARE(int(w.reloads.size()), 1);
     QCOMPARE(w.lists(), shown({"Sea green", "Empty"}, {"2E8B57", "B22222"}));
     QCOMPARE(w.list("VisibleColorList")->currentRow(), 0);
 
@@ -248,7 +252,7 @@ void tst_ListForm::renameOffersTheNameAndStoresTheAnswer()
     w.click("RenameBtn");
     QVERIFY(w.dialogs.allAnswered());
     QCOMPARE(w.colorsFile(), before);
-    QCOMPARE(w.editor.reloads, 1);
+    QCOMPARE(int(w.reloads.size()), 1);
 }
 
 void tst_ListForm::deleteAsksAndNoChangesNothing()
@@ -265,7 +269,7 @@ void tst_ListForm::deleteAsksAndNoChangesNothing()
     QCOMPARE(q.title, QStringLiteral("Delete Color"));
     QCOMPARE(q.text, QStringLiteral("Remove the color named \"Brick\" from list?"));
     QCOMPARE(w.colorsFile(), twoEntries);
-    QCOMPARE(w.editor.reloads, 0);
+    QCOMPARE(int(w.reloads.size()), 0);
     QCOMPARE(w.lists(), shown({"Sea green", "Brick"}, {"2E8B57", "B22222"}));
 }
 
@@ -278,7 +282,7 @@ void tst_ListForm::deletingTheLastEntryLeavesTheMarkerFile()
     w.click("DeleteBtn");
     // THEN the file holds the empty-list marker, and the window stays shown with nothing to edit
     QCOMPARE(w.colorsFile(), marker);
-    QCOMPARE(w.editor.reloads, 1);
+    QCOMPARE(int(w.reloads.size()), 1);
     QCOMPARE(w.lists(), shown({}, {}));
     QCOMPARE(w.preview()->backColor(), lightGrey);
     for (const char* name : {"ChangeColor", "RenameBtn", "DeleteBtn"})
@@ -296,7 +300,7 @@ void tst_ListForm::deleteWithEntriesLeftMakesTheFirstCurrent()
     w.click("DeleteBtn");
     // THEN the other two are left and the first of them is current
     QCOMPARE(w.colorsFile(), twoEntries);
-    QCOMPARE(w.editor.reloads, 1);
+    QCOMPARE(int(w.reloads.size()), 1);
     QCOMPARE(w.lists(), shown({"Sea green", "Brick"}, {"2E8B57", "B22222"}));
     QCOMPARE(w.form.currentEntry(), qsizetype(0));
     QCOMPARE(w.preview()->backColor(), seaGreen);
@@ -320,7 +324,7 @@ void tst_ListForm::listMenuImportsAPalette()
     // THEN the colors follow the marker in the file, the window shows them from one reload, and the first is current
     QCOMPARE(w.dialogs.questions().last().title, QStringLiteral("Import Colors"));
     QCOMPARE(w.colorsFile(), QByteArray("\"(Empty)\",\"\"\r\n\"Deep water\",\"0C2238\"\r\n\"FF8C00\",\"FF8C00\"\r\n"));
-    QCOMPARE(w.editor.reloads, 1);
+    QCOMPARE(int(w.reloads.size()), 1);
     QCOMPARE(w.lists(), shown({"Deep water", "FF8C00"}, {"0C2238", "FF8C00"}));
     QCOMPARE(w.list("VisibleColorList")->currentRow(), 0);
     QCOMPARE(w.preview()->backColor(), colour::composeColor(12, 34, 56));
@@ -340,7 +344,7 @@ void tst_ListForm::listMenuImportsAPalette()
     QCOMPARE(w.dialogs.questions().last().text, QStringLiteral("No colors found in empty.txt."));
     QVERIFY(w.dialogs.allAnswered());
     QCOMPARE(w.colorsFile(), before);
-    QCOMPARE(w.editor.reloads, 1);
+    QCOMPARE(int(w.reloads.size()), 1);
 }
 
 void tst_ListForm::listMenuExportsTheList()
@@ -362,7 +366,7 @@ void tst_ListForm::listMenuExportsTheList()
     QCOMPARE(fileBytes(file),
              QByteArray(":root {\n  --sea-green: #2E8B57;\n  --brick: #B22222;\n  --sky: #87CEEB;\n}\n"));
     QCOMPARE(w.colorsFile(), withSky);
-    QCOMPARE(w.editor.reloads, 0);
+    QCOMPARE(int(w.reloads.size()), 0);
 }
 
 QTEST_MAIN(tst_ListForm)

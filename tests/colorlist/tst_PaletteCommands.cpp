@@ -2,12 +2,14 @@
 
 #include "colorlist/ColorListCommands.h"
 #include "colorlist/ColorListFile.h"
+#include "colorlist/SavedColors.h"
 #include "platform/dialogs/CommonDialog.h"
 #include "support/FakeEditor.h"
 #include "support/HostileFiles.h"
 #include "support/TestFiles.h"
 #include "support/Watchdog.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using Kind = FakeDialogs::Kind;
@@ -34,20 +36,22 @@ QByteArray listOf(int count)
     return bytes;
 }
 
-// The palette commands on a recording editor over a colours file, with a folder of palettes beside it. The list
-// shown is what the file holds when the test starts, as the window holds it.
+// The palette commands over the saved colours of a colours file, with a folder of palettes beside it. The saved
+// colours are what the file holds when the test starts.
 struct Commands
 {
     FakeEditor editor;
     FakeDialogs& dialogs = editor.fakeDialogs;
-    CommonDialog dialog{editor.fakeDialogs, nullptr};
+    colorlist::SavedColors saved{editor.folder.path(), nullptr};
+    // How often the saved colours were loaded again after the first load.
+    QSignalSpy reloads{&saved, &colorlist::SavedColors::loaded};
     QTemporaryDir palettes;
-    ColorList shown;
 
     explicit Commands(const QByteArray& colorsFile)
     {
         writeFileBytes(colorsPath(), colorsFile);
-        shown = colorlist::loadedEntries(colorlist::parseColorList(colorsFile));
+        saved.load();
+        reloads.clear();
     }
     QString colorsPath() const { return editor.folder.filePath(QStringLiteral("colors.dat")); }
     QByteArray colorsFile() const { return fileBytes(colorsPath()); }
@@ -64,7 +68,7 @@ struct Commands
         dialogs.answerFile(Kind::OpenFile, path);
         if (message)
             dialogs.expectError();
-        colorlist::importColors(editor, dialog, nullptr, shown);
+        colorlist::importColors(saved, dialogs, nullptr);
     }
     // The one message the command gave after its dialog, or the test fails.
     QString message() const
@@ -107,7 +111,7 @@ void tst_PaletteCommands::importAsksForAPaletteAndACancelChangesNothing()
     // GIVEN a list WHEN Import Colors is cancelled
     Commands c(twoEntries);
     c.dialogs.answerFile(Kind::OpenFile, std::nullopt);
-    colorlist::importColors(c.editor, c.dialog, nullptr, c.shown);
+    colorlist::importColors(c.saved, c.dialogs, nullptr);
     // THEN the open dialog offered the three formats, all of them first, and nothing else happened
     QCOMPARE(c.dialogs.questions().size(), 1);
     const FakeDialogs::Question q = c.dialogs.questions().first();
@@ -116,7 +120,7 @@ void tst_PaletteCommands::importAsksForAPaletteAndACancelChangesNothing()
     QCOMPARE(q.filter, importFilter);
     QCOMPARE(q.fileFlags, FileDialogFlags(FileDialogFlag::NoReadOnlyBox));
     QCOMPARE(c.colorsFile(), twoEntries);
-    QCOMPARE(c.editor.reloads, 0);
+    QCOMPARE(int(c.reloads.size()), 0);
 }
 
 void tst_PaletteCommands::importAppendsEveryColorInOneRewrite_data()
@@ -152,7 +156,7 @@ void tst_PaletteCommands::importAppendsEveryColorInOneRewrite()
     // THEN its colors follow the list's entries, stored as Add Current Color stores a color, with one reload and
     // no message
     QCOMPARE(c.colorsFile(), after);
-    QCOMPARE(c.editor.reloads, 1);
+    QCOMPARE(int(c.reloads.size()), 1);
     QCOMPARE(c.dialogs.questions().size(), 1);
 }
 
@@ -179,10 +183,10 @@ void tst_PaletteCommands::importOfOneColorWritesWhatAddWrites()
     added.editor.hexText = QStringLiteral("5F9EA0");
     added.editor.decimals = QStringList{"95", "158", "160"};
     added.dialogs.answerText(QStringLiteral("Cadet"));
-    colorlist::addCurrentColor(added.editor, nullptr);
+    colorlist::addCurrentColor(added.saved, added.dialogs, added.editor, nullptr);
     // THEN both files hold the same bytes
     QCOMPARE(imported.colorsFile(), added.colorsFile());
-    QCOMPARE(imported.editor.reloads, added.editor.reloads);
+    QCOMPARE(imported.reloads.size(), added.reloads.size());
 }
 
 void tst_PaletteCommands::refusedImportLeavesTheListByteIdentical_data()
@@ -227,7 +231,7 @@ void tst_PaletteCommands::refusedImportLeavesTheListByteIdentical()
     QCOMPARE(c.message(), message);
     QCOMPARE(c.dialogs.questions().last().title, QStringLiteral("Import Colors"));
     QCOMPARE(c.colorsFile(), before);
-    QCOMPARE(c.editor.reloads, 0);
+    QCOMPARE(int(c.reloads.size()), 0);
 }
 
 void tst_PaletteCommands::specialPaletteFilesAreRefusedWithoutWaiting_data()
@@ -255,7 +259,7 @@ void tst_PaletteCommands::specialPaletteFilesAreRefusedWithoutWaiting()
     c.import(path, true);
     QCOMPARE(c.message(), QStringLiteral("Could not read p.gpl: %1.").arg(reason));
     QCOMPARE(c.colorsFile(), twoEntries);
-    QCOMPARE(c.editor.reloads, 0);
+    QCOMPARE(int(c.reloads.size()), 0);
 }
 
 void tst_PaletteCommands::importIntoAListChangedElsewhereReloadsInstead()
@@ -269,7 +273,7 @@ void tst_PaletteCommands::importIntoAListChangedElsewhereReloadsInstead()
     QCOMPARE(c.message(),
              QStringLiteral("The color list was changed by another program. It has been reloaded; please try again."));
     QCOMPARE(c.colorsFile(), withSky);
-    QCOMPARE(c.editor.reloads, 1);
+    QCOMPARE(int(c.reloads.size()), 1);
 }
 
 void tst_PaletteCommands::largeImportIsOneRewriteAndOneReload()
@@ -288,7 +292,7 @@ void tst_PaletteCommands::largeImportIsOneRewriteAndOneReload()
     // WHEN it is imported THEN the file holds all 30,000 entries after one reload
     c.import(c.palette(QStringLiteral("many.gpl"), palette));
     QCOMPARE(c.colorsFile(), expected);
-    QCOMPARE(c.editor.reloads, 1);
+    QCOMPARE(int(c.reloads.size()), 1);
     QCOMPARE(c.dialogs.questions().size(), 1);
 }
 
@@ -315,7 +319,7 @@ void tst_PaletteCommands::exportWritesTheChosenFilter()
     Commands c(twoEntries);
     const QString path = c.palette(name, "old");
     c.dialogs.answerSaveWithFilter(path, filter);
-    colorlist::exportList(c.editor, c.dialog, nullptr, c.shown);
+    colorlist::exportList(c.saved, c.dialogs, nullptr);
     // THEN the save dialog offered the three formats, the file holds the list in the chosen one, and nothing more
     // is said
     QCOMPARE(c.dialogs.questions().size(), 1);
@@ -326,7 +330,7 @@ void tst_PaletteCommands::exportWritesTheChosenFilter()
     QCOMPARE(q.fileFlags, FileDialogFlag::LongNames | FileDialogFlag::NoReadOnlyBox | FileDialogFlag::ConfirmReplace);
     QCOMPARE(fileBytes(path), bytes);
     QCOMPARE(c.colorsFile(), twoEntries);
-    QCOMPARE(c.editor.reloads, 0);
+    QCOMPARE(int(c.reloads.size()), 0);
 }
 
 void tst_PaletteCommands::exportTellsHowManyWereLeftOut()
@@ -337,7 +341,7 @@ void tst_PaletteCommands::exportTellsHowManyWereLeftOut()
     const QString path = c.palettePath(QStringLiteral("out.txt"));
     c.dialogs.answerSaveWithFilter(path, 2);
     c.dialogs.expectError();
-    colorlist::exportList(c.editor, c.dialog, nullptr, c.shown);
+    colorlist::exportList(c.saved, c.dialogs, nullptr);
     // THEN the file holds the one that is, and the message after the save says how many were left out
     QCOMPARE(fileBytes(path), QByteArray("#00FF00 Good\n"));
     QCOMPARE(c.message(),
@@ -347,7 +351,7 @@ void tst_PaletteCommands::exportTellsHowManyWereLeftOut()
 
     // WHEN the export is cancelled THEN nothing more is asked or written
     c.dialogs.answerFile(Kind::SaveFile, std::nullopt);
-    colorlist::exportList(c.editor, c.dialog, nullptr, c.shown);
+    colorlist::exportList(c.saved, c.dialogs, nullptr);
     QVERIFY(c.dialogs.allAnswered());
     QCOMPARE(c.dialogs.questions().size(), 3);
 }
@@ -374,7 +378,7 @@ void tst_PaletteCommands::exportNeverReplacesWhatIsNoFile()
     // WHEN the list is exported there THEN it is left as it was and the message says why
     c.dialogs.answerSaveWithFilter(path, 0);
     c.dialogs.expectError();
-    colorlist::exportList(c.editor, c.dialog, nullptr, c.shown);
+    colorlist::exportList(c.saved, c.dialogs, nullptr);
     QCOMPARE(c.message(), QStringLiteral("Could not export the color list to out.gpl: %1.").arg(reason));
     QCOMPARE(nodeKind(path), standing);
 }

@@ -3,17 +3,18 @@
 #include <QAction>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QStringListModel>
 #include <QTest>
 
 using namespace colorlist;
 
 namespace {
 
-ColorList numbered(int count)
+QStringList numbered(int count)
 {
-    ColorList list;
+    QStringList list;
     for (int i = 0; i < count; ++i)
-        list.append({QStringLiteral("Color %1").arg(i), QStringLiteral("000000")});
+        list.append(QStringLiteral("Color %1").arg(i));
     return list;
 }
 
@@ -26,12 +27,12 @@ QStringList section(const QMenu& menu)
     return shown;
 }
 
-// The section as it must read for the list: the placeholder only while the list is empty, then one item a name.
-QStringList expected(const ColorList& list)
+// The section as it must read for the names: the placeholder only while there are none, then one item a name.
+QStringList expected(const QStringList& names)
 {
-    QStringList shown{QStringLiteral("MColor0=(Empty)") + (list.isEmpty() ? u'+' : u'-')};
-    for (qsizetype i = 0; i < list.size(); ++i)
-        shown << QStringLiteral("MColor%1=%2+").arg(i + 1).arg(list[i].name);
+    QStringList shown{QStringLiteral("MColor0=(Empty)") + (names.isEmpty() ? u'+' : u'-')};
+    for (qsizetype i = 0; i < names.size(); ++i)
+        shown << QStringLiteral("MColor%1=%2+").arg(i + 1).arg(names[i]);
     return shown;
 }
 
@@ -43,49 +44,70 @@ class tst_SavedColorItems : public QObject
 private slots:
     void longListIsMadeWhileTheProgramWaits();
     void changesWhileALongListIsMadeEndInTheList();
+    void changesAmongTheItemsMadeTouchOnlyThem();
     void choosingAnItemGivesItsPositionAfterADelete();
 };
 
 void tst_SavedColorItems::longListIsMadeWhileTheProgramWaits()
 {
-    // GIVEN a menu with the section WHEN it is given a long list and never opened
+    // GIVEN a menu with the section WHEN its model holds a long list and the menu is never opened
     QMenu menu;
-    SavedColorItems items(&menu);
-    const ColorList list = numbered(5000);
-    items.showEntries(list);
+    QStringListModel model(numbered(5000));
+    SavedColorItems items(&menu, &model);
     // THEN the program's idle time makes every item, in order
-    QTRY_COMPARE_WITH_TIMEOUT(menu.actions().size(), list.size() + 1, 60000);
-    QCOMPARE(section(menu), expected(list));
+    QTRY_COMPARE_WITH_TIMEOUT(menu.actions().size(), model.rowCount() + 1, 60000);
+    QCOMPARE(section(menu), expected(model.stringList()));
 }
 
 void tst_SavedColorItems::changesWhileALongListIsMadeEndInTheList()
 {
     // GIVEN a long list whose items are still being made
     QMenu menu;
-    SavedColorItems items(&menu);
-    ColorList list = numbered(20000);
-    items.showEntries(list);
+    QStringListModel model;
+    SavedColorItems items(&menu, &model);
+    model.setStringList(numbered(20000));
     QCoreApplication::processEvents();
-    QVERIFY(menu.actions().size() < list.size() + 1);
+    QVERIFY(menu.actions().size() < model.rowCount() + 1);
     // WHEN the list loses its first entry, has one renamed far down, gains one at the end, and the menu opens
-    list.removeFirst();
-    list[15000].name = QStringLiteral("Renamed");
-    list.append({QStringLiteral("Added"), QStringLiteral("123456")});
-    items.showEntries(list);
+    model.removeRows(0, 1);
+    model.setData(model.index(15000), QStringLiteral("Renamed"));
+    model.insertRows(model.rowCount(), 1);
+    model.setData(model.index(model.rowCount() - 1), QStringLiteral("Added"));
     emit menu.aboutToShow();
     // THEN the menu shows the new list, item for item
-    QCOMPARE(section(menu), expected(list));
+    QCOMPARE(section(menu), expected(model.stringList()));
+}
+
+void tst_SavedColorItems::changesAmongTheItemsMadeTouchOnlyThem()
+{
+    // GIVEN a short list whose items are all made
+    QMenu menu;
+    QStringListModel model(numbered(6));
+    SavedColorItems items(&menu, &model);
+    const QList<QAction*> before = menu.actions();
+    // WHEN one row is renamed, one taken out and one put in at the start
+    model.setData(model.index(3), QStringLiteral("Renamed"));
+    model.removeRows(1, 1);
+    model.insertRows(0, 1);
+    model.setData(model.index(0), QStringLiteral("First"));
+    // THEN the menu reads the list, and every item kept is the same item it was, renumbered where it moved
+    QCOMPARE(section(menu), expected(model.stringList()));
+    const QList<QAction*> after = menu.actions();
+    QCOMPARE(after[2], before[1]);
+    QCOMPARE(after[4], before[4]);
+    QCOMPARE(after[6], before[6]);
+    // AND emptied, only the placeholder shows
+    model.setStringList({});
+    QCOMPARE(section(menu), expected({}));
 }
 
 void tst_SavedColorItems::choosingAnItemGivesItsPositionAfterADelete()
 {
     QMenu menu;
-    SavedColorItems items(&menu);
-    ColorList list = numbered(4);
-    items.showEntries(list);
-    list.removeAt(1);
-    items.showEntries(list);
-    QCOMPARE(section(menu), expected(list));
+    QStringListModel model(numbered(4));
+    SavedColorItems items(&menu, &model);
+    model.removeRows(1, 1);
+    QCOMPARE(section(menu), expected(model.stringList()));
     QSignalSpy chosen(&items, &SavedColorItems::chosen);
     menu.findChild<QAction*>(QStringLiteral("MColor3"))->trigger();
     QCOMPARE(chosen.size(), 1);

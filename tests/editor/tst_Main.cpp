@@ -389,8 +389,10 @@ void tst_Main::listButtonShowsItsPictureForItsState()
     const auto picture = [](ToolbarPicture shown) { return toolbarPicture(shown).pixmap(16).toImage(); };
     QVERIFY(!picture(ToolbarPicture::PaletteToSmallPaletteInGreys).isNull());
     QCOMPARE(button->icon().pixmap(16).toImage(), picture(ToolbarPicture::PaletteToSmallPaletteInGreys));
+    // Open Picture, cancelled, refreshes the picture from the button's state.
     button->setEnabled(true);
-    e.main.refreshListButtonImage();
+    e.dialogs.answerFile(FakeDialogs::Kind::OpenFile, std::nullopt);
+    e.action("MOpen")->trigger();
     QCOMPARE(button->icon().pixmap(16).toImage(), picture(ToolbarPicture::PaletteToSmallPalette));
 }
 

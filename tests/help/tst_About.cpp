@@ -26,7 +26,7 @@ struct AboutAlone
 {
     ProgramLook look;
     FakeEditor editor;
-    QPointer<About> about = new About(editor.context().registry);
+    QPointer<About> about = new About(editor.registry);
 
     AboutAlone()
     {
@@ -159,7 +159,7 @@ void tst_About::windowSettings()
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(b.about->windowIcon().pixmap(32).toImage(), programIcon().pixmap(32).toImage());
-    QVERIFY(b.editor.context().registry.contains(b.about));
+    QVERIFY(b.editor.registry.contains(b.about));
     const QPoint screenCentre = b.about->screen()->availableGeometry().center();
     // Centred but for the window frame, whose size is not known before the box is first shown.
     QVERIFY((b.about->geometry().center() - screenCentre).manhattanLength() <= 10);

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -77,7 +78,10 @@ struct CodeWindow
 {
     ProgramLook look;
     FakeEditor editor;
-    QPointer<HTMLForm> form = new HTMLForm(editor);
+    // The Page Preview's action, as the editor hands it to the window, and how often it ran.
+    QAction pagePreview{QStringLiteral("Page &Preview")};
+    QSignalSpy pagePreviews{&pagePreview, &QAction::triggered};
+    QPointer<HTMLForm> form = new HTMLForm(editor.fakeDialogs, editor.registry, &pagePreview);
 
     CodeWindow()
     {
@@ -253,7 +257,7 @@ void tst_HTMLForm::documentMenuEndsWithPagePreview()
     // WHEN the user chooses it THEN the editor is asked for the Page Preview, once
     items.last()->trigger();
     menu->close();
-    QCOMPARE(w.editor.pagePreviews, 1);
+    QCOMPARE(int(w.pagePreviews.size()), 1);
 }
 
 void tst_HTMLForm::shiftF10OpensTheMenuOfEitherBox_data()

@@ -1,13 +1,13 @@
 #include "picker/PicForm.h"
 
+#include "editor/ColorEditor.h"
 #include "editor/Main.h"
+#include "editor/ProgramContext.h"
 #include "picker/ImageBox.h"
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Twips.h"
-#include "platform/windows/ColorEditor.h"
-#include "platform/windows/ProgramContext.h"
 #include "platform/windows/WindowRegistry.h"
 #include "support/EditorFixture.h"
 #include "support/FakeDialogs.h"
@@ -161,7 +161,9 @@ struct Picker
     FakeEditor editor;
     FakeDialogs& dialogs = editor.fakeDialogs;
     CommonDialog dialog{dialogs, nullptr};
-    QPointer<PicForm> form = new PicForm(editor);
+    QPointer<PicForm> form = new PicForm(editor, editor.registry);
+    // How often the picker said its picture changed: the editor then refreshes its Modify List button.
+    QSignalSpy pictureChanges{form.data(), &PicForm::pictureChanged};
     Pictures pictures;
 
     ~Picker() { delete form; }
@@ -210,7 +212,7 @@ struct Picker
 struct PickerOnMain : Editor
 {
     CommonDialog dialog{dialogs, nullptr};
-    PicForm* form = new PicForm(main, &main);
+    PicForm* form = new PicForm(main, registry, &main);
     Pictures pictures;
 };
 
@@ -260,7 +262,7 @@ void tst_PicForm::startsHiddenRegisteredAndEmpty()
     QCOMPARE(p.form->objectName(), QStringLiteral("PicForm"));
     QCOMPARE(p.form->windowTitle(), QStringLiteral("Color Picker"));
     QVERIFY(!p.form->isVisible());
-    QVERIFY(p.editor.context().registry.contains(p.form));
+    QVERIFY(p.editor.registry.contains(p.form));
     QCOMPARE(p.form->size(), QSize(twips(4830), twips(2925)));
     QCOMPARE(p.form->minimumSize(), p.form->maximumSize());
     QVERIFY(!(p.form->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
@@ -353,7 +355,7 @@ void tst_PicForm::opensEachFormat()
     QVERIFY(p.form->isVisible());
     QCOMPARE(p.imageBox()->size(), QSize(16, 8));
     QCOMPARE(p.size(), (QStringList{"16", "8"}));
-    QCOMPARE(p.editor.refreshes, 1);
+    QCOMPARE(int(p.pictureChanges.size()), 1);
     QTest::mousePress(p.imageBox(), Qt::LeftButton, {}, QPoint(2, 3));
     QTest::mousePress(p.imageBox(), Qt::LeftButton, {}, QPoint(13, 6));
     QCOMPARE(p.editor.broughtIn.size(), 2);
@@ -404,7 +406,7 @@ void tst_PicForm::failureKeepsThePictureAndResetsTheView()
     p.scrollX()->setValue(1500);
     p.scrollY()->setValue(900);
     QCOMPARE(p.imageBox()->pos(), QPoint(-100, -60));
-    const int refreshes = p.editor.refreshes;
+    const int refreshes = int(p.pictureChanges.size());
     // WHEN Open Picture fails
     std::optional<QString> answer;
     if (!fileName.isEmpty())
@@ -420,7 +422,7 @@ void tst_PicForm::failureKeepsThePictureAndResetsTheView()
     QVERIFY(p.scrollX()->isEnabled());
     QVERIFY(p.scrollY()->isEnabled());
     QCOMPARE(p.scrollX()->maximum(), 3585);
-    QCOMPARE(p.editor.refreshes, refreshes + 1);
+    QCOMPARE(int(p.pictureChanges.size()), refreshes + 1);
     QVERIFY(p.dialogs.allAnswered());
 }
 
@@ -432,7 +434,7 @@ void tst_PicForm::failureOnANewWindowLeavesItHidden()
     QCOMPARE(p.imageBox()->size(), QSize(1, 1));
     QVERIFY(!p.scrollX()->isEnabled());
     QVERIFY(!p.scrollY()->isEnabled());
-    QCOMPARE(p.editor.refreshes, 1);
+    QCOMPARE(int(p.pictureChanges.size()), 1);
 }
 
 void tst_PicForm::scrollBarsFollowThePicture_data()
@@ -765,7 +767,7 @@ void tst_PicForm::closeButtonHidesAndDropsThePicture()
     Picker p;
     p.openShown(filled(400, 300));
     p.scrollX()->setValue(600);
-    const int refreshes = p.editor.refreshes;
+    const int refreshes = int(p.pictureChanges.size());
     // WHEN Close is clicked
     QTest::mouseClick(p.find("Close"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -776,7 +778,7 @@ void tst_PicForm::closeButtonHidesAndDropsThePicture()
     QVERIFY(!p.scrollX()->isEnabled());
     QVERIFY(!p.scrollY()->isEnabled());
     QCOMPARE(p.size(), (QStringList{"400", "300"}));
-    QCOMPARE(p.editor.refreshes, refreshes + 1);
+    QCOMPARE(int(p.pictureChanges.size()), refreshes + 1);
     // WHEN the next picture opens THEN it shows from its corner
     p.openShown(filled(30, 40));
     QCOMPARE(p.imageBox()->geometry(), QRect(0, 0, 30, 40));
@@ -791,7 +793,7 @@ void tst_PicForm::titleBarCloseDiscardsTheWindow()
     QVERIFY(p.form->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!p.form);
-    QVERIFY(!p.editor.context().registry.contains(address));
+    QVERIFY(!p.editor.registry.contains(address));
 }
 
 void tst_PicForm::openingLeavesTheHintForAClick()

@@ -12,6 +12,7 @@
 #include "editor/Main.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/widgets/ListBox.h"
+#include "platform/windows/WindowRegistry.h"
 
 #include <QAction>
 #include <QApplication>

@@ -107,7 +107,7 @@ struct Program : Editor
     using Editor::Editor;
     QTemporaryDir pictures;
 
-    ColorList shownList() { return main.listForm()->entries(); }
+    ColorList shownList() { return saved().entries(); }
     QString write(const QString& name, const QByteArray& bytes)
     {
         const QString path = pictures.filePath(name);

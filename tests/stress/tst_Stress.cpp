@@ -567,7 +567,7 @@ private:
         }
 
         const colour::Components c = components();
-        if (main.mixer().isLinkingSliders())
+        if (mixer().isLinkingSliders())
             return QStringLiteral("the sliders are still linking");
         if (colorBox()->backColor() != colour::composeColor(c))
             return QStringLiteral("ColorBox does not show the sliders");
@@ -620,7 +620,7 @@ private:
         QStringList entryNames;
         for (const colorlist::ColorEntry& e : m_model.entries)
             entryNames << e.name;
-        if (listRows("VisibleColorList") != entryNames || main.listForm()->entries() != m_model.entries)
+        if (listRows("VisibleColorList") != entryNames || saved().entries() != m_model.entries)
             return QStringLiteral("the list window differs from colors.dat");
         if (menuItems() != entryNames)
             return QStringLiteral("the Colors menu items differ from colors.dat");

@@ -5,12 +5,15 @@
 #include "editor/ColorMixer.h"
 
 #include "colorlist/ListForm.h"
+#include "colorlist/SavedColors.h"
 #include "colour/ColorRules.h"
 #include "platform/accessibility/Accessibility.h"
 #include "platform/drawing/ProgramStyle.h"
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/Slider.h"
+#include "platform/windows/StatusHints.h"
+#include "platform/windows/WindowRegistry.h"
 #include "support/FakeDialogs.h"
 #include "support/TestFiles.h"
 
@@ -118,11 +121,13 @@ private:
     Owner& self() { return static_cast<Owner&>(*this); }
 };
 
-// A mixer alone, in a client area of its own.
+// A mixer alone, in a client area of its own, its hints going to a status line of its own.
 struct Mixer : MixerControls<Mixer>
 {
     QWidget client;
-    ColorMixer mixerOnClient{&client};
+    QString status;
+    StatusHints hints{[this](const QString& text) { status = text; }, nullptr};
+    ColorMixer mixerOnClient{&client, hints};
     QWidget* controlsRoot() { return &client; }
     ColorMixer& mixer() { return mixerOnClient; }
 };
@@ -146,7 +151,9 @@ struct Editor : MixerControls<Editor>
     QByteArray colorsFile() const { return fileBytes(folder.filePath(QStringLiteral("colors.dat"))); }
 
     QWidget* controlsRoot() { return &main; }
-    ColorMixer& mixer() { return main.mixer(); }
+    ColorMixer& mixer() { return *main.findChild<ColorMixer*>(); }
+    // The saved colours the editor loaded, which its menu and its list window show.
+    colorlist::SavedColors& saved() { return *main.findChild<colorlist::SavedColors*>(); }
     // Waits until the window is active. Nothing a test does after could be trusted without it, and a failed
     // check in a fixture's constructor would only leave that constructor, so the test program stops instead.
     static void awaitActive(QWidget* window, const char* what)

@@ -1,6 +1,6 @@
 #include "FakeEditor.h"
 
-FakeEditor::FakeEditor() : m_context{fakeDialogs, m_registry, ProgramFolder(folder.path())}
+FakeEditor::FakeEditor()
 {
     // A test cannot go on without the folder the window writes to.
     if (!folder.isValid())
@@ -11,11 +11,4 @@ void FakeEditor::bringInColor(colour::Components components)
 {
     broughtIn << components;
     log << QStringLiteral("color %1 %2 %3").arg(components.red).arg(components.green).arg(components.blue);
-}
-
-void FakeEditor::loadColorList()
-{
-    ++reloads;
-    if (onReload)
-        onReload();
 }

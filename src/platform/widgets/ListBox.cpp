@@ -1,10 +1,10 @@
 #include "ListBox.h"
 
-#include <QStringListModel>
+#include <QAbstractItemModel>
 
-ListBox::ListBox(QWidget* parent) : QListView(parent), m_model(new QStringListModel(this))
+ListBox::ListBox(QAbstractItemModel* model, QWidget* parent) : QListView(parent)
 {
-    setModel(m_model);
+    setModel(model);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
@@ -12,24 +12,14 @@ ListBox::ListBox(QWidget* parent) : QListView(parent), m_model(new QStringListMo
             [this](const QModelIndex& current) { emit currentRowChanged(current.isValid() ? current.row() : -1); });
 }
 
-void ListBox::setItems(const QStringList& items)
-{
-    m_model->setStringList(items);
-}
-
-QStringList ListBox::items() const
-{
-    return m_model->stringList();
-}
-
 int ListBox::count() const
 {
-    return m_model->rowCount();
+    return model()->rowCount();
 }
 
 QString ListBox::text(int row) const
 {
-    return m_model->index(row).data().toString();
+    return model()->index(row, 0).data().toString();
 }
 
 int ListBox::currentRow() const
@@ -44,5 +34,5 @@ void ListBox::setCurrentRow(int row)
         selectionModel()->clear();
         return;
     }
-    setCurrentIndex(m_model->index(row));
+    setCurrentIndex(model()->index(row, 0));
 }

@@ -1,21 +1,18 @@
 #pragma once
 
 #include <QListView>
-#include <QStringList>
 
-class QStringListModel;
+class QAbstractItemModel;
 
-// A list of texts, one selectable row at a time. It holds its rows as plain strings, so tens of thousands of
-// them fill it in a moment. Setting the current row by code raises currentRowChanged as a click does.
+// A list of texts, one selectable row at a time: a view of the rows of a list model, showing each row's display
+// text. Setting the current row by code raises currentRowChanged as a click does.
 class ListBox : public QListView
 {
     Q_OBJECT
 public:
-    explicit ListBox(QWidget* parent = nullptr);
+    // A view of the model, which it does not own.
+    explicit ListBox(QAbstractItemModel* model, QWidget* parent = nullptr);
 
-    // Replaces every row; no row is current afterwards, and no signal is raised.
-    void setItems(const QStringList& items);
-    QStringList items() const;
     int count() const;
     QString text(int row) const;
     // The current row, -1 for none.
@@ -25,7 +22,4 @@ public:
 
 signals:
     void currentRowChanged(int row);
-
-private:
-    QStringListModel* m_model;
 };

@@ -5,10 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-struct ProgramContext;
-
-// What the program's other windows need of the colour editor. The editor window implements it; the other
-// windows never see the editor's widgets.
+// What the program's other windows need of the colour editor: bringing a colour in, the texts of its fields and a
+// line in its status bar. The editor window implements it; the other windows never see the editor's widgets.
 class ColorEditor
 {
 public:
@@ -23,14 +21,4 @@ public:
     virtual QStringList decimalTexts() const = 0;
     // Puts one line of text in the editor's status bar.
     virtual void showStatusText(const QString& text) = 0;
-    // Sets the picture of the toolbar's Modify List button from its enabled state.
-    virtual void refreshListButtonImage() = 0;
-    // Rebuilds the saved colours (the list window's lists, the Colors menu items, Modify List's state) from the
-    // colours file.
-    virtual void loadColorList() = 0;
-    // Shows the Page Preview window in front, making it the first time.
-    virtual void showPagePreview() = 0;
-
-    // The dialogs, the registry of the program's windows and the program folder the editor works in.
-    virtual const ProgramContext& context() const = 0;
 };
