@@ -3,6 +3,7 @@
 #include "platform/accessibility/Accessibility.h"
 #include "platform/dialogs/QtDialogs.h"
 #include "platform/drawing/ProgramStyle.h"
+#include "platform/languages/Languages.h"
 #include "platform/windows/WindowRegistry.h"
 
 #include <QApplication>
@@ -10,6 +11,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    const QString language = languages::chooseLanguage(QLocale::system());
+    languages::installTranslators(app, language);
     applyProgramLook();
     installAccessibleInterfaces();
     // Under Wayland this is the window's application id, which ties it to the installed desktop entry and its icon.
@@ -20,7 +23,7 @@ int main(int argc, char* argv[])
     const QString userFolder = colorlist::userDataFolder();
     const QString listFolder = colorlist::settleListFolder(
         programFolder, userFolder, colorlist::chooseListFolder(colorlist::listFolderFacts(programFolder, userFolder)));
-    Main window({dialogs, registry, ProgramFolder(programFolder, listFolder)});
+    Main window({dialogs, registry, ProgramFolder(programFolder, listFolder), language});
     window.show();
     window.activateWindow();
     return app.exec();

@@ -37,18 +37,18 @@ ListForm::ListForm(colorlist::SavedColors& saved, Dialogs& dialogs, WindowRegist
     : QWidget(parent, programWindowFlags), m_saved(saved), m_dialogs(dialogs), m_dialog(dialogs, this)
 {
     setObjectName(QStringLiteral("ListForm"));
-    setWindowTitle(QStringLiteral("Modify Color List"));
+    setWindowTitle(tr("Modify Color List"));
     setWindowIcon(programIcon());
     setFixedSize(twips(3675), twips(2760));
 
     m_visibleList = placeControl(new ListBox(&m_saved, this), "VisibleColorList", twipsRect(180, 180, 1995, 2400));
-    m_visibleList->setAccessibleName(QStringLiteral("Saved colors"));
+    m_visibleList->setAccessibleName(tr("Saved colors"));
     m_itemColor = placeControl(new PictureBox(this), "ItemColor", twipsRect(2400, 180, 1095, 480));
-    m_itemColor->setAccessibleName(QStringLiteral("Color preview"));
-    m_change = button(this, "ChangeColor", QStringLiteral("Ch&ange..."), twipsRect(2400, 780, 1095, 375));
-    m_rename = button(this, "RenameBtn", QStringLiteral("&Rename..."), twipsRect(2400, 1260, 1095, 375));
-    m_delete = button(this, "DeleteBtn", QStringLiteral("&Delete"), twipsRect(2400, 1740, 1095, 375));
-    m_close = button(this, "Close", QStringLiteral("&Close"), twipsRect(2400, 2220, 1095, 375));
+    m_itemColor->setAccessibleName(tr("Color preview"));
+    m_change = button(this, "ChangeColor", tr("Ch&ange..."), twipsRect(2400, 780, 1095, 375));
+    m_rename = button(this, "RenameBtn", tr("&Rename..."), twipsRect(2400, 1260, 1095, 375));
+    m_delete = button(this, "DeleteBtn", tr("&Delete"), twipsRect(2400, 1740, 1095, 375));
+    m_close = button(this, "Close", tr("&Close"), twipsRect(2400, 2220, 1095, 375));
 
     QWidget* order[] = {m_close, m_rename, m_delete, m_itemColor, m_change, m_visibleList};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
@@ -60,9 +60,9 @@ ListForm::ListForm(colorlist::SavedColors& saved, Dialogs& dialogs, WindowRegist
     connect(m_delete, &QPushButton::clicked, this, &ListForm::deleteEntry);
     connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
 
-    m_import = new QAction(QStringLiteral("&Import Colors..."), this);
+    m_import = new QAction(tr("&Import Colors..."), this);
     m_import->setObjectName(QStringLiteral("ImportColors"));
-    m_export = new QAction(QStringLiteral("E&xport List..."), this);
+    m_export = new QAction(tr("E&xport List..."), this);
     m_export->setObjectName(QStringLiteral("ExportList"));
     connect(m_import, &QAction::triggered, this, &ListForm::importColors);
     connect(m_export, &QAction::triggered, this, [this] { colorlist::exportList(m_saved, m_dialogs, this); });

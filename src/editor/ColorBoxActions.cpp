@@ -39,13 +39,12 @@ ColorBoxActions::ColorBoxActions(PictureBox* box, ColorEditor& editor, QAction* 
             [this](colour::Components color) { m_editor.bringInColor(color); });
     // The portal's picker tells the user what to do itself.
     if (ScreenColorPick::picksWithThePointer()) {
-        connect(m_screenPick, &ScreenColorPick::started, this, [this] {
-            m_editor.showStatusText(QStringLiteral("Click a point of the screen to pick its color; Esc cancels."));
-        });
+        connect(m_screenPick, &ScreenColorPick::started, this,
+                [this] { m_editor.showStatusText(tr("Click a point of the screen to pick its color; Esc cancels.")); });
         connect(m_screenPick, &ScreenColorPick::ended, this, [this] { m_editor.showStatusText(StatusHints::ready()); });
     }
     connect(m_screenPick, &ScreenColorPick::failed, this,
-            [this] { m_editor.showStatusText(QStringLiteral("Could not read the color from the screen.")); });
+            [this] { m_editor.showStatusText(tr("Could not read the color from the screen.")); });
 
     m_box->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_box, &QWidget::customContextMenuRequested, this, &ColorBoxActions::showMenu);
@@ -65,7 +64,7 @@ void ColorBoxActions::paste()
     if (color)
         m_editor.bringInColor(*color);
     else if (text.isEmpty())
-        m_editor.showStatusText(QStringLiteral("There is no text on the clipboard."));
+        m_editor.showStatusText(tr("There is no text on the clipboard."));
     else
         m_editor.showStatusText(notAColorMessage(text));
 }
@@ -86,7 +85,7 @@ void ColorBoxActions::showMenu(QPoint position)
 // The current colour in each form a page can use, each item captioned with the text it copies.
 QMenu* ColorBoxActions::copyAsMenu(QWidget* parent) const
 {
-    auto* menu = new QMenu(QStringLiteral("Copy &As"), parent);
+    auto* menu = new QMenu(tr("Copy &As"), parent);
     menu->setObjectName(QStringLiteral("ColorBoxCopyAs"));
     for (const QString& text : colour::cssFormTexts(colour::paddedHexComponents(m_box->backColor())))
         menu->addAction(text, menu, [text] { QGuiApplication::clipboard()->setText(text); });

@@ -83,5 +83,5 @@ bool EditorDrops::handle(const QDropEvent& drop, bool run)
 void EditorDrops::openPicture(const QString& file)
 {
     if (!m_openPicture(file))
-        m_editor.showStatusText(QStringLiteral("Not a picture: %1").arg(QDir::toNativeSeparators(file)));
+        m_editor.showStatusText(tr("Not a picture: %1").arg(QDir::toNativeSeparators(file)));
 }

@@ -52,7 +52,7 @@ Main::Main(ProgramContext context, QWidget* parent)
       m_saved(new colorlist::SavedColors(m_context.folder.dataPath(), this)),
       m_pagePreviewAction(pagePreviewAction(this)),
       m_preview(*m_pageColors, m_context.dialogs, m_context.registry, m_pagePreviewAction, m_context.folder, this),
-      m_help(m_dialog, m_context.folder)
+      m_help(m_dialog, m_context.folder, m_context.language)
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(tr("Huebench"));

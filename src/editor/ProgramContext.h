@@ -6,11 +6,12 @@ class Dialogs;
 class WindowRegistry;
 
 // What the editor window is made in: the dialogs every window asks through, the registry of the program's own
-// windows, and the program folder with the data folder beside it. Made once at start; the editor hands each
-// window the parts it needs.
+// windows, the program folder with the data folder beside it, and the language the program speaks ("de"; empty
+// for English). Made once at start; the editor hands each window the parts it needs.
 struct ProgramContext
 {
     Dialogs& dialogs;
     WindowRegistry& registry;
     ProgramFolder folder;
+    QString language = {};
 };

@@ -44,7 +44,7 @@ QLabel* label(QWidget* parent, int index, const QString& text, QRect geometry, Q
 void picture(QWidget* parent, int index, QRect geometry)
 {
     auto* l = placeControl(new QLabel(parent), QStringLiteral("AboutPics%1").arg(index), geometry);
-    l->setAccessibleName(QStringLiteral("Huebench icon"));
+    l->setAccessibleName(About::tr("Huebench icon"));
     l->setPixmap(programIcon().pixmap(32));
 }
 
@@ -72,8 +72,8 @@ void separator(QWidget* parent, int index, int y)
 
 About::About(WindowRegistry& registry, QWidget* parent) : QWidget(parent, programWindowFlags)
 {
-    setObjectName(QStringLiteral("About"));
-    setWindowTitle(QStringLiteral("About"));
+    setObjectName(tr("About"));
+    setWindowTitle(tr("About"));
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(aboutFont(8.25, false));
@@ -83,22 +83,22 @@ About::About(WindowRegistry& registry, QWidget* parent) : QWidget(parent, progra
     picture(this, 1, twipsRect(3480, 120, 480, 480));
     label(this, 0, QStringLiteral("Huebench"), twipsRect(720, 120, 2775, 375), Qt::AlignHCenter)
         ->setFont(aboutFont(12, true));
-    label(this, 1, QStringLiteral("Version " HUEBENCH_VERSION), twipsRect(720, 440, 2775, 255), Qt::AlignHCenter);
-    separator(this, 1, 840);
-    label(this, 2, QStringLiteral("Written by:"), twipsRect(240, 960, 1215, 255))->setFont(aboutFont(8.25, true));
-    label(this, 3, QStringLiteral("The Huebench developers"), twipsRect(360, 1200, creditWidth, 255));
-    textLabel(this, 0, QStringLiteral("huebench@example.invalid"), twipsRect(360, 1440, creditWidth, 255))
-        ->setAccessibleName(QStringLiteral("E-mail address"));
-    label(this, 5, QStringLiteral("Published by:"), twipsRect(240, 1800, 1215, 255))->setFont(aboutFont(8.25, true));
-    label(this, 6, QStringLiteral("Huebench project"), twipsRect(360, 2040, 1575, 255));
-    textLabel(this, 1, QStringLiteral("http://www.huebench.invalid/"), twipsRect(360, 2280, creditWidth, 255))
-        ->setAccessibleName(QStringLiteral("Web address"));
-    separator(this, 0, 2640);
-    label(this, 7, QStringLiteral("Free to use, copy and change. No warranty."), twipsRect(240, 2880, 3735, 255),
+    label(this, 1, tr("Version %1").arg(QStringLiteral(HUEBENCH_VERSION)), twipsRect(720, 440, 2775, 255),
           Qt::AlignHCenter);
+    separator(this, 1, 840);
+    label(this, 2, tr("Written by:"), twipsRect(240, 960, 1215, 255))->setFont(aboutFont(8.25, true));
+    label(this, 3, tr("The Huebench developers"), twipsRect(360, 1200, creditWidth, 255));
+    textLabel(this, 0, QStringLiteral("huebench@example.invalid"), twipsRect(360, 1440, creditWidth, 255))
+        ->setAccessibleName(tr("E-mail address"));
+    label(this, 5, tr("Published by:"), twipsRect(240, 1800, 1215, 255))->setFont(aboutFont(8.25, true));
+    label(this, 6, tr("Huebench project"), twipsRect(360, 2040, 1575, 255));
+    textLabel(this, 1, QStringLiteral("http://www.huebench.invalid/"), twipsRect(360, 2280, creditWidth, 255))
+        ->setAccessibleName(tr("Web address"));
+    separator(this, 0, 2640);
+    label(this, 7, tr("Free to use, copy and change. No warranty."), twipsRect(240, 2880, 3735, 255), Qt::AlignHCenter);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OK"));
+    auto* ok = new QPushButton(tr("OK"), this);
+    ok->setObjectName(tr("OK"));
     ok->setGeometry(twipsRect(1560, 3240, 1095, 375));
     // Enter and Escape are left alone: only a click or the space bar on the button hides the box.
     ok->setAutoDefault(false);

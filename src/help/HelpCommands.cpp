@@ -2,13 +2,18 @@
 
 #include "platform/dialogs/CommonDialog.h"
 
-HelpCommands::HelpCommands(CommonDialog& dialog, ProgramFolder folder) : m_dialog(dialog), m_folder(std::move(folder))
+#include <QFileInfo>
+
+HelpCommands::HelpCommands(CommonDialog& dialog, ProgramFolder folder, QString language)
+    : m_dialog(dialog), m_folder(std::move(folder)), m_language(std::move(language))
 {
 }
 
 void HelpCommands::showContents()
 {
-    m_helpFile = m_folder.file(QStringLiteral("huebench.hlp"));
+    const QString translated = m_folder.file(QStringLiteral("huebench_%1.hlp").arg(m_language));
+    m_helpFile = !m_language.isEmpty() && QFileInfo::exists(translated) ? translated
+                                                                        : m_folder.file(QStringLiteral("huebench.hlp"));
     m_dialog.showHelp(m_helpFile, HelpCommand::Contents);
 }
 

@@ -7,12 +7,14 @@
 class CommonDialog;
 
 // The Help menu's two help commands, through the window's common dialog: Huebench Help opens the help file in the
-// program folder at its contents; Using Help opens the viewer's own help on using help, naming the help file
-// only when Huebench Help has named it before.
+// program folder at its contents, "huebench.hlp" or, where there is one, the help file in the program's language
+// beside it ("huebench_de.hlp"); Using Help opens the viewer's own help on using help, naming the help file only
+// when Huebench Help has named it before.
 class HelpCommands
 {
 public:
-    HelpCommands(CommonDialog& dialog, ProgramFolder folder);
+    // The language is the one the program speaks, empty for English.
+    HelpCommands(CommonDialog& dialog, ProgramFolder folder, QString language);
 
     void showContents();
     void showHelpOnHelp();
@@ -20,5 +22,6 @@ public:
 private:
     CommonDialog& m_dialog;
     ProgramFolder m_folder;
+    QString m_language;
     QString m_helpFile; // the help file last named, none at first
 };

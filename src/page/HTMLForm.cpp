@@ -32,7 +32,7 @@ HTMLForm::HTMLForm(Dialogs& dialogs, WindowRegistry& registry, QAction* pagePrev
     : QWidget(parent, programWindowFlags), m_dialogs(dialogs), m_pagePreview(pagePreview)
 {
     setObjectName(QStringLiteral("HTMLForm"));
-    setWindowTitle(QStringLiteral("Web Page Preview HTML"));
+    setWindowTitle(tr("Web Page Preview HTML"));
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twips(4635), twips(4350));
@@ -40,11 +40,11 @@ HTMLForm::HTMLForm(Dialogs& dialogs, WindowRegistry& registry, QAction* pagePrev
     placeControl(new QLabel(QStringLiteral("Body tag:"), this), "Label0", twipsRect(180, 120, 1575, 255));
     m_colorText = placeControl(new QLineEdit(this), "ColorText", twipsRect(180, 360, 4275, 285));
     m_colorText->setReadOnly(true);
-    m_colorText->setAccessibleName(QStringLiteral("Body tag"));
+    m_colorText->setAccessibleName(tr("Body tag"));
     placeControl(new QLabel(QStringLiteral("Entire document:"), this), "Label1", twipsRect(180, 840, 1575, 255));
     m_codeBox = placeControl(new QPlainTextEdit(this), "CodeText", twipsRect(180, 1080, 4275, 2595));
     m_codeBox->setReadOnly(true);
-    m_codeBox->setAccessibleName(QStringLiteral("Entire document"));
+    m_codeBox->setAccessibleName(tr("Entire document"));
     m_codeBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_codeBox->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_codeBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -123,7 +123,7 @@ void HTMLForm::showCodeMenu(QPoint position)
     QMenu* menu = m_codeBox->createStandardContextMenu(position);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
-    QAction* css = menu->addAction(QStringLiteral("Copy as CSS"));
+    QAction* css = menu->addAction(tr("Copy as CSS"));
     css->setObjectName(QStringLiteral("CopyAsCSS"));
     connect(css, &QAction::triggered, this, &HTMLForm::copyAsCss);
     menu->addSeparator();
@@ -139,5 +139,5 @@ void HTMLForm::putOnClipboard(const QString& text)
     const bool taken = clipboard->text() == text;
     QApplication::restoreOverrideCursor();
     if (!taken)
-        m_dialogs.showError({this, windowTitle(), QStringLiteral("Could not put the text on the clipboard.")});
+        m_dialogs.showError({this, windowTitle(), tr("Could not put the text on the clipboard.")});
 }

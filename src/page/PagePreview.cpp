@@ -81,22 +81,22 @@ PagePreview::PagePreview(page::PageColorsModel& colors, page::Clock clock, QWidg
       m_clock(std::move(clock))
 {
     setObjectName(QStringLiteral("PagePreview"));
-    setWindowTitle(QStringLiteral("Page Preview"));
+    setWindowTitle(tr("Page Preview"));
     setWindowIcon(programIcon());
     resize(twips(7200), twips(7200));
 
-    auto* seenAsLabel = new QLabel(QStringLiteral("&Seen as:"), this);
+    auto* seenAsLabel = new QLabel(tr("&Seen as:"), this);
     m_seenAs = new QComboBox(this);
     m_seenAs->setObjectName(QStringLiteral("SeenAs"));
     const std::pair<const char*, colour::Vision> visions[] = {
-        {"Normal vision", colour::Vision::Normal},
-        {"Protanopia (no red cones)", colour::Vision::Protanopia},
-        {"Deuteranopia (no green cones)", colour::Vision::Deuteranopia},
-        {"Tritanopia (no blue cones)", colour::Vision::Tritanopia},
-        {"Achromatopsia (no color)", colour::Vision::Achromatopsia},
+        {QT_TR_NOOP("Normal vision"), colour::Vision::Normal},
+        {QT_TR_NOOP("Protanopia (no red cones)"), colour::Vision::Protanopia},
+        {QT_TR_NOOP("Deuteranopia (no green cones)"), colour::Vision::Deuteranopia},
+        {QT_TR_NOOP("Tritanopia (no blue cones)"), colour::Vision::Tritanopia},
+        {QT_TR_NOOP("Achromatopsia (no color)"), colour::Vision::Achromatopsia},
     };
     for (const auto& [name, vision] : visions)
-        m_seenAs->addItem(QString::fromLatin1(name), QVariant::fromValue(int(vision)));
+        m_seenAs->addItem(tr(name), QVariant::fromValue(int(vision)));
     seenAsLabel->setBuddy(m_seenAs);
     auto* seenAsRow = new QHBoxLayout;
     seenAsRow->addWidget(seenAsLabel);
@@ -104,7 +104,7 @@ PagePreview::PagePreview(page::PageColorsModel& colors, page::Clock clock, QWidg
 
     m_page = new QTextBrowser(this);
     m_page->setObjectName(QStringLiteral("PageView"));
-    m_page->setAccessibleName(QStringLiteral("Sample page"));
+    m_page->setAccessibleName(tr("Sample page"));
     // The page is only looked at: its links lead nowhere and nothing is fetched for it.
     m_page->setOpenLinks(false);
     m_page->setOpenExternalLinks(false);
@@ -117,8 +117,8 @@ PagePreview::PagePreview(page::PageColorsModel& colors, page::Clock clock, QWidg
         m_rows[i] = new QLabel(this);
         m_rows[i]->setObjectName(rowName);
         m_rows[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        m_suggest[i] = new QPushButton(QStringLiteral("Suggest"), this);
-        m_suggest[i]->setObjectName(rowName + QStringLiteral("Suggest"));
+        m_suggest[i] = new QPushButton(tr("Suggest"), this);
+        m_suggest[i]->setObjectName(rowName + tr("Suggest"));
         m_suggest[i]->setAccessibleName(page::suggestName(role));
         m_suggest[i]->setAutoDefault(false);
         // A row keeps its height when its button comes and goes.

@@ -24,9 +24,25 @@
 
 namespace {
 
-const QString pictureFilter = QStringLiteral(
-    "Pictures (*.bmp; *.dib; *.jpg; *.gif; *.ico)|*.bmp; *.dib; *.gif; *.jpg; *.ico|Bitmaps (*.bmp; *.dib)|*.bmp; "
-    "*.dib|JPEG Images (*.jpg)|*.jpg|GIF Images (*.gif)|*.gif|Icons (*.ico )|*.ico|All Files (*.*)|*.*");
+// The Open Picture dialog's filter: the descriptions in the user's language, the patterns as the file system has
+// them. The first pair lists its patterns in another order than it shows them.
+QString pictureFilter()
+{
+    return fileFilter({
+        {PicForm::tr("Pictures"), "(*.bmp; *.dib; *.jpg; *.gif; *.ico)", "*.bmp; *.dib; *.gif; *.jpg; *.ico"},
+        {PicForm::tr("Bitmaps"), "(*.bmp; *.dib)", "*.bmp; *.dib"},
+        {PicForm::tr("JPEG Images"), "(*.jpg)", "*.jpg"},
+        {PicForm::tr("GIF Images"), "(*.gif)", "*.gif"},
+        {PicForm::tr("Icons"), "(*.ico )", "*.ico"},
+        {PicForm::tr("All Files"), "(*.*)", "*.*"},
+    });
+}
+
+// What the status bar says while the picture has the focus, and what a screen reader says of the picture.
+QString pictureHint()
+{
+    return PicForm::tr("Click on a point in the image to determine and display its color value.");
+}
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, QRect geometry)
 {
@@ -78,7 +94,7 @@ PicForm::PicForm(ColorEditor& editor, WindowRegistry& registry, QWidget* parent)
     : QWidget(parent, programWindowFlags | Qt::WindowSystemMenuHint), m_editor(editor)
 {
     setObjectName(QStringLiteral("PicForm"));
-    setWindowTitle(QStringLiteral("Color Picker"));
+    setWindowTitle(tr("Color Picker"));
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twips(4830), twips(2925));
@@ -112,25 +128,24 @@ void PicForm::buildLayout()
                            twipsRect(3240, 2430, 1215, 375));
     for (QScrollBar* bar : {m_scrollX, m_scrollY})
         bar->setFocusPolicy(Qt::StrongFocus);
-    m_pictureBox->setAccessibleName(QStringLiteral("Picture view"));
-    m_imageBox->setAccessibleName(QStringLiteral("Picture"));
-    m_imageBox->setAccessibleDescription(
-        QStringLiteral("Click on a point in the image to determine and display its color value."));
-    m_scrollX->setAccessibleName(QStringLiteral("Scroll across"));
-    m_scrollY->setAccessibleName(QStringLiteral("Scroll down"));
+    m_pictureBox->setAccessibleName(tr("Picture view"));
+    m_imageBox->setAccessibleName(tr("Picture"));
+    m_imageBox->setAccessibleDescription(pictureHint());
+    m_scrollX->setAccessibleName(tr("Scroll across"));
+    m_scrollY->setAccessibleName(tr("Scroll down"));
 
-    caption(this, 15, QStringLiteral("Width:"), twipsRect(3000, 600, 855, 255));
-    caption(this, 16, QStringLiteral("Height:"), twipsRect(3000, 840, 855, 255));
-    caption(this, 4, QStringLiteral("Horizontal:"), twipsRect(3000, 1200, 855, 255));
-    caption(this, 8, QStringLiteral("Vertical:"), twipsRect(3000, 1440, 855, 255));
+    caption(this, 15, tr("Width:"), twipsRect(3000, 600, 855, 255));
+    caption(this, 16, tr("Height:"), twipsRect(3000, 840, 855, 255));
+    caption(this, 4, tr("Horizontal:"), twipsRect(3000, 1200, 855, 255));
+    caption(this, 8, tr("Vertical:"), twipsRect(3000, 1440, 855, 255));
     m_picWidth = label(this, QStringLiteral("PicWidth"), QStringLiteral("0"), twipsRect(3960, 600, 615, 255));
     m_picHeight = label(this, QStringLiteral("PicHeight"), QStringLiteral("0"), twipsRect(3960, 840, 615, 255));
     m_xCoord = label(this, QStringLiteral("XCoord"), QStringLiteral("0"), twipsRect(3960, 1200, 615, 255));
     m_yCoord = label(this, QStringLiteral("YCoord"), QStringLiteral("0"), twipsRect(3960, 1440, 615, 255));
-    m_picWidth->setAccessibleName(QStringLiteral("Picture width"));
-    m_picHeight->setAccessibleName(QStringLiteral("Picture height"));
-    m_xCoord->setAccessibleName(QStringLiteral("Pointer across"));
-    m_yCoord->setAccessibleName(QStringLiteral("Pointer down"));
+    m_picWidth->setAccessibleName(tr("Picture width"));
+    m_picHeight->setAccessibleName(tr("Picture height"));
+    m_xCoord->setAccessibleName(tr("Pointer across"));
+    m_yCoord->setAccessibleName(tr("Pointer down"));
 
     setTabOrder(m_pictureBox, m_imageBox);
     setTabOrder(m_imageBox, m_scrollX);
@@ -148,10 +163,7 @@ void PicForm::connectEvents()
     connect(m_imageBox, &ImageBox::pointerMoved, this, &PicForm::showPointer);
     connect(m_imageBox, &ImageBox::pressed, this, &PicForm::pickColor);
     connect(m_imageBox, &ImageBox::keyPointMoved, this, &PicForm::bringIntoSight);
-    connect(m_imageBox, &ImageBox::focusEntered, this, [this] {
-        m_editor.showStatusText(
-            QStringLiteral("Click on a point in the image to determine and display its color value."));
-    });
+    connect(m_imageBox, &ImageBox::focusEntered, this, [this] { m_editor.showStatusText(pictureHint()); });
     connect(m_imageBox, &ImageBox::focusLeft, this, [this] { m_editor.showStatusText(StatusHints::ready()); });
     connect(m_close, &QPushButton::clicked, this, &PicForm::closePicker);
 }
@@ -166,7 +178,7 @@ PicForm::~PicForm()
 void PicForm::openPicture(CommonDialog& dialog)
 {
     openChosenPicture([&dialog]() -> std::optional<QImage> {
-        const auto file = dialog.showOpen(QStringLiteral("Open Picture"), pictureFilter, FileDialogFlag::NoReadOnlyBox);
+        const auto file = dialog.showOpen(tr("Open Picture"), pictureFilter(), FileDialogFlag::NoReadOnlyBox);
         return file ? picker::loadPicture(*file) : std::nullopt;
     });
 }

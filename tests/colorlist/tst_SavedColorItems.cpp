@@ -84,6 +84,7 @@ void tst_SavedColorItems::changesAmongTheItemsMadeTouchOnlyThem()
     QMenu menu;
     QStringListModel model(numbered(6));
     SavedColorItems items(&menu, &model);
+    emit menu.aboutToShow();
     const QList<QAction*> before = menu.actions();
     // WHEN one row is renamed, one taken out and one put in at the start
     model.setData(model.index(3), QStringLiteral("Renamed"));
@@ -93,9 +94,9 @@ void tst_SavedColorItems::changesAmongTheItemsMadeTouchOnlyThem()
     // THEN the menu reads the list, and every item kept is the same item it was, renumbered where it moved
     QCOMPARE(section(menu), expected(model.stringList()));
     const QList<QAction*> after = menu.actions();
-    QCOMPARE(after[2], before[1]);
-    QCOMPARE(after[4], before[4]);
-    QCOMPARE(after[6], before[6]);
+    QVERIFY(after[2] == before[1]);
+    QVERIFY(after[4] == before[4]);
+    QVERIFY(after[6] == before[6]);
     // AND emptied, only the placeholder shows
     model.setStringList({});
     QCOMPARE(section(menu), expected({}));

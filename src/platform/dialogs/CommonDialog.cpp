@@ -1,11 +1,19 @@
 #include "CommonDialog.h"
 
+QString fileFilter(std::initializer_list<FileFilterPair> pairs)
+{
+    QStringList items;
+    for (const FileFilterPair& pair : pairs)
+        items << pair.description + u' ' + QLatin1String(pair.shownPatterns) << QLatin1String(pair.patterns);
+    return items.join(u'|');
+}
+
 CommonDialog::CommonDialog(Dialogs& dialogs, QWidget* owner) : m_dialogs(dialogs), m_owner(owner) {}
 
 colour::ColorValue CommonDialog::chooseColor(colour::ColorValue initial)
 {
     const ColorDialogFlags flags = ColorDialogFlag::StartAtColor | ColorDialogFlag::FullOpen;
-    return m_dialogs.chooseColor({m_owner, QStringLiteral("Color"), flags, initial}).value_or(initial);
+    return m_dialogs.chooseColor({m_owner, tr("Color"), flags, initial}).value_or(initial);
 }
 
 std::optional<QString> CommonDialog::showOpen(const QString& title, const QString& filter, FileDialogFlags flags)

@@ -2,15 +2,32 @@
 
 #include "platform/dialogs/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
+#include <initializer_list>
 #include <optional>
+
+// One pair of a file dialog's filter: the description the user reads, the patterns shown after it (in
+// parentheses) and the patterns the dialog matches.
+struct FileFilterPair
+{
+    QString description;
+    const char* shownPatterns;
+    const char* patterns;
+};
+
+// The filter text of the pairs, as the open and save dialogs take it: "Web Documents (*.html; *.htm)|*.html;
+// *.htm|...", each description followed by a blank and its shown patterns.
+QString fileFilter(std::initializer_list<FileFilterPair> pairs);
 
 // The open, save, colour and help dialogs of one window, each asked for with what it shows and modal to that
 // window.
 class CommonDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(CommonDialog)
+
 public:
     CommonDialog(Dialogs& dialogs, QWidget* owner);
 

@@ -34,8 +34,8 @@ int anchorPosition(const QTextDocument& document, const QString& name)
 QString unreadableText(const QString& path, FileRead::Outcome outcome)
 {
     const QString name = QDir::toNativeSeparators(path);
-    return outcome == FileRead::Outcome::Missing ? QStringLiteral("The help file %1 was not found.").arg(name)
-                                                 : QStringLiteral("The help file %1 could not be read.").arg(name);
+    return outcome == FileRead::Outcome::Missing ? HelpViewer::tr("The help file %1 was not found.").arg(name)
+                                                 : HelpViewer::tr("The help file %1 could not be read.").arg(name);
 }
 
 } // namespace
@@ -52,22 +52,22 @@ HelpViewer::HelpViewer()
     auto* toolbar = new QToolBar(this);
     toolbar->setObjectName(QStringLiteral("HelpToolbar"));
     toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    QAction* contents = toolbar->addAction(QStringLiteral("&Contents"));
+    QAction* contents = toolbar->addAction(tr("&Contents"));
     contents->setObjectName(QStringLiteral("Contents"));
-    m_back = toolbar->addAction(QStringLiteral("&Back"));
+    m_back = toolbar->addAction(tr("&Back"));
     m_back->setObjectName(QStringLiteral("Back"));
     m_back->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
-    m_back->setToolTip(QStringLiteral("Back (Alt+Left)"));
+    m_back->setToolTip(tr("Back (Alt+Left)"));
     m_back->setEnabled(false);
-    m_forward = toolbar->addAction(QStringLiteral("&Forward"));
+    m_forward = toolbar->addAction(tr("&Forward"));
     m_forward->setObjectName(QStringLiteral("Forward"));
     m_forward->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
-    m_forward->setToolTip(QStringLiteral("Forward (Alt+Right)"));
+    m_forward->setToolTip(tr("Forward (Alt+Right)"));
     m_forward->setEnabled(false);
 
     m_browser = new HelpBrowser(this);
     m_browser->setObjectName(QStringLiteral("HelpText"));
-    m_browser->setAccessibleName(QStringLiteral("Help text"));
+    m_browser->setAccessibleName(tr("Help text"));
     m_browser->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
@@ -155,5 +155,5 @@ void HelpViewer::tabFromCursor(const QKeyEvent& key)
 void HelpViewer::updateTitle()
 {
     const QString title = m_browser->documentTitle();
-    setWindowTitle(title.isEmpty() ? QStringLiteral("Help") : title);
+    setWindowTitle(title.isEmpty() ? tr("Help") : title);
 }
