@@ -3,10 +3,10 @@
 #include <QString>
 
 // Where the colours file lives. While the user can write the program folder, and colors.dat in it unless it
-// cannot be read at all, the list stays beside the program, as it always has: a colors.dat there that cannot be
-// read is the list all the same, one the program will not rewrite, never a reason to show another. Otherwise (a program
-// installed for all users) it lives in the user's own data folder, which the first time starts as a copy of the program
-// folder's colors.dat, the list the program was shipped with, and from then on is the user's list.
+// cannot be read at all, the list stays beside the program: a colors.dat there that cannot be read is the list all
+// the same, one the program will not rewrite, never a reason to show another. Otherwise (a program installed for
+// all users) it lives in the user's own data folder, which the first time starts as a copy of the program folder's
+// colors.dat, the list the program was shipped with, and from then on is the user's list.
 namespace colorlist {
 
 // What the choice is made from.

@@ -8,7 +8,7 @@ class QLineEdit;
 // give a colour, blanks around them allowed, goes in as the digits alone, as written, so that the field's six
 // characters hold them whole. It watches every paste the field makes: the paste keys, the Paste of its context
 // menu and, where the system has a selection, the middle button. Any other paste, and all typing, the field does
-// as ever.
+// in its own way.
 class HexFieldPaste : public QObject
 {
     Q_OBJECT

@@ -43,7 +43,7 @@ void MainActions::buildMenus(QMainWindow* window)
     m_colors = menu("MColors", tr("&Colors"));
     m_choose = entry(m_colors, "MChoose", tr("&Select Color..."));
     m_add = entry(m_colors, "MAdd", tr("&Add Current Color..."));
-    //: Both letters are access keys, as the menu has always marked them.
+    //: The caption marks two letters; the first one is the menu entry's access key.
     m_modifyList = entry(m_colors, "MModifyList", tr("&Modify &List..."));
     m_modifyList->setEnabled(false);
     separator(m_colors, "MLine3");

@@ -10,8 +10,8 @@ namespace page {
 
 void passThroughPreviewFile(const ProgramFolder& folder, const QString& document)
 {
-    // Written and removed again only because the program always has passed its page through this file; nothing
-    // reads it back.
+    // The page passes through this file on its way to the window or the chosen file, which are given the page
+    // itself: nothing reads the file back.
     ScratchFile file(folder.dataFile(QLatin1String(previewTempName)));
     file.write(document.toUtf8());
 }

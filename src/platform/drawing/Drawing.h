@@ -13,10 +13,8 @@ class QPainter;
 // A picture made of filled and stroked shapes, read from the small SVG files the program's pictures are drawn in,
 // and painted to scale at any size. It reads what those files use and nothing more: rect, circle and path
 // elements; the absolute path commands M, L, H, V, C, A and Z; fill, fill-rule, stroke, stroke-width,
-// stroke-linecap and stroke-linejoin, with the defaults SVG gives them. Qt's SVG renderer drawing the same pictures
-// costs 0.4 to 2.8 % of the start-up to the window on screen (in 80 and 150 paired rounds), but it draws their arcs
-// a little apart from these (the program icon by up to 11 of 255 in a channel at 48 pixels), so the pictures are
-// read here and keep their look.
+// stroke-linecap and stroke-linejoin, with the defaults SVG gives them. The pictures are read here, not by Qt's
+// SVG renderer, which would cost the start-up time and draws their arcs a little apart from these.
 namespace drawing {
 
 struct Shape
