@@ -61,7 +61,9 @@ IMPORT = ["started", "start", "idle", "key", "alt+c", "key", "m", "shown", "list
           "key", "Return", "redrawn", "list", "import-shown", "ready", "import"]
 ADD = ["started", "start", "idle", "key", "alt+c", "shown", "menu", "key", "a", "shown", "prompt", "idle", "type",
        "x", "key", "Return", "hidden", "ready", "add"]
-# Suggest beside the failing active link colour, then the same change to a swatch without the search.
+# Suggest beside the failing active link colour, timed to the editor's swatch drawn in the colour found: the search
+# runs beside the windows, and the colour it brings back turns the swatch and the row to passing in one event. Then
+# the same change to a swatch without the search.
 SUGGEST = [*PAGE_PREVIEW, "clickshown", "341", "458", "redrawn", "first", "suggest", "idle",
            *SWATCH_CLICK["huebench"], "redrawn", "first", "swatch-main"]
 

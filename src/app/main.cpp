@@ -7,10 +7,20 @@
 #include "platform/windows/WindowRegistry.h"
 
 #include <QApplication>
+#include <QScreen>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Qt paints nothing on a display of fewer bits a pixel, and some of its controls crash there, so the program
+    // ends before it makes a window.
+    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->depth() < 16) {
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QStringLiteral("Huebench needs a display of 16 bits or more per pixel.")));
+        return 1;
+    }
     const QString language = languages::chooseLanguage(QLocale::system());
     languages::installTranslators(app, language);
     applyProgramLook();

@@ -34,7 +34,7 @@ void addCurrentColor(SavedColors& saved, Dialogs& dialogs, const ColorEditor& ed
                      [&entry](const ColorList& records) { return records + ColorList{entry}; });
 }
 
-void rewriteAndReload(SavedColors& saved, Dialogs& dialogs, QWidget* parent, const QString& title,
+bool rewriteAndReload(SavedColors& saved, Dialogs& dialogs, QWidget* parent, const QString& title,
                       const std::optional<ColorList>& startedFrom, const RecordsEdit& edit)
 {
     const QString& folder = saved.folder();
@@ -42,7 +42,7 @@ void rewriteAndReload(SavedColors& saved, Dialogs& dialogs, QWidget* parent, con
     switch (result.outcome) {
     case RewriteResult::Outcome::Saved:
         saved.load();
-        break;
+        return true;
     case RewriteResult::Outcome::Unreadable:
         // The list shown stays as it is: reloading would show an unknown list as an empty one.
         dialogs.showError({parent, title, readFailureMessage(folder, result.reason)});
@@ -62,6 +62,7 @@ void rewriteAndReload(SavedColors& saved, Dialogs& dialogs, QWidget* parent, con
         saved.load();
         break;
     }
+    return false;
 }
 
 } // namespace colorlist

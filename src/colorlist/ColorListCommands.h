@@ -23,8 +23,8 @@ void addCurrentColor(SavedColors& saved, Dialogs& dialogs, const ColorEditor& ed
 // fail is told under the title: a file that cannot be read is left as it was and nothing is reloaded; a file that
 // changed since the command started from startedFrom is reloaded, not rewritten; a file that cannot be written is
 // left as it was and reloaded; a file longer than a list can be, or a list the edit would make so, is left as it
-// was.
-void rewriteAndReload(SavedColors& saved, Dialogs& dialogs, QWidget* parent, const QString& title,
+// was. True when the file was rewritten.
+bool rewriteAndReload(SavedColors& saved, Dialogs& dialogs, QWidget* parent, const QString& title,
                       const std::optional<ColorList>& startedFrom, const RecordsEdit& edit);
 
 } // namespace colorlist

@@ -2,10 +2,13 @@
 
 #include "colorlist/ColorListCommands.h"
 #include "colorlist/ColorListFile.h"
+#include "colorlist/ColorListLock.h"
 #include "colorlist/PaletteFormats.h"
 #include "colorlist/PaletteWriters.h"
 #include "colorlist/SavedColors.h"
 #include "platform/dialogs/CommonDialog.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/files/ProgramFolder.h"
 #include "platform/files/WholeFile.h"
 
 #include <QFileInfo>
@@ -28,14 +31,39 @@ QString colorCount(qsizetype count)
     return count == 1 ? QStringLiteral("1 color") : QStringLiteral("%1 colors").arg(count);
 }
 
-QString leftOutMessage(const QString& file, const PaletteExport& palette)
+QString changedNamesMessage(qsizetype count)
 {
-    const QString leftOut = palette.leftOut == 1
-                                ? QStringLiteral("1 entry was left out because its value is not six hex digits.")
-                                : QStringLiteral("%1 entries were left out because their values are not six hex "
-                                                 "digits.")
-                                      .arg(palette.leftOut);
-    return QStringLiteral("Exported %1 to %2. ").arg(colorCount(palette.written), file) + leftOut;
+    return count == 1 ? QStringLiteral("1 name was changed to fit the format.")
+                      : QStringLiteral("%1 names were changed to fit the format.").arg(count);
+}
+
+// What the export left out and changed, after what it wrote; nothing when it wrote every entry as it is.
+std::optional<QString> exportedMessage(const QString& file, const PaletteExport& palette)
+{
+    if (palette.leftOut == 0 && palette.changed == 0)
+        return std::nullopt;
+    QStringList sentences{QStringLiteral("Exported %1 to %2.").arg(colorCount(palette.written), file)};
+    if (palette.leftOut == 1)
+        sentences << QStringLiteral("1 entry was left out because its value is not six hex digits.");
+    else if (palette.leftOut > 1)
+        sentences << QStringLiteral("%1 entries were left out because their values are not six hex digits.")
+                         .arg(palette.leftOut);
+    if (palette.changed > 0)
+        sentences << changedNamesMessage(palette.changed);
+    return sentences.join(u' ');
+}
+
+// Why the export may not write the file: by its name or any link to it, it is a file the program keeps in its data
+// folder, which the program would read back, replace or delete as its own. Nothing for any other file.
+std::optional<QString> ownFileRefusal(const QString& dataFolder, const QString& path, const QString& file)
+{
+    if (writesOnto(path, colorFilePath(dataFolder)))
+        return QStringLiteral("Could not export to %1: it is the color list itself.").arg(file);
+    for (const QString& kept : {colorFileLockPath(dataFolder), ProgramFolder(dataFolder).file(previewTempName)}) {
+        if (writesOnto(path, kept))
+            return QStringLiteral("Could not export to %1: it is a file Huebench keeps for itself.").arg(file);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -53,11 +81,6 @@ void importColors(SavedColors& saved, Dialogs& dialogs, QWidget* parent)
     const QString file = QFileInfo(*path).fileName();
     const auto tell = [&](const QString& text) { dialogs.showError({parent, title, text}); };
 
-    const std::optional<PaletteFormat> format = paletteFormatOf(file);
-    if (!format) {
-        tell(QStringLiteral("Could not import %1: its name does not end in .gpl, .css or .txt.").arg(file));
-        return;
-    }
     const FileRead read = readWholeFile(*path, paletteMaxBytes);
     if (read.outcome != FileRead::Outcome::Read) {
         const QString reason =
@@ -65,7 +88,13 @@ void importColors(SavedColors& saved, Dialogs& dialogs, QWidget* parent)
         tell(QStringLiteral("Could not read %1: %2.").arg(file, reason));
         return;
     }
-    const ColorList imported = importedEntries(readPalette(*format, read.bytes));
+    const std::optional<PaletteFormat> format = paletteFormatOf(file, read.bytes);
+    if (!format) {
+        tell(QStringLiteral("Could not import %1: its name does not end in .gpl, .css or .txt.").arg(file));
+        return;
+    }
+    const PaletteColors colors = readPalette(*format, read.bytes);
+    const ColorList imported = importedEntries(colors);
     if (imported.isEmpty()) {
         tell(QStringLiteral("No colors found in %1.").arg(file));
         return;
@@ -76,9 +105,24 @@ void importColors(SavedColors& saved, Dialogs& dialogs, QWidget* parent)
                  .arg(file, colorCount(imported.size()), QString::number(room)));
         return;
     }
+    const qsizetype cut = std::count_if(colors.begin(), colors.end(),
+                                        [](const PaletteColor& color) { return isCutOnImport(color.name); });
     // Markers stay where they stand, as Add Current Color leaves them.
-    rewriteAndReload(saved, dialogs, parent, title, shown,
-                     [&imported](const ColorList& records) { return records + imported; });
+    if (rewriteAndReload(saved, dialogs, parent, title, shown,
+                         [&imported](const ColorList& records) { return records + imported; }) &&
+        cut > 0)
+        tell(QStringLiteral("Imported %1 from %2.").arg(colorCount(imported.size()), file) + u' ' +
+             changedNamesMessage(cut));
+}
+
+ExportTarget exportTarget(const QString& path, PaletteFormat filterFormat)
+{
+    if (const std::optional<PaletteFormat> named = paletteFormatOf(path))
+        return {path, *named};
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const bool hasExtension = dot > 0 && dot + 1 < name.size();
+    return {hasExtension ? path : path + paletteExtension(filterFormat), filterFormat};
 }
 
 void exportList(const SavedColors& saved, Dialogs& dialogs, QWidget* parent)
@@ -91,14 +135,24 @@ void exportList(const SavedColors& saved, Dialogs& dialogs, QWidget* parent)
                                                       FileDialogFlag::ConfirmReplace);
     if (!chosen)
         return;
-    const PaletteFormat format = filterFormats[std::clamp(chosen->filter, 0, int(std::size(filterFormats)) - 1)];
-    const PaletteExport palette = writePalette(format, entries);
-    const QString file = QFileInfo(chosen->path).fileName();
+    const ExportTarget target =
+        exportTarget(chosen->path, filterFormats[std::clamp(chosen->filter, 0, int(std::size(filterFormats)) - 1)]);
+    const QString file = QFileInfo(target.path).fileName();
     const auto tell = [&](const QString& text) { dialogs.showError({parent, title, text}); };
-    if (const auto failure = writeWholeFile(chosen->path, palette.bytes))
+    if (const auto refusal = ownFileRefusal(saved.folder(), target.path, file)) {
+        tell(*refusal);
+        return;
+    }
+    // The dialog asked before replacing the file it was given, not the one whose name the extension completes.
+    const QFileInfo standing(target.path);
+    if (target.path != chosen->path && (standing.exists() || standing.isSymLink()) &&
+        !dialogs.askYesNo({parent, title, QStringLiteral("%1 already exists. Do you want to replace it?").arg(file)}))
+        return;
+    const PaletteExport palette = writePalette(target.format, entries);
+    if (const auto failure = writeWholeFile(target.path, palette.bytes))
         tell(QStringLiteral("Could not export the color list to %1: %2.").arg(file, *failure));
-    else if (palette.leftOut > 0)
-        tell(leftOutMessage(file, palette));
+    else if (const auto message = exportedMessage(file, palette))
+        tell(*message);
 }
 
 } // namespace colorlist

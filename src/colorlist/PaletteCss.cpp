@@ -60,12 +60,55 @@ QString collapsedSpaces(QStringView text)
     return out;
 }
 
-// The first colon outside strings and parentheses, -1 for none.
+// True when the backslash at pos escapes the character after it, which then is part of a name.
+bool isEscape(QStringView text, qsizetype pos)
+{
+    return text[pos] == u'\\' && pos + 1 < text.size() && !isLineEnd(text[pos + 1]);
+}
+
+// The name a custom property's identifier stands for, its escapes read as CSS reads them: up to six hex digits and
+// a white space after them give that code point (U+FFFD for zero, a surrogate or one past U+10FFFF), a backslash
+// before another character gives that character, and a backslash at the end U+FFFD.
+QString unescapedIdentifier(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        if (text[i] != u'\\') {
+            out += text[i++];
+            continue;
+        }
+        if (++i == text.size()) {
+            out += QChar::ReplacementCharacter;
+            break;
+        }
+        char32_t code = 0;
+        const qsizetype digits = i;
+        while (i < text.size() && i - digits < 6 && colour::hexDigitValue(text[i]) >= 0)
+            code = code * 16 + char32_t(colour::hexDigitValue(text[i++]));
+        if (i == digits) {
+            out += text[i++];
+            continue;
+        }
+        if (i < text.size() && isCssSpace(text[i]))
+            ++i;
+        if (code == 0 || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+            code = QChar::ReplacementCharacter;
+        out += QString::fromUcs4(&code, 1);
+    }
+    return out;
+}
+
+// The first colon outside strings, escapes and parentheses, -1 for none.
 qsizetype declarationColon(QStringView statement)
 {
     int depth = 0;
     for (qsizetype i = 0; i < statement.size();) {
         const QChar c = statement[i];
+        if (isEscape(statement, i)) {
+            i += 2;
+            continue;
+        }
         if (c == u'"' || c == u'\'') {
             i = stringEnd(statement, i);
             continue;
@@ -165,7 +208,7 @@ void readDeclaration(QStringView statement, const QString& selector, PaletteColo
     const QStringView value = withoutImportant(statement.sliced(colon + 1));
     if (property.startsWith(u"--")) {
         if (const auto color = cssColorWord(value)) {
-            colors.append({property.sliced(2), *color});
+            colors.append({unescapedIdentifier(QStringView(property).sliced(2)), *color});
             return;
         }
     }
@@ -194,6 +237,11 @@ PaletteColors readCssColors(QStringView text)
     };
     for (qsizetype i = 0; i < text.size();) {
         const QChar c = text[i];
+        if (isEscape(text, i)) {
+            statement += text.sliced(i, 2);
+            i += 2;
+            continue;
+        }
         if (c == u'/' && text.sliced(i).startsWith(u"/*")) {
             const qsizetype close = text.indexOf(u"*/", i + 2);
             i = close < 0 ? text.size() : close + 2;

@@ -11,6 +11,13 @@ namespace {
 
 constexpr QByteArrayView byteOrderMark("\xEF\xBB\xBF");
 
+constexpr std::pair<QLatin1String, PaletteFormat> extensions[] = {{QLatin1String(".gpl"), PaletteFormat::Gimp},
+                                                                  {QLatin1String(".css"), PaletteFormat::Css},
+                                                                  {QLatin1String(".txt"), PaletteFormat::Text}};
+
+// The longest start of a file that can hold the "GIMP Palette" line after its byte order mark and blanks.
+constexpr qsizetype gimpHeaderBytes = 256;
+
 bool isBlank(QChar c)
 {
     return c == u' ' || c == u'\t';
@@ -117,13 +124,32 @@ PaletteColors colorsByLine(QStringView text, std::optional<PaletteColor> (*color
 
 std::optional<PaletteFormat> paletteFormatOf(QStringView fileName)
 {
-    const std::pair<QStringView, PaletteFormat> extensions[] = {
-        {u".gpl", PaletteFormat::Gimp}, {u".css", PaletteFormat::Css}, {u".txt", PaletteFormat::Text}};
     for (const auto& [extension, format] : extensions) {
         if (fileName.endsWith(extension, Qt::CaseInsensitive))
             return format;
     }
     return std::nullopt;
+}
+
+std::optional<PaletteFormat> paletteFormatOf(QStringView fileName, QByteArrayView bytes)
+{
+    const QString start = paletteText(bytes.first(std::min(bytes.size(), gimpHeaderBytes)));
+    qsizetype end = 0;
+    while (end < start.size() && !isLineEnd(start[end]))
+        ++end;
+    const QStringView line = QStringView(start).first(end);
+    if (withoutTrailingBlanks(line.sliced(skipBlanks(line, 0))) == u"GIMP Palette")
+        return PaletteFormat::Gimp;
+    return paletteFormatOf(fileName);
+}
+
+QLatin1String paletteExtension(PaletteFormat format)
+{
+    for (const auto& [extension, of] : extensions) {
+        if (of == format)
+            return extension;
+    }
+    return {};
 }
 
 QString paletteText(QByteArrayView bytes)
@@ -175,9 +201,10 @@ PaletteColors readPalette(PaletteFormat format, QByteArrayView bytes)
 
 QString importedName(QStringView name, const QString& hexText)
 {
+    name = name.trimmed();
     qsizetype length = std::min(name.size(), maxImportedNameLength);
     // A cut never splits a character in two halves.
-    if (length < name.size() && length > 0 && name[length - 1].isHighSurrogate())
+    if (isCutOnImport(name) && name[length - 1].isHighSurrogate())
         --length;
     QString stored = name.first(length).toString();
     for (QChar& c : stored) {
@@ -188,6 +215,11 @@ QString importedName(QStringView name, const QString& hexText)
     }
     stored = storedName(stored.trimmed());
     return stored.isEmpty() ? hexText : stored;
+}
+
+bool isCutOnImport(QStringView name)
+{
+    return name.trimmed().size() > maxImportedNameLength;
 }
 
 ColorList importedEntries(const PaletteColors& colors)

@@ -4,6 +4,7 @@
 #include "colour/ColorRules.h"
 
 #include <QByteArrayView>
+#include <QLatin1String>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -24,6 +25,13 @@ enum class PaletteFormat { Gimp, Css, Text };
 
 // The format a file's name asks for by its extension, letter case free: .gpl, .css or .txt; nothing for any other.
 std::optional<PaletteFormat> paletteFormatOf(QStringView fileName);
+
+// The format a palette file is read in: GIMP when its first line, after a byte order mark and blanks, is
+// "GIMP Palette", whatever its name; otherwise the one its name asks for.
+std::optional<PaletteFormat> paletteFormatOf(QStringView fileName, QByteArrayView bytes);
+
+// The extension of the format's files, with its dot: ".gpl", ".css" or ".txt".
+QLatin1String paletteExtension(PaletteFormat format);
 
 // A colour a palette holds, with the name the file gives it (empty when it gives none).
 struct PaletteColor
@@ -56,8 +64,12 @@ inline constexpr qsizetype maxImportedNameLength = 1000;
 // A palette's name as the colours file stores it, as Add Current Color stores a name: a double quote becomes a
 // single quote, line breaks, tabs and other control characters become spaces, blanks at either end are dropped,
 // "(Empty)" becomes "Empty", and a name that is then empty becomes the colour's hex text. Cut to
-// maxImportedNameLength characters.
+// maxImportedNameLength characters when isCutOnImport says so.
 QString importedName(QStringView name, const QString& hexText);
+
+// True when importedName cuts the name short: it is longer than maxImportedNameLength without the white space at
+// its ends.
+bool isCutOnImport(QStringView name);
 
 // The palette's colours as entries of the list: the value six upper-case hex digits RRGGBB, the name by
 // importedName. Every entry is storable.

@@ -17,6 +17,19 @@ bool isSixHexDigits(QStringView value)
            std::all_of(value.begin(), value.end(), [](QChar c) { return colour::hexDigitValue(c) >= 0; });
 }
 
+// A name as the GIMP and text formats can hold it: the white space at its ends dropped, the value's digits for a
+// name that leaves nothing.
+QString lineName(const ColorEntry& entry)
+{
+    const QString trimmed = entry.name.trimmed();
+    return trimmed.isEmpty() ? entry.value : trimmed;
+}
+
+bool isAsciiLetterOrDigit(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+}
+
 } // namespace
 
 PaletteExport writePalette(PaletteFormat format, const ColorList& entries)
@@ -31,12 +44,15 @@ PaletteExport writePalette(PaletteFormat format, const ColorList& entries)
     }
 
     QString text;
+    qsizetype changed = 0;
     switch (format) {
     case PaletteFormat::Gimp:
         text = QStringLiteral("GIMP Palette\nName: Huebench colors\n#\n");
         for (const ColorEntry& entry : kept) {
             const colour::Components c = colour::pairComponents(colour::hexTextSplit(entry.value));
-            text += QStringLiteral("%1 %2 %3\t").arg(c.red, 3).arg(c.green, 3).arg(c.blue, 3) + entry.name + u'\n';
+            const QString name = lineName(entry);
+            changed += name != entry.name;
+            text += QStringLiteral("%1 %2 %3\t").arg(c.red, 3).arg(c.green, 3).arg(c.blue, 3) + name + u'\n';
         }
         break;
     case PaletteFormat::Css: {
@@ -44,64 +60,80 @@ PaletteExport writePalette(PaletteFormat format, const ColorList& entries)
         names.reserve(kept.size());
         for (const ColorEntry& entry : kept)
             names << entry.name;
-        const QStringList identifiers = cssIdentifiers(names);
+        const QStringList unique = cssNames(names);
         text = QStringLiteral(":root {\n");
-        for (qsizetype i = 0; i < kept.size(); ++i)
-            text +=
-                QStringLiteral("  --") + identifiers[i] + QStringLiteral(": #") + kept[i].value + QStringLiteral(";\n");
+        for (qsizetype i = 0; i < kept.size(); ++i) {
+            changed += unique[i] != cssName(names[i]);
+            text += QStringLiteral("  ") + serializedIdentifier(QString(QStringLiteral("--") + unique[i])) +
+                    QStringLiteral(": #") + kept[i].value + QStringLiteral(";\n");
+        }
         text += QStringLiteral("}\n");
         break;
     }
     case PaletteFormat::Text:
-        for (const ColorEntry& entry : kept)
-            text += u'#' + entry.value + u' ' + entry.name + u'\n';
+        for (const ColorEntry& entry : kept) {
+            const QString name = lineName(entry);
+            changed += name != entry.name;
+            text += u'#' + entry.value + u' ' + name + u'\n';
+        }
         break;
     }
-    return {text.toUtf8(), kept.size(), entries.size() - kept.size()};
+    return {text.toUtf8(), kept.size(), entries.size() - kept.size(), changed};
 }
 
-QString cssIdentifier(QStringView name)
+QString cssName(QStringView name)
 {
-    QString identifier;
-    bool gap = false;
-    for (QChar c : name.toString().toLower()) {
-        if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')) {
-            if (gap && !identifier.isEmpty())
-                identifier += u'-';
-            gap = false;
-            identifier += c;
-        } else {
-            gap = true;
-        }
+    QString spelled = name.toString().toLower();
+    for (QChar& c : spelled) {
+        if (c.isSpace() || c.category() == QChar::Other_Control)
+            c = u'-';
     }
-    if (identifier.isEmpty())
-        return QStringLiteral("color");
-    if (identifier.front().isDigit())
-        identifier.prepend(QStringLiteral("c-"));
-    return identifier;
+    return spelled;
 }
 
-QStringList cssIdentifiers(const QStringList& names)
+QStringList cssNames(const QStringList& names)
 {
-    QStringList identifiers;
-    identifiers.reserve(names.size());
+    QStringList unique;
+    unique.reserve(names.size());
     QSet<QString> taken;
-    // The next number to try for each identifier, so that many uses of one name number in linear time.
+    // The next number to try for each name, so that many uses of one name number in linear time.
     QHash<QString, int> nextNumber;
     for (const QString& name : names) {
-        const QString base = cssIdentifier(name);
-        QString identifier = base;
-        if (taken.contains(identifier)) {
+        const QString base = cssName(name);
+        QString spelled = base;
+        if (taken.contains(spelled)) {
             int& number = nextNumber[base];
             number = std::max(number, 2);
             do {
-                identifier = base + u'-' + QString::number(number++);
-            } while (taken.contains(identifier));
+                spelled = base + u'-' + QString::number(number++);
+            } while (taken.contains(spelled));
         }
-        taken.insert(identifier);
-        identifiers << identifier;
+        taken.insert(spelled);
+        unique << spelled;
     }
-    return identifiers;
+    return unique;
+}
+
+QString serializedIdentifier(QStringView identifier)
+{
+    QString out;
+    out.reserve(identifier.size());
+    for (qsizetype i = 0; i < identifier.size(); ++i) {
+        const QChar c = identifier[i];
+        const bool digit = c >= u'0' && c <= u'9';
+        const bool startsIt = i == 0 || (i == 1 && identifier[0] == u'-');
+        if (c.isNull())
+            out += QChar::ReplacementCharacter;
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7F || (digit && startsIt))
+            out += u'\\' + QString::number(c.unicode(), 16) + u' ';
+        else if (c == u'-' && identifier.size() == 1)
+            out += QStringLiteral("\\-");
+        else if (c.unicode() >= 0x80 || isAsciiLetterOrDigit(c) || c == u'-' || c == u'_')
+            out += c;
+        else
+            out += u'\\' + c;
+    }
+    return out;
 }
 
 } // namespace colorlist

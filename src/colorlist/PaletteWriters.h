@@ -11,29 +11,38 @@
 // The palette files an export writes, in the formats PaletteFormats reads.
 namespace colorlist {
 
-// What an export writes, and how many entries it wrote and left out.
+// What an export writes, how many entries it wrote and left out, and how many names it wrote otherwise than the
+// list has them because the format cannot hold them as they are.
 struct PaletteExport
 {
     QByteArray bytes;
     qsizetype written = 0;
     qsizetype leftOut = 0; // entries whose value is not six hex digits
+    qsizetype changed = 0; // names written otherwise, to fit the format
 };
 
 // The entries in the format, in list order, as UTF-8 with a line feed after every line: each value as #RRGGBB in
 // upper case (the GIMP format as three numbers), an empty name replaced by the value's six digits.
 // - GIMP: "GIMP Palette", "Name: Huebench colors", "#", then a line an entry: the three numbers right-aligned in
 //   three columns and separated by a space, a tab and the name;
-// - CSS: ":root {", a line "  --identifier: #RRGGBB;" an entry with the identifiers of cssIdentifiers, "}";
+// - CSS: ":root {", a line "  --name: #RRGGBB;" an entry, the name of cssNames as a serialised identifier, "}";
 // - text: a line "#RRGGBB name" an entry.
-// An entry whose value is not six hex digits is left out.
+// The GIMP and text formats end a name at the line's end and its readers drop white space at either end, so a
+// name is written without it, and counted as changed; through CSS a name made unique is counted as changed. An
+// entry whose value is not six hex digits is left out.
 PaletteExport writePalette(PaletteFormat format, const ColorList& entries);
 
-// A name as a CSS identifier: lower case, each run of characters other than a-z and 0-9 as one "-", a "-" at
-// either end dropped, "c-" before a leading digit; "color" for a name that leaves nothing.
-QString cssIdentifier(QStringView name);
+// A name as the CSS format spells it: letters in lower case, each white space or control character as "-", every
+// other character kept. The CSS reader gives it back from what writePalette writes.
+QString cssName(QStringView name);
 
-// The identifiers of the names in order, each made unique: the second and later uses of one get "-2", "-3" and so
+// The CSS names of the names in order, each made unique: the second and later uses of one get "-2", "-3" and so
 // on, skipping any that another name already gave.
-QStringList cssIdentifiers(const QStringList& names);
+QStringList cssNames(const QStringList& names);
+
+// The identifier as CSS serialises one (CSSOM's "serialize an identifier", as CSS.escape() gives it): NUL as
+// U+FFFD, control characters and a digit at the start (or after a "-" there) escaped as code points, a lone "-"
+// and every other character below U+0080 but letters, digits, "-" and "_" escaped with a backslash, the rest kept.
+QString serializedIdentifier(QStringView identifier);
 
 } // namespace colorlist

@@ -26,9 +26,9 @@ constexpr double deltaYmin = 0.0005;
 constexpr double loClip = 0.1;
 
 // APCA's screen luminance uses a plain 2.4 power for each channel, not the piecewise sRGB curve.
-double screenLuminance(Components c)
+double screenLuminance(const EncodedRgb& c)
 {
-    const auto channel = [](int component) { return std::pow(component / 255.0, mainTrc); };
+    const auto channel = [](double encoded) { return std::pow(encoded, mainTrc); };
     return sRco * channel(c.red) + sGco * channel(c.green) + sBco * channel(c.blue);
 }
 
@@ -40,7 +40,7 @@ double softClampBlack(double y)
 
 } // namespace
 
-double apcaContrast(Components text, Components background)
+double apcaContrast(const EncodedRgb& text, const EncodedRgb& background)
 {
     const double txtY = softClampBlack(screenLuminance(text));
     const double bgY = softClampBlack(screenLuminance(background));
@@ -54,7 +54,7 @@ double apcaContrast(Components text, Components background)
     return sapc > -loClip ? 0.0 : (sapc + loWoBoffset) * 100.0;
 }
 
-int apcaLightness(Components text, Components background)
+int apcaLightness(const EncodedRgb& text, const EncodedRgb& background)
 {
     return static_cast<int>(std::round(apcaContrast(text, background)));
 }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "colour/ColorRules.h"
+#include "colour/LinearLight.h"
 
 // The APCA lightness contrast of text on a background (APCA-W3 0.0.98G-4g).
 namespace colour {
 
-// Lc of the text colour on the background: about 106 for black on white down to 0 for colours too close to tell
-// apart, negative (to about -108) for light text on a dark background. Unrounded.
-double apcaContrast(Components text, Components background);
+// Lc of the text colour on the background, both in the sRGB encoding: about 106 for black on white down to 0 for
+// colours too close to tell apart, negative (to about -108) for light text on a dark background. Unrounded.
+double apcaContrast(const EncodedRgb& text, const EncodedRgb& background);
 
 // The same Lc rounded to a whole number, halves away from zero.
-int apcaLightness(Components text, Components background);
+int apcaLightness(const EncodedRgb& text, const EncodedRgb& background);
 
 } // namespace colour

@@ -26,15 +26,22 @@ double cutToTenths(double ratio)
 double relativeLuminance(Components color)
 {
     // WCAG's 0.03928 and sRGB's 0.04045 at the foot of the curve part no 8-bit value: one decoding serves both.
-    return 0.2126 * linearFromComponent(color.red) + 0.7152 * linearFromComponent(color.green) +
-           0.0722 * linearFromComponent(color.blue);
+    return relativeLuminance(linearFromComponents(color));
+}
+
+double relativeLuminance(const LinearRgb& color)
+{
+    return 0.2126 * color.red + 0.7152 * color.green + 0.0722 * color.blue;
+}
+
+double luminanceRatio(double a, double b)
+{
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 double contrastRatio(Components a, Components b)
 {
-    const double la = relativeLuminance(a);
-    const double lb = relativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return luminanceRatio(relativeLuminance(a), relativeLuminance(b));
 }
 
 QString contrastVerdict(double ratio)

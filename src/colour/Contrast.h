@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour/ColorRules.h"
+#include "colour/LinearLight.h"
 
 #include <QString>
 
@@ -12,9 +13,13 @@ inline constexpr double aaRatio = 4.5;
 // The relative luminance of an sRGB colour, 0 (black) to 1 (white): each component linearised with the 0.03928
 // threshold, then weighted 0.2126 red, 0.7152 green, 0.0722 blue.
 double relativeLuminance(Components color);
+// The same weights on a colour in linear light.
+double relativeLuminance(const LinearRgb& color);
 
 // (L1 + 0.05) / (L2 + 0.05) with L1 the lighter of the two luminances: 1 for equal colours up to 21 for black on
-// white. The order of the two colours does not matter.
+// white. The order of the two does not matter. It never falls as L1 rises or as L2 falls.
+double luminanceRatio(double a, double b);
+// The ratio of the two colours' relative luminances.
 double contrastRatio(Components a, Components b);
 
 // The ratio cut to one decimal, never rounded up, with its verdicts for normal text, taken from the uncut ratio:

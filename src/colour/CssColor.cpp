@@ -1,16 +1,15 @@
 #include "CssColor.h"
 
 #include "colour/CssSpaces.h"
+#include "colour/CssTokens.h"
 #include "colour/NamedColors.h"
 
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <charconv>
+#include <array>
 #include <cmath>
 #include <iterator>
-#include <limits>
-#include <numbers>
 #include <span>
 #include <string>
 #include <utility>
@@ -18,30 +17,6 @@
 namespace colour {
 
 namespace {
-
-// One value between the parentheses: a number, a percentage, a number with a unit, or a name ("none", a colour
-// space). The unit and the name point into the text being read.
-struct Token
-{
-    enum Kind { Number, Percentage, Dimension, Ident, Comma, Slash } kind;
-    double value = 0;
-    std::string_view unit;
-};
-
-bool isCssBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool isLetter(char c)
-{
-    return c >= 'a' && c <= 'z';
-}
 
 // The text with A-Z lowered, as ASCII; nothing when it holds any other character, which no colour has.
 std::optional<std::string> asciiLower(QStringView text)
@@ -57,123 +32,32 @@ std::optional<std::string> asciiLower(QStringView text)
     return out;
 }
 
-// A CSS number at the start of the text: [sign] (digits [. digits] | . digits) [e [sign] digits]. Sets the length
-// read; gives nothing when no number starts there. A number too large for a double is the largest one, so that
-// every later step stays finite.
-std::optional<double> readNumber(std::string_view text, std::size_t& length)
-{
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    const std::size_t start = i;
-    while (i < text.size() && isDigit(text[i]))
-        ++i;
-    const bool wholeDigits = i > start;
-    if (i + 1 < text.size() && text[i] == '.' && isDigit(text[i + 1])) {
-        i += 2;
-        while (i < text.size() && isDigit(text[i]))
-            ++i;
-    } else if (!wholeDigits) {
-        return std::nullopt;
-    }
-    if (i < text.size() && text[i] == 'e') {
-        std::size_t j = i + 1;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
-            ++j;
-        if (j < text.size() && isDigit(text[j])) {
-            while (j < text.size() && isDigit(text[j]))
-                ++j;
-            i = j;
-        }
-    }
-    double value = 0;
-    const char* const end = text.data() + i;
-    if (std::from_chars(text.data() + start, end, value).ec != std::errc()) {
-        // Out of a double's range. Qt tells which way: overflow gives an infinity, underflow zero with ok false;
-        // they are read as the largest double and zero.
-        bool ok = false;
-        value = QLatin1StringView(text.data() + start, end).toString().toDouble(&ok);
-        if (std::isinf(value))
-            value = std::numeric_limits<double>::max();
-        else if (!ok)
-            value = 0;
-    }
-    length = i;
-    return negative ? -value : value;
-}
-
-// The tokens of a function, kept on the stack: no colour has more than seven, and reading stops at the eighth.
-constexpr qsizetype maxTokens = 7;
-using Tokens = QVarLengthArray<Token, maxTokens + 1>;
 // The three values of a function and its alpha, if any.
-using Values = QVarLengthArray<Token, 4>;
+using Values = QVarLengthArray<CssToken, 4>;
 
-// The values between the parentheses, split at white space, commas and slashes; nothing for more than a colour has.
-std::optional<Tokens> tokenize(std::string_view text)
+bool isValue(const CssToken& token)
 {
-    Tokens tokens;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (tokens.size() > maxTokens)
-            return std::nullopt;
-        const char c = text[i];
-        if (isCssBlank(c)) {
-            ++i;
-        } else if (c == ',' || c == '/') {
-            tokens.append({c == ',' ? Token::Comma : Token::Slash, 0, {}});
-            ++i;
-        } else if (isLetter(c)) {
-            const std::size_t start = i;
-            while (i < text.size() && (isLetter(text[i]) || isDigit(text[i]) || text[i] == '-'))
-                ++i;
-            tokens.append({Token::Ident, 0, text.substr(start, i - start)});
-        } else {
-            std::size_t length = 0;
-            const std::optional<double> number = readNumber(text.substr(i), length);
-            if (!number)
-                return std::nullopt;
-            i += length;
-            Token token{Token::Number, *number, {}};
-            if (i < text.size() && text[i] == '%') {
-                token.kind = Token::Percentage;
-                ++i;
-            } else if (i < text.size() && isLetter(text[i])) {
-                const std::size_t unitStart = i;
-                while (i < text.size() && isLetter(text[i]))
-                    ++i;
-                token.kind = Token::Dimension;
-                token.unit = text.substr(unitStart, i - unitStart);
-            }
-            tokens.append(token);
-        }
-    }
-    return tokens;
-}
-
-bool isValue(const Token& token)
-{
-    return token.kind != Token::Comma && token.kind != Token::Slash;
+    return token.kind != CssToken::Comma && token.kind != CssToken::Slash;
 }
 
 // The keyword for a missing component, which counts as 0.
-bool isNone(const Token& token)
+bool isNone(const CssToken& token)
 {
-    return token.kind == Token::Ident && token.unit == "none";
+    return token.kind == CssToken::Ident && token.name == "none";
 }
 
 // The three values and the alpha of either syntax: "a, b, c[, alpha]" (legacy) or "a b c[ / alpha]". Alpha is a
 // number or a percentage, or none in the space syntax.
-std::optional<Values> functionValues(std::span<const Token> tokens, bool& legacy)
+std::optional<Values> functionValues(std::span<const CssToken> tokens, bool& legacy)
 {
-    legacy = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) { return t.kind == Token::Comma; });
+    legacy = std::any_of(tokens.begin(), tokens.end(), [](const CssToken& t) { return t.kind == CssToken::Comma; });
     if (tokens.size() != (legacy ? 5u : 3u) && tokens.size() != (legacy ? 7u : 5u))
         return std::nullopt;
     Values values;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const bool separatorHere = legacy ? i % 2 == 1 : i == 3;
         if (separatorHere) {
-            if (tokens[i].kind != (legacy ? Token::Comma : Token::Slash))
+            if (tokens[i].kind != (legacy ? CssToken::Comma : CssToken::Slash))
                 return std::nullopt;
         } else if (isValue(tokens[i])) {
             values.append(tokens[i]);
@@ -181,20 +65,20 @@ std::optional<Values> functionValues(std::span<const Token> tokens, bool& legacy
             return std::nullopt;
         }
     }
-    if (values.size() == 4 && values[3].kind != Token::Number && values[3].kind != Token::Percentage &&
+    if (values.size() == 4 && values[3].kind != CssToken::Number && values[3].kind != CssToken::Percentage &&
         (legacy || !isNone(values[3])))
         return std::nullopt;
     return values;
 }
 
 // A channel of the space syntax: a number as it is, a percentage of which 100% is `hundredPercent`, or none.
-std::optional<double> channel(const Token& token, double hundredPercent)
+std::optional<double> channel(const CssToken& token, double hundredPercent)
 {
-    if (token.kind == Token::Number)
+    if (token.kind == CssToken::Number)
         return token.value;
     // 100% of 100 is the percentage itself. Otherwise multiplied first, then / 100: 50 * 255 / 100 is 127.5
     // exactly where 50 * 2.55 falls just short of it.
-    if (token.kind == Token::Percentage)
+    if (token.kind == CssToken::Percentage)
         return hundredPercent == 100.0 ? token.value : token.value * hundredPercent / 100.0;
     if (isNone(token))
         return 0.0;
@@ -206,9 +90,9 @@ std::optional<Components> rgbFunction(const Values& values, bool legacy)
     Coordinates rgb{};
     for (int i = 0; i < 3; ++i) {
         // The comma syntax takes three numbers or three percentages, not a mix, and no none.
-        const Token& value = values[i];
+        const CssToken& value = values[i];
         if (legacy &&
-            ((value.kind != Token::Number && value.kind != Token::Percentage) || value.kind != values[0].kind))
+            ((value.kind != CssToken::Number && value.kind != CssToken::Percentage) || value.kind != values[0].kind))
             return std::nullopt;
         const std::optional<double> c = channel(value, 255.0);
         if (!c)
@@ -218,81 +102,76 @@ std::optional<Components> rgbFunction(const Values& values, bool legacy)
     return Components{roundedComponent(rgb[0]), roundedComponent(rgb[1]), roundedComponent(rgb[2])};
 }
 
-// The hue in degrees, 0 to below 360, from a number or an angle; nothing for another unit.
-std::optional<double> hueDegrees(const Token& hue)
+// The hue in degrees, 0 to below 360, of a number or an angle; nothing for another value.
+std::optional<double> hueDegrees(const CssToken& hue)
 {
-    // The remainder is taken in the angle's own unit, so a huge angle cannot grow past a double when converted.
-    const auto turn = [&hue](double unitsPerTurn) { return std::fmod(hue.value, unitsPerTurn) * 360.0 / unitsPerTurn; };
-    double degrees = 0;
-    if (hue.kind == Token::Number || (hue.kind == Token::Dimension && hue.unit == "deg"))
-        degrees = turn(360.0);
-    else if (hue.kind == Token::Dimension && hue.unit == "grad")
-        degrees = turn(400.0);
-    else if (hue.kind == Token::Dimension && hue.unit == "rad")
-        degrees = turn(2 * std::numbers::pi);
-    else if (hue.kind == Token::Dimension && hue.unit == "turn")
-        degrees = turn(1.0);
-    else
+    if (hue.kind != CssToken::Number && hue.kind != CssToken::Angle)
         return std::nullopt;
+    const double degrees = std::fmod(hue.value, 360.0);
     return degrees < 0 ? degrees + 360.0 : degrees;
 }
 
 // A hue of the space syntax, where none is 0.
-std::optional<double> hueOrNone(const Token& hue)
+std::optional<double> hueOrNone(const CssToken& hue)
 {
     return isNone(hue) ? 0.0 : hueDegrees(hue);
 }
 
-// sRGB, 0 to 1 a channel, of a hue in degrees 0 to below 360 and a saturation and lightness of 0 to 1.
-Coordinates srgbFromHsl(double hue, double saturation, double lightness)
+// The channels of sRGB, 0 to 255, for n 0 (red), 8 (green) and 4 (blue) of a hue in degrees 0 to below 360 and a
+// saturation and lightness in percent 0 to 100. This is CSS Color 4's formula scaled so that every product comes
+// before the one division: a channel that is a half exactly (the green of hsl(0 80% 50%) is 25.5) comes out as
+// that half, where dividing first (hue / 30, 80% as 0.8) leaves it a hair short and it rounds down.
+double hslChannel(double hue, double saturation, double lightness, int n)
 {
-    const double chroma = saturation * std::min(lightness, 1 - lightness);
-    const auto channelAt = [&](double n) {
-        const double k = std::fmod(n + hue / 30.0, 12.0);
-        return lightness - chroma * std::max(-1.0, std::min({k - 3, 9 - k, 1.0}));
-    };
-    return {channelAt(0), channelAt(8), channelAt(4)};
+    // CSS's k and its step of -1 to 1, both times 30.
+    const double k = std::fmod(30.0 * n + hue, 360.0);
+    const double step = std::max(-30.0, std::min({k - 90.0, 270.0 - k, 30.0}));
+    const double chroma = saturation * std::min(lightness, 100.0 - lightness);
+    return 255.0 * (3000.0 * lightness - chroma * step) / 300000.0;
 }
+
+constexpr std::array<int, 3> hslChannels{0, 8, 4};
 
 std::optional<Components> hslFunction(const Values& values, bool legacy)
 {
     const std::optional<double> hue = legacy ? hueDegrees(values[0]) : hueOrNone(values[0]);
     if (!hue)
         return std::nullopt;
-    double fractions[2];
+    double percents[2];
     for (int i = 1; i < 3; ++i) {
         // Saturation and lightness are percentages; the space syntax also takes plain numbers of percent, and none.
         const std::optional<double> percent =
-            legacy && values[i].kind != Token::Percentage ? std::nullopt : channel(values[i], 100.0);
+            legacy && values[i].kind != CssToken::Percentage ? std::nullopt : channel(values[i], 100.0);
         if (!percent)
             return std::nullopt;
-        fractions[i - 1] = std::clamp(*percent / 100.0, 0.0, 1.0);
+        percents[i - 1] = std::clamp(*percent, 0.0, 100.0);
     }
-    const Coordinates rgb = srgbFromHsl(*hue, fractions[0], fractions[1]);
-    return Components{roundedComponent(255.0 * rgb[0]), roundedComponent(255.0 * rgb[1]),
-                      roundedComponent(255.0 * rgb[2])};
+    const auto at = [&](std::size_t i) {
+        return roundedComponent(hslChannel(*hue, percents[0], percents[1], hslChannels[i]));
+    };
+    return Components{at(0), at(1), at(2)};
 }
 
 // hwb(): whiteness and blackness as percentages or plain numbers of percent. A sum of 100% or more is the grey
-// of their ratio; negative ones are taken as they come, and what falls outside sRGB is gamut mapped.
+// of their ratio; negative ones are taken as they come, and what falls outside sRGB is gamut mapped. As in
+// hsl(), each channel is one division of exact products.
 std::optional<Components> hwbFunction(const Values& values)
 {
     const std::optional<double> hue = hueOrNone(values[0]);
-    const std::optional<double> whitePercent = channel(values[1], 100.0);
-    const std::optional<double> blackPercent = channel(values[2], 100.0);
-    if (!hue || !whitePercent || !blackPercent)
+    const std::optional<double> white = channel(values[1], 100.0);
+    const std::optional<double> black = channel(values[2], 100.0);
+    if (!hue || !white || !black)
         return std::nullopt;
-    const double white = *whitePercent / 100.0;
-    const double black = *blackPercent / 100.0;
     Coordinates rgb{};
-    if (white + black >= 1.0) {
-        rgb.fill(white / (white + black));
-    } else {
-        rgb = srgbFromHsl(*hue, 1.0, 0.5);
-        for (double& c : rgb)
-            c = c * (1.0 - white - black) + white;
+    for (std::size_t i = 0; i < 3; ++i) {
+        rgb[i] =
+            *white + *black >= 100.0
+                ? 255.0 * *white / (*white + *black)
+                : (hslChannel(*hue, 100.0, 50.0, hslChannels[i]) * (100.0 - *white - *black) + 255.0 * *white) / 100.0;
     }
-    return gamutMappedComponents(CssSpace::Srgb, rgb);
+    if (std::all_of(rgb.begin(), rgb.end(), [](double c) { return c >= 0.0 && c <= 255.0; }))
+        return Components{roundedComponent(rgb[0]), roundedComponent(rgb[1]), roundedComponent(rgb[2])};
+    return gamutMappedComponents(CssSpace::Srgb, {rgb[0] / 255.0, rgb[1] / 255.0, rgb[2] / 255.0});
 }
 
 // The reference ranges of lab(), lch(), oklab() and oklch(): what 100% of L and of the second value stand for.
@@ -340,14 +219,14 @@ std::optional<CssSpace> predefinedSpace(std::string_view name)
 }
 
 // color(): a predefined space, then three numbers or percentages (100% is 1) or none, in the space syntax.
-std::optional<Components> colorFunction(const Tokens& tokens)
+std::optional<Components> colorFunction(const CssTokens& tokens)
 {
-    if (tokens.isEmpty() || tokens[0].kind != Token::Ident)
+    if (tokens.isEmpty() || tokens[0].kind != CssToken::Ident)
         return std::nullopt;
-    const std::optional<CssSpace> space = predefinedSpace(tokens[0].unit);
+    const std::optional<CssSpace> space = predefinedSpace(tokens[0].name);
     bool legacy = false;
     const std::optional<Values> values =
-        space ? functionValues(std::span<const Token>(tokens.begin() + 1, tokens.end()), legacy) : std::nullopt;
+        space ? functionValues(std::span<const CssToken>(tokens.begin() + 1, tokens.end()), legacy) : std::nullopt;
     if (!values || legacy)
         return std::nullopt;
     Coordinates coordinates{};
@@ -388,10 +267,8 @@ std::optional<Components> parseCssColor(QStringView text)
     const std::size_t open = css.find('(');
     if (open == std::string_view::npos)
         return namedColor(css);
-    if (!css.ends_with(')'))
-        return std::nullopt;
     const std::string_view name = css.substr(0, open);
-    const std::optional<Tokens> tokens = tokenize(css.substr(open + 1, css.size() - open - 2));
+    const std::optional<CssTokens> tokens = cssFunctionTokens(css.substr(open + 1));
     if (!tokens)
         return std::nullopt;
     if (name == "color")

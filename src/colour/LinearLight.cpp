@@ -25,4 +25,14 @@ int componentFromLinear(double linear)
     return static_cast<int>(std::floor(encodedFromLinear(std::clamp(linear, 0.0, 1.0)) * 255.0 + 0.5));
 }
 
+LinearRgb linearFromComponents(Components color)
+{
+    return {linearFromComponent(color.red), linearFromComponent(color.green), linearFromComponent(color.blue)};
+}
+
+EncodedRgb encodedFromComponents(Components color)
+{
+    return {color.red / 255.0, color.green / 255.0, color.blue / 255.0};
+}
+
 } // namespace colour

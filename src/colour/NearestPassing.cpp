@@ -1,8 +1,9 @@
 #include "NearestPassing.h"
 
 #include "colour/ColorDifference.h"
-#include "colour/Contrast.h"
 #include "colour/LinearLight.h"
+
+#include <sched.h>
 
 #include <algorithm>
 #include <array>
@@ -21,7 +22,8 @@ namespace {
 
 // The colour cube is searched in blocks of 8 x 8 x 8. Each block gets a lower bound of the distance of its colours
 // and a verdict on whether any of them (or all) can pass; blocks are then searched nearest bound first, and a
-// block whose bound exceeds the best distance found so far is never opened.
+// block whose bound exceeds the best distance found so far is never opened. A requested stop is looked at before
+// each block.
 constexpr int blockSide = 8;
 constexpr int blocksPerAxis = 256 / blockSide;
 constexpr int blockCount = blocksPerAxis * blocksPerAxis * blocksPerAxis;
@@ -60,40 +62,39 @@ void lowerTo(std::atomic<double>& shared, double d)
     }
 }
 
-void onEveryCore(const std::function<void()>& work)
+void onThreads(int threads, const std::function<void()>& work)
 {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::thread> threads;
-    threads.reserve(cores - 1);
-    for (unsigned i = 1; i < cores; ++i)
-        threads.emplace_back(work);
+    std::vector<std::thread> helpers;
+    helpers.reserve(static_cast<std::size_t>(std::max(0, threads - 1)));
+    for (int i = 1; i < threads; ++i)
+        helpers.emplace_back(work);
     work();
-    for (std::thread& t : threads)
+    for (std::thread& t : helpers)
         t.join();
 }
 
-// The simulated colours of a block lie, channel by channel, between these two: each row is linear in the linear
-// inputs, and clamping and encoding keep order.
-std::array<Components, 2> simulatedRange(const VisionMatrix& m, const LinearTable& lin, Components lo, Components hi)
+// The seen luminances of a block's colours lie between these two: each row of the matrix is linear in the linear
+// inputs, so channel by channel its extremes over the block are at the block's corners; clamping keeps order, and
+// the luminance weighs the rows with positive weights.
+std::array<double, 2> seenLuminanceRange(const VisionMatrix& m, const LinearTable& lin, Components lo, Components hi)
 {
     const std::array<int, 3> los{lo.red, lo.green, lo.blue};
     const std::array<int, 3> his{hi.red, hi.green, hi.blue};
-    std::array<int, 3> outLo{};
-    std::array<int, 3> outHi{};
+    std::array<double, 3> low{};
+    std::array<double, 3> high{};
     for (std::size_t row = 0; row < 3; ++row) {
-        double low = 0.0;
-        double high = 0.0;
         for (std::size_t i = 0; i < 3; ++i) {
             const double k = m[row][i];
             const double a = k * lin[static_cast<std::size_t>(los[i])];
             const double b = k * lin[static_cast<std::size_t>(his[i])];
-            low += std::min(a, b);
-            high += std::max(a, b);
+            low[row] += std::min(a, b);
+            high[row] += std::max(a, b);
         }
-        outLo[row] = componentFromLinear(low - margin);
-        outHi[row] = componentFromLinear(high + margin);
+        low[row] = std::clamp(low[row] - margin, 0.0, 1.0);
+        high[row] = std::clamp(high[row] + margin, 0.0, 1.0);
     }
-    return {Components{outLo[0], outLo[1], outLo[2]}, Components{outHi[0], outHi[1], outHi[2]}};
+    return {relativeLuminance(LinearRgb{low[0], low[1], low[2]}) - margin,
+            relativeLuminance(LinearRgb{high[0], high[1], high[2]}) + margin};
 }
 
 double lightnessWeight(double lightnessMean)
@@ -162,11 +163,26 @@ std::array<Lab, 2> labBox(const LinearTable& lin, Components lo, Components hi)
 
 } // namespace
 
-std::optional<Components> nearestPassingColor(Components own, Components background, Vision vision, double minimumRatio)
+int searchThreadCount(int allowedCpus)
 {
-    const Components seenBackground = simulateVision(background, vision);
+    return std::max(1, allowedCpus);
+}
+
+int allowedCpuCount()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0)
+        return 0;
+    return CPU_COUNT(&set);
+}
+
+std::optional<Components> nearestPassingColor(Components own, Components background, const ContrastGoal& goal,
+                                              int threads, const std::stop_token& stop)
+{
+    const double backgroundLuminance = seenLuminance(background, goal.vision);
     const auto passes = [&](Components c) {
-        return contrastRatio(simulateVision(c, vision), seenBackground) >= minimumRatio;
+        return goal.reachedAt(seenLuminance(c, goal.vision), backgroundLuminance);
     };
     if (passes(own))
         return own;
@@ -174,36 +190,35 @@ std::optional<Components> nearestPassingColor(Components own, Components backgro
     LinearTable lin{};
     for (std::size_t i = 0; i < lin.size(); ++i)
         lin[i] = linearFromComponent(static_cast<int>(i));
-    const VisionMatrix matrix = visionMatrix(vision);
-    const double backgroundLuminance = relativeLuminance(seenBackground);
+    const VisionMatrix matrix = visionMatrix(goal.vision);
     const Lab ownLab = labFromSrgb(own);
     const double ownChroma = std::hypot(ownLab.a, ownLab.b);
 
     std::vector<Block> blocks(blockCount);
     std::atomic<int> nextBlock{0};
-    onEveryCore([&] {
-        for (int i = nextBlock.fetch_add(1); i < blockCount; i = nextBlock.fetch_add(1)) {
+    onThreads(threads, [&] {
+        for (int i = nextBlock.fetch_add(1); i < blockCount && !stop.stop_requested(); i = nextBlock.fetch_add(1)) {
             const int r = (i / (blocksPerAxis * blocksPerAxis)) * blockSide;
             const int g = (i / blocksPerAxis % blocksPerAxis) * blockSide;
             const int b = (i % blocksPerAxis) * blockSide;
             const Components lo{r, g, b};
             const Components hi{r + blockSide - 1, g + blockSide - 1, b + blockSide - 1};
-            const std::array<Components, 2> seen =
-                vision == Vision::Normal ? std::array<Components, 2>{lo, hi} : simulatedRange(matrix, lin, lo, hi);
+            const std::array<double, 2> seen = seenLuminanceRange(matrix, lin, lo, hi);
             // The ratio falls towards the background's luminance from either side, so over the block it is
             // largest at one of the two extremes, and it is smallest at the other when both are on one side.
-            const bool loPasses = contrastRatio(seen[0], seenBackground) >= minimumRatio;
-            const bool hiPasses = contrastRatio(seen[1], seenBackground) >= minimumRatio;
+            const bool loPasses = goal.reachedAt(seen[0], backgroundLuminance);
+            const bool hiPasses = goal.reachedAt(seen[1], backgroundLuminance);
             Block& block = blocks[static_cast<std::size_t>(i)];
             block.origin = rrggbb(r, g, b);
             block.mayPass = loPasses || hiPasses;
-            block.allPass = loPasses && hiPasses &&
-                            (relativeLuminance(seen[0]) >= backgroundLuminance) ==
-                                (relativeLuminance(seen[1]) >= backgroundLuminance);
+            block.allPass =
+                loPasses && hiPasses && (seen[0] >= backgroundLuminance) == (seen[1] >= backgroundLuminance);
             if (block.mayPass)
                 block.bound = boundToBox(ownLab, ownChroma, labBox(lin, lo, hi));
         }
     });
+    if (stop.stop_requested())
+        return std::nullopt;
 
     std::erase_if(blocks, [](const Block& b) { return !b.mayPass; });
     std::sort(blocks.begin(), blocks.end(), [](const Block& x, const Block& y) { return x.bound < y.bound; });
@@ -212,9 +227,10 @@ std::optional<Components> nearestPassingColor(Components own, Components backgro
     std::atomic<std::size_t> nextSearch{0};
     std::vector<Found> founds;
     std::mutex foundsMutex;
-    onEveryCore([&] {
+    onThreads(threads, [&] {
         Found found;
-        for (std::size_t i = nextSearch.fetch_add(1); i < blocks.size(); i = nextSearch.fetch_add(1)) {
+        for (std::size_t i = nextSearch.fetch_add(1); i < blocks.size() && !stop.stop_requested();
+             i = nextSearch.fetch_add(1)) {
             const Block& block = blocks[i];
             // Bounds rise from here on, and the best distance only falls.
             if (block.bound > bestDistance.load(std::memory_order_relaxed))
@@ -242,6 +258,8 @@ std::optional<Components> nearestPassingColor(Components own, Components backgro
         const std::lock_guard lock(foundsMutex);
         founds.push_back(found);
     });
+    if (stop.stop_requested())
+        return std::nullopt;
 
     Found best;
     for (const Found& f : founds)

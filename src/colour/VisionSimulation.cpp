@@ -1,6 +1,8 @@
 #include "VisionSimulation.h"
 
-#include "colour/LinearLight.h"
+#include "colour/Contrast.h"
+
+#include <algorithm>
 
 namespace colour {
 
@@ -21,20 +23,39 @@ VisionMatrix visionMatrix(Vision vision)
     return {{{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}}};
 }
 
-Components simulateVision(Components color, Vision vision)
+LinearRgb seenLinear(Components color, Vision vision)
 {
-    // Normal vision skips the round trip through linear light, so it is the identity by construction.
+    const LinearRgb own = linearFromComponents(color);
     if (vision == Vision::Normal)
-        return color;
+        return own;
     const VisionMatrix m = visionMatrix(vision);
-    const double r = linearFromComponent(color.red);
-    const double g = linearFromComponent(color.green);
-    const double b = linearFromComponent(color.blue);
-    const auto channel = [&](int row) {
-        const auto& k = m[static_cast<std::size_t>(row)];
-        return componentFromLinear(k[0] * r + k[1] * g + k[2] * b);
+    const auto channel = [&](std::size_t row) {
+        const auto& k = m[row];
+        return std::clamp(k[0] * own.red + k[1] * own.green + k[2] * own.blue, 0.0, 1.0);
     };
     return {channel(0), channel(1), channel(2)};
+}
+
+// Normal vision skips the round trip through linear light, so it gives the components exactly.
+EncodedRgb seenEncoded(Components color, Vision vision)
+{
+    if (vision == Vision::Normal)
+        return encodedFromComponents(color);
+    const LinearRgb seen = seenLinear(color, vision);
+    return {encodedFromLinear(seen.red), encodedFromLinear(seen.green), encodedFromLinear(seen.blue)};
+}
+
+double seenLuminance(Components color, Vision vision)
+{
+    return relativeLuminance(seenLinear(color, vision));
+}
+
+Components simulateVision(Components color, Vision vision)
+{
+    if (vision == Vision::Normal)
+        return color;
+    const LinearRgb seen = seenLinear(color, vision);
+    return {componentFromLinear(seen.red), componentFromLinear(seen.green), componentFromLinear(seen.blue)};
 }
 
 } // namespace colour

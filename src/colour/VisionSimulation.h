@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour/ColorRules.h"
+#include "colour/LinearLight.h"
 
 #include <array>
 
@@ -16,8 +17,19 @@ using VisionMatrix = std::array<std::array<double, 3>, 3>;
 // dichromacies, the luminance row in every row for achromatopsia, the identity for normal vision.
 VisionMatrix visionMatrix(Vision vision);
 
-// The colour as the reader sees it: each component decoded to linear light, multiplied by the vision's matrix,
-// then clamped and encoded back to 0-255 (rounded halves up). Normal vision gives the colour unchanged.
+// The colour as the reader sees it, in linear light: each component decoded, multiplied by the vision's matrix and
+// clamped to 0..1. Normal vision gives the components decoded.
+LinearRgb seenLinear(Components color, Vision vision);
+
+// That colour encoded by the sRGB curve and not rounded; normal vision gives each component over 255.
+EncodedRgb seenEncoded(Components color, Vision vision);
+
+// The relative luminance of that colour: its ratios are taken from it, not from the colour rounded for the screen.
+// Normal vision gives the colour's own.
+double seenLuminance(Components color, Vision vision);
+
+// That colour encoded and rounded to 0-255 (halves up), as the screen shows it. Normal vision gives the colour
+// unchanged.
 Components simulateVision(Components color, Vision vision);
 
 } // namespace colour

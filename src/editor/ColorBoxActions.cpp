@@ -58,15 +58,7 @@ void ColorBoxActions::copy()
 
 void ColorBoxActions::paste()
 {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    const std::optional<colour::Components> color = data ? mimeColor(*data) : std::nullopt;
-    const QString text = data ? shownText(*data) : QString();
-    if (color)
-        m_editor.bringInColor(*color);
-    else if (text.isEmpty())
-        m_editor.showStatusText(tr("There is no text on the clipboard."));
-    else
-        m_editor.showStatusText(notAColorMessage(text));
+    pasteColor(QGuiApplication::clipboard()->mimeData(), m_editor);
 }
 
 void ColorBoxActions::showMenu(QPoint position)

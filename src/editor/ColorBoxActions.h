@@ -26,8 +26,6 @@ protected:
 
 private:
     void copy();
-    // A text that is no colour changes nothing and says "Not a color: " and the text in the status bar; a clipboard
-    // without text says so.
     void paste();
     void showMenu(QPoint position);
     QMenu* copyAsMenu(QWidget* parent) const;

@@ -1,6 +1,7 @@
 #include "ColorMime.h"
 
 #include "colour/CssColor.h"
+#include "editor/ColorEditor.h"
 #include "platform/widgets/PictureBox.h"
 
 #include <QColor>
@@ -46,4 +47,16 @@ QString shownText(const QMimeData& data)
 QString notAColorMessage(const QString& shown)
 {
     return QStringLiteral("Not a color: ") + shown;
+}
+
+void pasteColor(const QMimeData* data, ColorEditor& editor)
+{
+    const std::optional<colour::Components> color = data ? mimeColor(*data) : std::nullopt;
+    const QString text = data ? shownText(*data) : QString();
+    if (color)
+        editor.bringInColor(*color);
+    else if (text.isEmpty())
+        editor.showStatusText(QStringLiteral("There is no text on the clipboard."));
+    else
+        editor.showStatusText(notAColorMessage(text));
 }

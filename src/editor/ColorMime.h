@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class ColorEditor;
 class QMimeData;
 
 // A colour as drag-and-drop and clipboard data: "application/x-color" and the "#RRGGBB" text.
@@ -23,3 +24,8 @@ std::optional<QString> mimeLocalFile(const QMimeData& data);
 QString shownText(const QMimeData& data);
 // What the status bar says of a pasted or dropped text that is no colour, given as shownText gives it.
 QString notAColorMessage(const QString& shown);
+
+// Pastes the data (null for an empty clipboard) as a colour: brings the colour it holds in exactly, by the editor's
+// shared sequence; a text that is no colour changes nothing and says "Not a color: " and the text in the status
+// bar, and data without text says there is none.
+void pasteColor(const QMimeData* data, ColorEditor& editor);

@@ -3,6 +3,7 @@
 #include "colour/ColorNames.h"
 #include "colour/SafetySnap.h"
 #include "editor/ColorBoxActions.h"
+#include "editor/ColorMime.h"
 #include "editor/HexFieldPaste.h"
 #include "platform/widgets/FormLabel.h"
 #include "platform/widgets/PictureBox.h"
@@ -73,7 +74,6 @@ ColorMixer::ColorMixer(QWidget* client, StatusHints& hints) : QObject(client)
     m_hexValue->setMaxLength(6);
     m_hexValue->setAccessibleName(tr("Hex value"));
     hints.add(m_hexValue, tr("Enter a Hex value and press [Enter]."));
-    new HexFieldPaste(m_hexValue);
 
     m_colorBox = placeControl(new PictureBox(client), "ColorBox", twipsRect(3000, 2520, 1575, 975));
     m_colorBox->setAccessibleName(tr("Current color"));
@@ -106,8 +106,9 @@ ColorMixer::ColorMixer(QWidget* client, StatusHints& hints) : QObject(client)
     updateColor();
 }
 
-ColorBoxActions* ColorMixer::addColorBoxActions(ColorEditor& editor, QAction* pagePreview)
+ColorBoxActions* ColorMixer::addColorExchange(ColorEditor& editor, QAction* pagePreview)
 {
+    new HexFieldPaste(m_hexValue, [&editor](const QMimeData* pasted) { pasteColor(pasted, editor); });
     return new ColorBoxActions(m_colorBox, editor, pagePreview);
 }
 

@@ -33,8 +33,8 @@ public:
     ColorMixer(QWidget* client, StatusHints& hints);
 
     // Gives the colour box its commands (copy, paste, pick from the screen, drag, its menu with the Page Preview
-    // action), which bring colours in through the editor.
-    ColorBoxActions* addColorBoxActions(ColorEditor& editor, QAction* pagePreview);
+    // action) and the hex field its paste of colours, which bring colours in through the editor.
+    ColorBoxActions* addColorExchange(ColorEditor& editor, QAction* pagePreview);
     // Hands the colour box, as a place a colour can be dropped on, to add, with what a colour dropped there does.
     void addColorTargets(const std::function<void(QWidget*, std::function<void(colour::Components)>)>& add,
                          const std::function<void(colour::Components)>& take) const;

@@ -132,7 +132,7 @@ void Main::bindCommands()
 // Colours come and go through the clipboard, the screen and drag and drop; picture files come in by drop.
 void Main::addColorExchange()
 {
-    m_mixer->addColorBoxActions(*this, m_pagePreviewAction);
+    m_mixer->addColorExchange(*this, m_pagePreviewAction);
     auto* drops =
         new EditorDrops(this, *this, [this](const QString& file) { return picForm()->openPictureFile(file); });
     const auto addTarget = [drops](QWidget* target, const std::function<void(colour::Components)>& take) {

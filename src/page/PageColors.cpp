@@ -12,6 +12,7 @@ struct RoleTexts
     const char* caption;
     const char* swatchName;
     const char* suggestName;
+    const char* searchingName;
     const char* swatchObject;
     int captionIndex;
     int captionLeft;
@@ -22,19 +23,23 @@ struct RoleTexts
 // In the order of PageRole.
 constexpr std::array<RoleTexts, pageRoles.size()> roleTexts{{
     {QT_TRANSLATE_NOOP("PageRoles", "Background"), QT_TRANSLATE_NOOP("PageRoles", "Background color:"),
-     QT_TRANSLATE_NOOP("PageRoles", "Background color"), nullptr, "BGColor", 10, 120, 1335, ""},
+     QT_TRANSLATE_NOOP("PageRoles", "Background color"), nullptr, nullptr, "BGColor", 10, 120, 1335, ""},
     {QT_TRANSLATE_NOOP("PageRoles", "Text"), QT_TRANSLATE_NOOP("PageRoles", "Text color:"),
-     QT_TRANSLATE_NOOP("PageRoles", "Text color"), QT_TRANSLATE_NOOP("PageRoles", "Suggest a text color"), "TextColor",
-     11, 480, 975, "TextRow"},
+     QT_TRANSLATE_NOOP("PageRoles", "Text color"), QT_TRANSLATE_NOOP("PageRoles", "Suggest a text color"),
+     QT_TRANSLATE_NOOP("PageRoles", "Searching for a text color that passes."), "TextColor", 11, 480, 975, "TextRow"},
     {QT_TRANSLATE_NOOP("PageRoles", "Link"), QT_TRANSLATE_NOOP("PageRoles", "Link color:"),
-     QT_TRANSLATE_NOOP("PageRoles", "Link color"), QT_TRANSLATE_NOOP("PageRoles", "Suggest a link color"), "LinkColor",
-     12, 480, 975, "LinkRow"},
+     QT_TRANSLATE_NOOP("PageRoles", "Link color"), QT_TRANSLATE_NOOP("PageRoles", "Suggest a link color"),
+     QT_TRANSLATE_NOOP("PageRoles", "Searching for a link color that passes."), "LinkColor", 12, 480, 975, "LinkRow"},
     {QT_TRANSLATE_NOOP("PageRoles", "Visited link"), QT_TRANSLATE_NOOP("PageRoles", "Visited link color:"),
      QT_TRANSLATE_NOOP("PageRoles", "Visited link color"),
-     QT_TRANSLATE_NOOP("PageRoles", "Suggest a visited link color"), "VLinkColor", 13, 120, 1335, "VisitedLinkRow"},
+     QT_TRANSLATE_NOOP("PageRoles", "Suggest a visited link color"),
+     QT_TRANSLATE_NOOP("PageRoles", "Searching for a visited link color that passes."), "VLinkColor", 13, 120, 1335,
+     "VisitedLinkRow"},
     {QT_TRANSLATE_NOOP("PageRoles", "Active link"), QT_TRANSLATE_NOOP("PageRoles", "Active link color:"),
      QT_TRANSLATE_NOOP("PageRoles", "Active link color"),
-     QT_TRANSLATE_NOOP("PageRoles", "Suggest an active link color"), "ALinkColor", 14, 120, 1335, "ActiveLinkRow"},
+     QT_TRANSLATE_NOOP("PageRoles", "Suggest an active link color"),
+     QT_TRANSLATE_NOOP("PageRoles", "Searching for an active link color that passes."), "ALinkColor", 14, 120, 1335,
+     "ActiveLinkRow"},
 }};
 
 const RoleTexts& texts(PageRole role)
@@ -67,6 +72,12 @@ QString swatchName(PageRole role)
 QString suggestName(PageRole role)
 {
     const char* name = texts(role).suggestName;
+    return name ? translated(name) : QString();
+}
+
+QString searchingName(PageRole role)
+{
+    const char* name = texts(role).searchingName;
     return name ? translated(name) : QString();
 }
 

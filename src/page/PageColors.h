@@ -38,6 +38,8 @@ QString swatchName(PageRole role);
 // What a screen reader calls the Page Preview's button that suggests a colour for a foreground role: "Suggest a
 // link color"; nothing for the background, which has none.
 QString suggestName(PageRole role);
+// What a screen reader calls that button while it searches: "Searching for a link color that passes."
+QString searchingName(PageRole role);
 
 // The object names: of the role's swatch ("VLinkColor"), of its caption's label index (13), and of its row in
 // the Page Preview ("VisitedLinkRow"; the background has none).

@@ -8,7 +8,6 @@
 #include "platform/windows/ShowWindow.h"
 #include "platform/windows/WindowKeys.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -74,6 +73,12 @@ QRect besideOwner(QRect owner, QSize size, int leastWidth, QRect screen)
     return {x, y, width, size.height()};
 }
 
+// The position of a foreground role's row, 0 for the text.
+std::size_t rowOf(page::PageRole role)
+{
+    return std::size_t(role) - 1;
+}
+
 } // namespace
 
 PagePreview::PagePreview(page::PageColorsModel& colors, page::Clock clock, QWidget* parent)
@@ -111,16 +116,17 @@ PagePreview::PagePreview(page::PageColorsModel& colors, page::Clock clock, QWidg
     m_page->viewport()->installEventFilter(this);
 
     auto* rows = new QGridLayout;
-    for (std::size_t i = 0; i < page::foregroundRoles.size(); ++i) {
-        const page::PageRole role = page::foregroundRoles[i];
+    for (page::PageRole role : page::foregroundRoles) {
+        const std::size_t i = rowOf(role);
         const QString rowName = QLatin1String(page::rowObjectName(role));
         m_rows[i] = new QLabel(this);
         m_rows[i]->setObjectName(rowName);
         m_rows[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        m_suggest[i] = new QPushButton(tr("Suggest"), this);
-        m_suggest[i]->setObjectName(rowName + tr("Suggest"));
-        m_suggest[i]->setAccessibleName(page::suggestName(role));
+        m_suggest[i] = new QPushButton(tr("Searching..."), this);
+        m_suggest[i]->setObjectName(rowName + QStringLiteral("Suggest"));
         m_suggest[i]->setAutoDefault(false);
+        // Wide enough for either caption, so the rows keep their layout while a search runs.
+        m_suggest[i]->setMinimumWidth(m_suggest[i]->sizeHint().width());
         // A row keeps its height when its button comes and goes.
         QSizePolicy kept = m_suggest[i]->sizePolicy();
         kept.setRetainSizeWhenHidden(true);
@@ -142,8 +148,8 @@ PagePreview::PagePreview(page::PageColorsModel& colors, page::Clock clock, QWidg
         previous = button;
     }
 
-    connect(m_seenAs, &QComboBox::currentIndexChanged, this, &PagePreview::showPage);
-    connect(&m_colors, &page::PageColorsModel::changed, this, &PagePreview::showPage);
+    connect(m_seenAs, &QComboBox::currentIndexChanged, this, &PagePreview::followChange);
+    connect(&m_colors, &page::PageColorsModel::changed, this, &PagePreview::followChange);
     onWindowKeys(this, {escapeKey, closeWindowKey}, [this] { hide(); });
     showPage();
 }
@@ -180,6 +186,13 @@ colour::Vision PagePreview::vision() const
     return static_cast<colour::Vision>(m_seenAs->currentData().toInt());
 }
 
+// A search started before the change looked for a colour that may no longer be wanted.
+void PagePreview::followChange()
+{
+    cancelSearch();
+    showPage();
+}
+
 void PagePreview::showPage()
 {
     m_seen = page::seenAs(m_colors.colors(), vision());
@@ -189,7 +202,7 @@ void PagePreview::showPage()
     palette.setColor(QPalette::Text, toQColor(m_seen[page::PageRole::Text]));
     m_page->setPalette(palette);
     colorPage(m_seen);
-    showRows(m_seen);
+    showRows();
 }
 
 // Qt's rich text reads the BODY tag's background but not its text and link colours: each stretch takes its
@@ -205,32 +218,80 @@ void PagePreview::colorPage(const page::PageColors& seen)
             role = page::PageRole::VisitedLink;
         else if (range.href == otherLink)
             role = m_activeHeld ? page::PageRole::ActiveLink : page::PageRole::Link;
-        const colour::ColorValue color = seen[role];
-        setForeground(document, range.start, range.end, color);
+        setForeground(document, range.start, range.end, seen[role]);
     }
 }
 
-void PagePreview::showRows(const page::PageColors& seen)
+// The rows read the colours as the reader sees them before they are rounded for the screen: a grey keeps the
+// luminance of its colour exactly, where the grey drawn can fall on the other side of 4.5:1.
+void PagePreview::showRows()
 {
-    const colour::Components background = colour::paddedHexComponents(seen[page::PageRole::Background]);
-    for (std::size_t i = 0; i < page::foregroundRoles.size(); ++i) {
-        const page::PageRole role = page::foregroundRoles[i];
-        const colour::Components color = colour::paddedHexComponents(seen[role]);
-        const QString text = page::readabilityText(role, color, background);
+    const page::PageColors& own = m_colors.colors();
+    const colour::Components background = colour::paddedHexComponents(own[page::PageRole::Background]);
+    for (page::PageRole role : page::foregroundRoles) {
+        const std::size_t i = rowOf(role);
+        const colour::Components color = colour::paddedHexComponents(own[role]);
+        const QString text = page::readabilityText(role, color, background, vision());
         m_rows[i]->setText(text);
         m_rows[i]->setAccessibleName(text);
-        m_suggest[i]->setVisible(!page::passesAA(color, background));
+        m_suggest[i]->setVisible(!page::passesAA(color, background, vision()));
+    }
+    showSuggestButtons();
+}
+
+// While a search runs its row's button says so, and the other rows' buttons wait for it.
+void PagePreview::showSuggestButtons()
+{
+    for (page::PageRole role : page::foregroundRoles) {
+        QPushButton* button = m_suggest[rowOf(role)];
+        const bool searching = m_searching == role;
+        button->setText(searching ? tr("Searching...") : tr("Suggest"));
+        button->setAccessibleName(searching ? page::searchingName(role) : page::suggestName(role));
+        button->setEnabled(!m_searching);
     }
 }
 
-// The search runs over the whole colour space; the swatch it sets brings the page and the rows along.
+// The search runs over the whole colour space on a thread of its own, which takes the CPUs this one may use; its
+// result comes back to this window's thread as an event.
 void PagePreview::suggest(page::PageRole role)
 {
-    const page::PageColors own = m_colors.colors();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::optional<colour::Components> passing = colour::nearestPassingColor(
-        colour::paddedHexComponents(own[role]), colour::paddedHexComponents(own[page::PageRole::Background]), vision());
-    QApplication::restoreOverrideCursor();
+    const page::PageColors& own = m_colors.colors();
+    const colour::Components color = colour::paddedHexComponents(own[role]);
+    const colour::Components background = colour::paddedHexComponents(own[page::PageRole::Background]);
+    const colour::ContrastGoal goal{vision(), colour::aaRatio};
+    const int threads = colour::searchThreadCount(colour::allowedCpuCount());
+    const int search = ++m_searchNumber;
+    m_searching = role;
+    showSuggestButtons();
+    // A search cancelled before ends within a block of colours: waiting for it here puts its result, which is
+    // dropped, before this one.
+    m_search = std::jthread();
+    m_search = std::jthread([this, color, background, goal, threads, search](const std::stop_token& stop) {
+        const std::optional<colour::Components> passing =
+            colour::nearestPassingColor(color, background, goal, threads, stop);
+        QMetaObject::invokeMethod(
+            this, [this, search, passing] { suggestionFound(search, passing); }, Qt::QueuedConnection);
+    });
+}
+
+void PagePreview::cancelSearch()
+{
+    if (!m_searching)
+        return;
+    m_searching.reset();
+    m_search.request_stop();
+    showSuggestButtons();
+}
+
+// Only the latest search's result, and only while it still runs: a change since has cancelled it. The colour it
+// sets brings the page and the rows along.
+void PagePreview::suggestionFound(int search, std::optional<colour::Components> passing)
+{
+    if (!m_searching || search != m_searchNumber)
+        return;
+    const page::PageRole role = *m_searching;
+    m_searching.reset();
+    showSuggestButtons();
     if (passing)
         m_colors.setColor(role, colour::composeColor(*passing));
 }

@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
+#include <thread>
 
 class QComboBox;
 class QLabel;
@@ -19,8 +21,10 @@ class PageColorsModel;
 
 // The sample page drawn in the page colours as a browser shows it once its first link has been followed, as the
 // reader chosen under "Seen as" sees it, with a row for each foreground colour telling how well it reads on the
-// background and, where it fails WCAG AA, a Suggest button that stores the nearest colour that passes. It follows
-// every change of the swatches; it reads and writes no file. Esc, Ctrl+W and the title bar's close button hide it.
+// background and, where it fails WCAG AA, a Suggest button that stores the nearest colour that passes. The search
+// runs beside the window, which goes on meanwhile, one row at a time; a change of a page colour or of the reader
+// cancels it. It follows every change of the page colours; it reads and writes no file. Esc, Ctrl+W and the title
+// bar's close button hide it, and a search under way still brings its colour.
 class PagePreview : public QWidget
 {
     Q_OBJECT
@@ -39,10 +43,14 @@ protected:
 
 private:
     colour::Vision vision() const;
+    void followChange();
     void showPage();
     void colorPage(const page::PageColors& seen);
-    void showRows(const page::PageColors& seen);
+    void showRows();
+    void showSuggestButtons();
     void suggest(page::PageRole role);
+    void cancelSearch();
+    void suggestionFound(int search, std::optional<colour::Components> passing);
 
     page::PageColorsModel& m_colors;
     page::Clock m_clock;
@@ -53,4 +61,10 @@ private:
     page::PageColors m_seen;
     bool m_activeHeld = false;
     bool m_shownBefore = false;
+    // The row whose search runs, and the number of the latest search, which a result must carry to be used.
+    std::optional<page::PageRole> m_searching;
+    int m_searchNumber = 0;
+    // Last, so that it is ended first: its destructor asks the search to stop and waits for it, and the search
+    // only posts its result to this window.
+    std::jthread m_search;
 };

@@ -2,6 +2,7 @@
 
 #include "colour/Apca.h"
 #include "colour/Contrast.h"
+#include "colour/NearestPassing.h"
 
 namespace page {
 
@@ -13,15 +14,19 @@ PageColors seenAs(const PageColors& colors, colour::Vision vision)
     return seen;
 }
 
-bool passesAA(colour::Components color, colour::Components background)
+bool passesAA(colour::Components color, colour::Components background, colour::Vision vision)
 {
-    return colour::contrastRatio(color, background) >= colour::aaRatio;
+    return colour::ContrastGoal{vision, colour::aaRatio}.reachedBy(color, background);
 }
 
-QString readabilityText(PageRole role, colour::Components color, colour::Components background)
+QString readabilityText(PageRole role, colour::Components color, colour::Components background, colour::Vision vision)
 {
-    return roleName(role) + QStringLiteral(": ") + colour::contrastVerdict(colour::contrastRatio(color, background)) +
-           QStringLiteral(" · APCA Lc ") + QString::number(colour::apcaLightness(color, background));
+    const double ratio =
+        colour::luminanceRatio(colour::seenLuminance(color, vision), colour::seenLuminance(background, vision));
+    const int lightness =
+        colour::apcaLightness(colour::seenEncoded(color, vision), colour::seenEncoded(background, vision));
+    return roleName(role) + QStringLiteral(": ") + colour::contrastVerdict(ratio) + QStringLiteral(" · APCA Lc ") +
+           QString::number(lightness);
 }
 
 } // namespace page

@@ -12,7 +12,7 @@ void passThroughPreviewFile(const ProgramFolder& folder, const QString& document
 {
     // The page passes through this file on its way to the window or the chosen file, which are given the page
     // itself: nothing reads the file back.
-    ScratchFile file(folder.dataFile(QLatin1String(previewTempName)));
+    ScratchFile file(folder.dataFile(previewTempName));
     file.write(document.toUtf8());
 }
 

@@ -8,8 +8,6 @@ class ProgramFolder;
 
 namespace page {
 
-inline constexpr char previewTempName[] = "Preview.tmp";
-
 // Passes the document through "Preview.tmp" in the data folder: written (over a file of the user's own left
 // there) and deleted again. The commands show and save the document itself, never what the file held, so a
 // full disk, a folder that cannot be written or anything else at that name (a link, a pipe, a folder, which are

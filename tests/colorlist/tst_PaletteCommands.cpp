@@ -9,11 +9,17 @@
 #include "support/TestFiles.h"
 #include "support/Watchdog.h"
 
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <unistd.h>
+
 using Kind = FakeDialogs::Kind;
 using colorlist::ColorList;
+using colorlist::PaletteFormat;
+
+Q_DECLARE_METATYPE(PaletteFormat)
 
 namespace {
 
@@ -99,11 +105,20 @@ private slots:
     void specialPaletteFilesAreRefusedWithoutWaiting();
     void importIntoAListChangedElsewhereReloadsInstead();
     void largeImportIsOneRewriteAndOneReload();
-    void exportWritesTheChosenFilter_data();
-    void exportWritesTheChosenFilter();
-    void exportTellsHowManyWereLeftOut();
+    void exportTargetTakesTheFormatFromTheNameOrTheFilter_data();
+    void exportTargetTakesTheFormatFromTheNameOrTheFilter();
+    void exportWritesTheChosenFormat_data();
+    void exportWritesTheChosenFormat();
+    void exportAsksBeforeReplacingTheNameItCompleted_data();
+    void exportAsksBeforeReplacingTheNameItCompleted();
+    void exportTellsWhatItLeftOutAndChanged_data();
+    void exportTellsWhatItLeftOutAndChanged();
+    void importTellsOfTheNamesItCut_data();
+    void importTellsOfTheNamesItCut();
     void exportNeverReplacesWhatIsNoFile_data();
     void exportNeverReplacesWhatIsNoFile();
+    void exportRefusesTheListAndTheFilesKeptBesideIt_data();
+    void exportRefusesTheListAndTheFilesKeptBesideIt();
 };
 
 void tst_PaletteCommands::importAsksForAPaletteAndACancelChangesNothing()
@@ -139,9 +154,15 @@ void tst_PaletteCommands::importAppendsEveryColorInOneRewrite_data()
         << twoEntries + "\"Say 'hi'\",\"FF8000\"\r\n\"Empty\",\"008080\"\r\n";
     QTest::newRow("a Latin-1 name") << twoEntries << "old.gpl" << QByteArray("1 2 3 Caf\xE9\n")
                                     << twoEntries + "\"Caf\xC3\xA9\",\"010203\"\r\n";
-    QTest::newRow("a line of megabytes") << twoEntries << "long.gpl"
-                                         << "1 2 3 " + QByteArray(4 << 20, 'x')
-                                         << twoEntries + "\"" + QByteArray(1000, 'x') + "\",\"010203\"\r\n";
+    // The header tells a GIMP palette whatever its name, as GIMP's own first palettes had no extension.
+    const QByteArray web("GIMP Palette\nName: Web\nColumns: 4\n#\n255   0   0\tred\n  0 128   0\tgreen\n");
+    const QByteArray webEntries = twoEntries + "\"red\",\"FF0000\"\r\n\"green\",\"008000\"\r\n";
+    QTest::newRow("a GIMP palette named .css") << twoEntries << "web.css" << web << webEntries;
+    QTest::newRow("a GIMP palette named .txt") << twoEntries << "web.txt" << web << webEntries;
+    QTest::newRow("a GIMP palette with no extension") << twoEntries << "Web" << web << webEntries;
+    QTest::newRow("a GIMP palette after a mark and blanks")
+        << twoEntries << "web.css"
+        << "\xEF\xBB\xBF \tGIMP Palette \r\n" + web.sliced(13) << webEntries;
 }
 
 void tst_PaletteCommands::importAppendsEveryColorInOneRewrite()
@@ -296,57 +317,155 @@ void tst_PaletteCommands::largeImportIsOneRewriteAndOneReload()
     QCOMPARE(c.dialogs.questions().size(), 1);
 }
 
-void tst_PaletteCommands::exportWritesTheChosenFilter_data()
+void tst_PaletteCommands::exportTargetTakesTheFormatFromTheNameOrTheFilter_data()
 {
-    QTest::addColumn<int>("filter");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("bytes");
-    // Written by hand: 2E8B57 is 46 139 87, B22222 is 178 34 34.
-    QTest::newRow("gpl") << 0 << "out.gpl"
-                         << QByteArray(
-                                "GIMP Palette\nName: Huebench colors\n#\n 46 139  87\tSea green\n178  34  34\tBrick\n");
-    QTest::newRow("css") << 1 << "out.css" << QByteArray(":root {\n  --sea-green: #2E8B57;\n  --brick: #B22222;\n}\n");
-    // The filter decides, whatever the name ends in.
-    QTest::newRow("txt under any name") << 2 << "out.gpl" << QByteArray("#2E8B57 Sea green\n#B22222 Brick\n");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<PaletteFormat>("filter");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<PaletteFormat>("format");
+    QTest::newRow("no extension: the filter's")
+        << "/p/all2" << PaletteFormat::Css << "/p/all2.css" << PaletteFormat::Css;
+    QTest::newRow("no extension, gpl") << "/p/all2" << PaletteFormat::Gimp << "/p/all2.gpl" << PaletteFormat::Gimp;
+    QTest::newRow("a dot in the folder only")
+        << "/p/v1.2/all2" << PaletteFormat::Text << "/p/v1.2/all2.txt" << PaletteFormat::Text;
+    QTest::newRow("a leading dot is no extension")
+        << "/p/.colors" << PaletteFormat::Text << "/p/.colors.txt" << PaletteFormat::Text;
+    QTest::newRow(".gpl under the text filter")
+        << "/p/a.gpl" << PaletteFormat::Text << "/p/a.gpl" << PaletteFormat::Gimp;
+    QTest::newRow(".CSS in capitals") << "/p/a.CSS" << PaletteFormat::Gimp << "/p/a.CSS" << PaletteFormat::Css;
+    QTest::newRow(".Txt") << "/p/a.Txt" << PaletteFormat::Css << "/p/a.Txt" << PaletteFormat::Text;
+    QTest::newRow("another extension is kept")
+        << "/p/colors.dat" << PaletteFormat::Css << "/p/colors.dat" << PaletteFormat::Css;
 }
 
-void tst_PaletteCommands::exportWritesTheChosenFilter()
+void tst_PaletteCommands::exportTargetTakesTheFormatFromTheNameOrTheFilter()
+{
+    QFETCH(QString, chosen);
+    QFETCH(PaletteFormat, filter);
+    QFETCH(QString, path);
+    QFETCH(PaletteFormat, format);
+    const colorlist::ExportTarget target = colorlist::exportTarget(chosen, filter);
+    QCOMPARE(target.path, path);
+    QCOMPARE(target.format, format);
+}
+
+void tst_PaletteCommands::exportWritesTheChosenFormat_data()
+{
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QString>("name");    // as chosen in the dialog, where a file stands already
+    QTest::addColumn<QString>("written"); // the file written
+    QTest::addColumn<QByteArray>("bytes");
+    // Written by hand: 2E8B57 is 46 139 87, B22222 is 178 34 34.
+    const QByteArray gpl("GIMP Palette\nName: Huebench colors\n#\n 46 139  87\tSea green\n178  34  34\tBrick\n");
+    const QByteArray css(":root {\n  --sea-green: #2E8B57;\n  --brick: #B22222;\n}\n");
+    const QByteArray txt("#2E8B57 Sea green\n#B22222 Brick\n");
+    QTest::newRow("gpl") << 0 << "out.gpl"
+                         << "out.gpl" << gpl;
+    QTest::newRow("css") << 1 << "out.css"
+                         << "out.css" << css;
+    QTest::newRow("txt") << 2 << "out.txt"
+                         << "out.txt" << txt;
+    QTest::newRow("the name's extension over the filter") << 2 << "out.gpl"
+                                                          << "out.gpl" << gpl;
+    QTest::newRow("no extension") << 1 << "all2"
+                                  << "all2.css" << css;
+    QTest::newRow("a colors.dat of another folder") << 2 << "colors.dat"
+                                                    << "colors.dat" << txt;
+}
+
+void tst_PaletteCommands::exportWritesTheChosenFormat()
 {
     QFETCH(int, filter);
     QFETCH(QString, name);
+    QFETCH(QString, written);
     QFETCH(QByteArray, bytes);
-    // GIVEN a list, and a file there already WHEN it is exported under the filter
+    // GIVEN a list, and a file there already WHEN it is exported under the name and filter
     Commands c(twoEntries);
     const QString path = c.palette(name, "old");
     c.dialogs.answerSaveWithFilter(path, filter);
     colorlist::exportList(c.saved, c.dialogs, nullptr);
-    // THEN the save dialog offered the three formats, the file holds the list in the chosen one, and nothing more
-    // is said
+    // THEN the save dialog offered the three formats, the file holds the list in its format, and nothing more is
+    // said
     QCOMPARE(c.dialogs.questions().size(), 1);
     const FakeDialogs::Question q = c.dialogs.questions().first();
     QCOMPARE(q.kind, Kind::SaveFile);
     QCOMPARE(q.title, QStringLiteral("Export List"));
     QCOMPARE(q.filter, exportFilter);
     QCOMPARE(q.fileFlags, FileDialogFlag::LongNames | FileDialogFlag::NoReadOnlyBox | FileDialogFlag::ConfirmReplace);
-    QCOMPARE(fileBytes(path), bytes);
+    QCOMPARE(fileBytes(c.palettePath(written)), bytes);
+    if (written != name)
+        QCOMPARE(fileBytes(path), QByteArray("old"));
     QCOMPARE(c.colorsFile(), twoEntries);
     QCOMPARE(int(c.reloads.size()), 0);
 }
 
-void tst_PaletteCommands::exportTellsHowManyWereLeftOut()
+void tst_PaletteCommands::exportAsksBeforeReplacingTheNameItCompleted_data()
 {
-    // GIVEN a list whose values are not all six hex digits
-    Commands c("\"Good\",\"00ff00\"\r\n\"Short\",\"FFF\"\r\n\"Words\",\"not hex\"\r\n");
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+}
+
+void tst_PaletteCommands::exportAsksBeforeReplacingTheNameItCompleted()
+{
+    QFETCH(bool, replace);
+    // GIVEN a list, and a file all2.css WHEN the list is exported as "all2" under the CSS filter
+    Commands c(twoEntries);
+    const QString existing = c.palette(QStringLiteral("all2.css"), "old");
+    c.dialogs.answerSaveWithFilter(c.palettePath(QStringLiteral("all2")), 1);
+    c.dialogs.answerYesNo(replace);
+    colorlist::exportList(c.saved, c.dialogs, nullptr);
+    // THEN the command asks, as the dialog asks for the name it was given, and replaces all2.css only on Yes
+    QCOMPARE(c.dialogs.questions().size(), 2);
+    const FakeDialogs::Question q = c.dialogs.questions().last();
+    QCOMPARE(q.kind, Kind::YesNo);
+    QCOMPARE(q.title, QStringLiteral("Export List"));
+    QCOMPARE(q.text, QStringLiteral("all2.css already exists. Do you want to replace it?"));
+    QCOMPARE(fileBytes(existing),
+             replace ? QByteArray(":root {\n  --sea-green: #2E8B57;\n  --brick: #B22222;\n}\n") : QByteArray("old"));
+    QVERIFY(!QFileInfo::exists(c.palettePath(QStringLiteral("all2"))));
+}
+
+void tst_PaletteCommands::exportTellsWhatItLeftOutAndChanged_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    const QByteArray three("\"Good\",\"00ff00\"\r\n\"Short\",\"FFF\"\r\n\"Words\",\"not hex\"\r\n");
+    QTest::newRow("left out") << three << "out.txt" << 2 << QByteArray("#00FF00 Good\n")
+                              << "Exported 1 color to out.txt. 2 entries were left out because their values are not "
+                                 "six hex digits.";
+    const QByteArray reds("\"Red\",\"FF0000\"\r\n\"red\",\"EE0000\"\r\n\"RED\",\"DD0000\"\r\n");
+    QTest::newRow("two names made unique")
+        << reds << "out.css" << 1
+        << QByteArray(":root {\n  --red: #FF0000;\n  --red-2: #EE0000;\n  --red-3: #DD0000;\n}\n")
+        << "Exported 3 colors to out.css. 2 names were changed to fit the format.";
+    QTest::newRow("one name's blanks dropped")
+        << "\"Red \",\"FF0000\"\r\n\"Short\",\"FFF\"\r\n" + reds.sliced(15) << "out.gpl" << 0
+        << QByteArray("GIMP Palette\nName: Huebench colors\n#\n255   0   0\tRed\n238   0   0\tred\n221   0   0\tRED\n")
+        << "Exported 3 colors to out.gpl. 1 entry was left out because its value is not six hex digits. 1 name was "
+           "changed to fit the format.";
+}
+
+void tst_PaletteCommands::exportTellsWhatItLeftOutAndChanged()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QString, name);
+    QFETCH(int, filter);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    // GIVEN a list with values that are not six hex digits, or names the format cannot hold as they are
+    Commands c(list);
     // WHEN it is exported
-    const QString path = c.palettePath(QStringLiteral("out.txt"));
-    c.dialogs.answerSaveWithFilter(path, 2);
+    const QString path = c.palettePath(name);
+    c.dialogs.answerSaveWithFilter(path, filter);
     c.dialogs.expectError();
     colorlist::exportList(c.saved, c.dialogs, nullptr);
-    // THEN the file holds the one that is, and the message after the save says how many were left out
-    QCOMPARE(fileBytes(path), QByteArray("#00FF00 Good\n"));
-    QCOMPARE(c.message(),
-             QStringLiteral("Exported 1 color to out.txt. 2 entries were left out because their values are not six "
-                            "hex digits."));
+    // THEN the file holds what the format can, and the message after the save says what was left out or changed
+    QCOMPARE(fileBytes(path), bytes);
+    QCOMPARE(c.message(), message);
     QCOMPARE(c.dialogs.questions().last().title, QStringLiteral("Export List"));
 
     // WHEN the export is cancelled THEN nothing more is asked or written
@@ -354,6 +473,43 @@ void tst_PaletteCommands::exportTellsHowManyWereLeftOut()
     colorlist::exportList(c.saved, c.dialogs, nullptr);
     QVERIFY(c.dialogs.allAnswered());
     QCOMPARE(c.dialogs.questions().size(), 3);
+}
+
+void tst_PaletteCommands::importTellsOfTheNamesItCut_data()
+{
+    QTest::addColumn<QByteArray>("palette");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QString>("message");
+    const QByteArray cut = QByteArray(1000, 'x');
+    QTest::newRow("a line of megabytes") << "1 2 3 " + QByteArray(4 << 20, 'x')
+                                         << twoEntries + "\"" + cut + "\",\"010203\"\r\n"
+                                         << "Imported 1 color from long.gpl. 1 name was changed to fit the format.";
+    QTest::newRow("two of three") << "1 2 3 " + cut + "y\n4 5 6 Short\n7 8 9 \xC3\xA9" + cut + "\n"
+                                  << twoEntries + "\"" + cut + "\",\"010203\"\r\n\"Short\",\"040506\"\r\n\"\xC3\xA9" +
+                                         cut.sliced(1) + "\",\"070809\"\r\n"
+                                  << "Imported 3 colors from long.gpl. 2 names were changed to fit the format.";
+    // White space at the ends is no part of a name, whatever its length: here no-break spaces.
+    QTest::newRow("none, once its white space is dropped")
+        << "1 2 3 " + cut + QByteArray("\xC2\xA0").repeated(600) + "\n"
+        << twoEntries + "\"" + cut + "\",\"010203\"\r\n"
+        << QString();
+}
+
+void tst_PaletteCommands::importTellsOfTheNamesItCut()
+{
+    QFETCH(QByteArray, palette);
+    QFETCH(QByteArray, after);
+    QFETCH(QString, message);
+    // GIVEN a palette with names longer than a list's name can be WHEN it is imported
+    Commands c(twoEntries);
+    c.import(c.palette(QStringLiteral("long.gpl"), palette), !message.isEmpty());
+    // THEN the names are cut, and the message after the import counts them; without a cut nothing is said
+    QCOMPARE(c.colorsFile(), after);
+    QCOMPARE(int(c.reloads.size()), 1);
+    if (message.isEmpty())
+        QCOMPARE(c.dialogs.questions().size(), 1);
+    else
+        QCOMPARE(c.message(), message);
 }
 
 void tst_PaletteCommands::exportNeverReplacesWhatIsNoFile_data()
@@ -381,6 +537,67 @@ void tst_PaletteCommands::exportNeverReplacesWhatIsNoFile()
     colorlist::exportList(c.saved, c.dialogs, nullptr);
     QCOMPARE(c.message(), QStringLiteral("Could not export the color list to out.gpl: %1.").arg(reason));
     QCOMPARE(nodeKind(path), standing);
+}
+
+// How the name chosen in Export leads to a file in the data folder.
+enum class Lead { Itself, SymbolicLink, HardLink };
+Q_DECLARE_METATYPE(Lead)
+
+void tst_PaletteCommands::exportRefusesTheListAndTheFilesKeptBesideIt_data()
+{
+    QTest::addColumn<QString>("kept");     // the file in the data folder
+    QTest::addColumn<QByteArray>("bytes"); // what it holds; null: nothing stands there
+    QTest::addColumn<Lead>("lead");
+    QTest::addColumn<QString>("chosen"); // the name chosen, in the palettes' folder unless the file itself
+    QTest::addColumn<QString>("reason");
+    const QString list = QStringLiteral("it is the color list itself");
+    const QString own = QStringLiteral("it is a file Huebench keeps for itself");
+    const QByteArray lock("4242\nhuebench\nhost\n");
+    QTest::newRow("colors.dat") << "colors.dat" << twoEntries << Lead::Itself << "colors.dat" << list;
+    QTest::newRow("a link to colors.dat") << "colors.dat" << twoEntries << Lead::SymbolicLink << "list.gpl" << list;
+    QTest::newRow("a hard link to colors.dat") << "colors.dat" << twoEntries << Lead::HardLink << "list.css" << list;
+    QTest::newRow("the lock") << "colors.dat.lock" << lock << Lead::Itself << "colors.dat.lock" << own;
+    QTest::newRow("a link to the lock") << "colors.dat.lock" << lock << Lead::SymbolicLink << "lock.txt" << own;
+    QTest::newRow("Preview.tmp") << "Preview.tmp" << QByteArray("<HTML>") << Lead::Itself << "Preview.tmp" << own;
+    QTest::newRow("a hard link to Preview.tmp")
+        << "Preview.tmp" << QByteArray("<HTML>") << Lead::HardLink << "page.txt" << own;
+    // The program makes these names when it needs them, and would read, replace or delete what it found there.
+    QTest::newRow("the lock before it is made")
+        << "colors.dat.lock" << QByteArray() << Lead::Itself << "colors.dat.lock" << own;
+    QTest::newRow("a link to Preview.tmp before it is made")
+        << "Preview.tmp" << QByteArray() << Lead::SymbolicLink << "page.gpl" << own;
+}
+
+void tst_PaletteCommands::exportRefusesTheListAndTheFilesKeptBesideIt()
+{
+    QFETCH(QString, kept);
+    QFETCH(QByteArray, bytes);
+    QFETCH(Lead, lead);
+    QFETCH(QString, chosen);
+    QFETCH(QString, reason);
+    // GIVEN a list, and a name in Export that leads to the list's own file, its lock or Preview.tmp
+    Commands c(twoEntries);
+    const QString keptPath = c.editor.folder.filePath(kept);
+    if (!bytes.isNull())
+        writeFileBytes(keptPath, bytes);
+    QString path = keptPath;
+    if (lead == Lead::SymbolicLink) {
+        path = c.palettePath(chosen);
+        QVERIFY(QFile::link(keptPath, path));
+    } else if (lead == Lead::HardLink) {
+        path = c.palettePath(chosen);
+        QCOMPARE(::link(QFile::encodeName(keptPath).constData(), QFile::encodeName(path).constData()), 0);
+    }
+    // WHEN the list is exported there
+    c.dialogs.answerSaveWithFilter(path, 0);
+    c.dialogs.expectError();
+    colorlist::exportList(c.saved, c.dialogs, nullptr);
+    // THEN the export is refused, and nothing is written: the list and the file are as they were to the byte
+    QCOMPARE(c.message(), QStringLiteral("Could not export to %1: %2.").arg(chosen, reason));
+    QCOMPARE(c.colorsFile(), twoEntries);
+    QCOMPARE(QFileInfo::exists(keptPath), !bytes.isNull());
+    QCOMPARE(fileBytes(keptPath), bytes.isNull() ? QByteArray() : bytes);
+    QCOMPARE(int(c.reloads.size()), 0);
 }
 
 QTEST_MAIN(tst_PaletteCommands)

@@ -44,6 +44,14 @@ void tst_PaletteCss::cssReader_data()
         << QStringList{"170 187 204|:root --shadow"};
     QTest::newRow("outside any block") << "--loose: #010203; color: #040506"
                                        << QStringList{"1 2 3|loose", "4 5 6|color"};
+    // The names as Chromium reads the same declarations (CSSStyleDeclaration.item()), each without its "--".
+    QTest::newRow("escapes in custom property names")
+        << ":root {\n  --say-\\'hi\\'-\\#1: #010203;\n  --a\\.b\\/c\\:d\\;e: #040506;\n  --\\31 0: red;\n"
+           "  --x\\1F600y: blue;\n  --\\0: teal;\n  --\\D800z: navy;\n  --q\\110000: olive;\n  --a\\62 c: gold;\n"
+           "  --end\\: lime;\n  --gr\u00FCn: #0A0B0C;\n  --\\/\\*-c-\\*\\/: #0D0E0F\n}"
+        << QStringList{"1 2 3|say-'hi'-#1",  "4 5 6|a.b/c:d;e", "255 0 0|10",        "0 0 255|x\U0001F600y",
+                       "0 128 128|\uFFFD",   "0 0 128|\uFFFDz", "128 128 0|q\uFFFD", "255 215 0|abc",
+                       "10 11 12|gr\u00FCn", "13 14 15|/*-c-*/"};
     QTest::newRow("cut short: an open comment, an open block")
         << ":root { --a: red; /* never closed --b: blue; }" << QStringList{"255 0 0|a"};
     QTest::newRow("cut short: no closing brace") << ".q { color: blue" << QStringList{"0 0 255|.q color"};

@@ -54,9 +54,9 @@ void tst_Apca::lightnessContrast()
     QFETCH(Components, background);
     QFETCH(double, contrast);
     QFETCH(int, rounded);
-    const double got = apcaContrast(text, background);
+    const double got = apcaContrast(encodedFromComponents(text), encodedFromComponents(background));
     QVERIFY2(qAbs(got - contrast) < 1e-9, qPrintable(QString::number(got, 'g', 17)));
-    QCOMPARE(apcaLightness(text, background), rounded);
+    QCOMPARE(apcaLightness(encodedFromComponents(text), encodedFromComponents(background)), rounded);
 }
 
 QTEST_APPLESS_MAIN(tst_Apca)

@@ -30,6 +30,15 @@ private slots:
     void sameColor();
     void newFormsNotColors_data();
     void newFormsNotColors();
+    void asChromiumReadsIt_data();
+    void asChromiumReadsIt();
+    void asChromiumReadsItThenMapped_data();
+    void asChromiumReadsItThenMapped();
+    void notColorsToChromium_data();
+    void notColorsToChromium();
+    void calcNestsAsDeepAsChromiumAllows();
+    void exactHalvesRoundUp_data();
+    void exactHalvesRoundUp();
 };
 
 void tst_CssColor::colors_data()
@@ -63,8 +72,6 @@ void tst_CssColor::colors_data()
     QTest::newRow("hsl rad") << "hsl(3.14159265rad 100% 50% / 1)" << L{0, 255, 255};
     QTest::newRow("hsl negative hue") << "hsl(-120, 100%, 50%)" << L{0, 0, 255};
     QTest::newRow("hsl hue past a turn") << "hsl(480 100% 50%)" << L{0, 255, 0};
-    // Too large for a double: read as the largest one, 128 degrees past a whole number of turns.
-    QTest::newRow("hsl hue past any double") << "hsl(1e999 100% 50%)" << L{0, 255, 34};
     QTest::newRow("hsl grey") << "hsl(0 0% 50%)" << L{128, 128, 128};
     QTest::newRow("hsl numbers in the space syntax") << "hsl(60 100 50)" << L{255, 255, 0};
     QTest::newRow("hsl lightness clamped") << "HSL(0, 100%, 150%)" << L{255, 255, 255};
@@ -110,7 +117,6 @@ void tst_CssColor::notColors_data()
                              "rgb(255 0 / 0 0)",
                              "rgb(1deg, 0, 0)",
                              "rgb (1, 2, 3)",
-                             "rgb(1, 2, 3",
                              "rgb(5., 0, 0)",
                              "rgb(,1,2,3)",
                              "rgb(1,,2,3)",
@@ -342,11 +348,9 @@ void tst_CssColor::newFormsNotColors_data()
                              "hsl(none, 100%, 50%)",
                              "hsl(0, none, 50%)",
                              "lab (50 20 30)",
-                             "lab(50 20 30",
                              "lab(50 20 30))",
                              "oklch(0.5 0.1 30 / 1 / 1)",
-                             "rgb(1 2 3 4 5 6 7 8 9)",
-                             "lab(50 1e999 0)"})
+                             "rgb(1 2 3 4 5 6 7 8 9)"})
         QTest::newRow(text) << QString::fromLatin1(text);
 }
 
@@ -354,6 +358,242 @@ void tst_CssColor::newFormsNotColors()
 {
     QFETCH(QString, text);
     QCOMPARE(parseCssColor(text), std::nullopt);
+}
+
+void tst_CssColor::asChromiumReadsIt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("rgb");
+    // What Chromium 156 computes for each text (CSS.supports, then getComputedStyle of an element of that colour):
+    // calc() of numbers, percentages and angles, functions left open at the end of the text, and numbers past a
+    // 32-bit float's range, which Chromium keeps as the largest one (a hue of 1e999 is that many degrees, a whole
+    // number of turns; 1e38 is not).
+    const std::pair<const char*, QList<int>> rows[] = {
+        {"rgb(calc(255) 0 0)", {255, 0, 0}},
+        {"rgb(calc(100 + 50) 0 0)", {150, 0, 0}},
+        {"rgb(calc(2*50) 0 0)", {100, 0, 0}},
+        {"rgb(calc(100/4) calc(1 + 2 * 3) calc((1 + 2) * 3))", {25, 7, 9}},
+        {"rgb(calc(10 - 2 - 3) calc(100 / 2 / 5) calc(10 - 2 * 3 + 1))", {5, 10, 5}},
+        {"rgb(calc(1 + calc(2 * calc(3 + 4))) calc( ( 10 + 5 ) * ( 2 ) ) calc(10 - -2))", {15, 30, 12}},
+        {"rgb(calc(-10 + 20) calc(+10) calc(10 * -2 + 50))", {10, 10, 30}},
+        {"rgb(calc(1e2 + 1.5e1) CALC(10) calc(.5 * 100))", {115, 10, 50}},
+        {"rgb(calc(pi * 10) calc(e * 10) calc(2 * -infinity))", {31, 27, 0}},
+        {"rgb(calc(infinity) calc(NaN) calc(-INFINITY))", {255, 0, 0}},
+        {"rgb(calc(1 / 0) calc(1e300 / 1e299) calc(infinity - infinity))", {255, 1, 0}},
+        {"rgb(calc(50% + 10%) calc(2 * 25%) calc(50% / 2))", {153, 128, 64}},
+        {"rgb(calc(50% / 50%) calc(50% * 2% / 1%) calc(10deg / 1deg))", {1, 255, 10}},
+        {"rgb(calc(100% - 10%), calc(50%), calc(0%))", {230, 128, 0}},
+        {"rgb(calc(10), calc(20), calc(30))", {10, 20, 30}},
+        {"rgb(calc(10) 0 0 / calc(50%))", {10, 0, 0}},
+        {"rgb(calc(10)calc(20)calc(30))", {10, 20, 30}},
+        {"hsl(calc(120deg + 30deg) 50% 50%)", {64, 191, 128}},
+        {"hsl(calc(120 + 30) 50% 50%)", {64, 191, 128}},
+        {"hsl(calc(0.5turn - 30deg) 100% 50%)", {0, 255, 128}},
+        {"hsl(calc(100grad + 0.25turn) 100% 50%)", {0, 255, 255}},
+        {"hsl(calc(1rad * 2) 100% 50%)", {23, 255, 0}},
+        {"hsl(calc(60deg * 2deg / 1deg) 100% 50%)", {0, 255, 0}},
+        {"hsl(calc(10deg - -10deg) 100% 50%)", {255, 85, 0}},
+        {"hsl(calc(pi * 1rad) 100% 50%)", {0, 255, 255}},
+        {"hsl(120 calc(50% + 10%) 50%)", {51, 204, 51}},
+        {"hsl(120, calc(50% + 10%), 50%)", {51, 204, 51}},
+        {"hsl(calc(120), calc(100%), calc(50%))", {0, 255, 0}},
+        {"hwb(calc(120deg + 30deg) 10% 20%)", {26, 204, 115}},
+        {"hwb(120 calc(5% * 2) calc(40% / 2))", {26, 204, 26}},
+        {"rgb(255 0 0", {255, 0, 0}},
+        {"rgb(255, 0, 128", {255, 0, 128}},
+        {"rgba(255, 0, 0, 0.5", {255, 0, 0}},
+        {"rgb(255 0 0 / 0.5", {255, 0, 0}},
+        {"rgb(255 0 calc(0 + (1", {255, 0, 1}},
+        {"rgb(calc(255) 0 0", {255, 0, 0}},
+        {"hsl(120, 100%, 50%", {0, 255, 0}},
+        {"hwb(120 0% 0%", {0, 255, 0}},
+        {"rgb(-1e999 1e999% 1e-999)", {0, 255, 0}},
+        {"rgb(1e999%, 0%, 1e-999%)", {255, 0, 0}},
+        {"hsl(1e999 100% 50%)", {255, 0, 0}},
+        {"hsl(-1e999 100% 50%)", {255, 0, 0}},
+        {"hsl(1e38 100% 50%)", {204, 0, 255}},
+        {"hsl(1e30 100% 50%)", {255, 68, 0}},
+        {"hsl(1e999rad 100% 50%)", {0, 0, 255}},
+        {"hsl(1e30rad 100% 50%)", {255, 0, 136}},
+        {"hsl(1e999grad 100% 50%)", {0, 102, 255}},
+        {"hsl(1e30grad 100% 50%)", {0, 255, 68}},
+        {"hsl(1e999turn 100% 50%)", {255, 0, 0}},
+        {"hsl(calc(infinity) 100% 50%)", {255, 0, 0}},
+        {"hsl(1e-999 100% 50%)", {255, 0, 0}},
+        {"hsl(0 100% -1e999%)", {0, 0, 0}},
+        {"hwb(1e999 0% 0%)", {255, 0, 0}},
+        {"hwb(0 1e999% 0%)", {255, 255, 255}},
+        {"hwb(0 0% 1e999%)", {0, 0, 0}},
+        {"hwb(0 1e999% 1e999%)", {128, 128, 128}},
+        {"color(srgb 1e-999 0 0)", {0, 0, 0}},
+        {"color(srgb 0.1 0.3 0.7)", {26, 77, 179}},
+        {"color(srgb 10% 30% 90%)", {26, 77, 230}},
+        {"rgb(10% 30% 70%)", {26, 77, 179}},
+    };
+    for (const auto& [text, rgb] : rows)
+        QTest::newRow(text) << QString::fromLatin1(text) << rgb;
+}
+
+void tst_CssColor::asChromiumReadsIt()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<int>, rgb);
+    const std::optional<Components> got = parseCssColor(text);
+    QVERIFY(got);
+    QCOMPARE(listed(*got), rgb);
+}
+
+void tst_CssColor::asChromiumReadsItThenMapped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("same");
+    // Each text beside the computed value Chromium 156 gives it (getComputedStyle): what it reads, and how it
+    // clamps what lies past a 32-bit float. Both are gamut mapped here, where Chromium clips.
+    const char* pairs[][2] = {
+        {"lab(calc(50% + 10%) 20 30)", "lab(60 20 30)"},
+        {"lab(50 calc(20% * 2) calc(-30))", "lab(50 50 -30)"},
+        {"lch(calc(50) calc(10 * 3) calc(90deg + 0.25turn))", "lch(50 30 180)"},
+        {"oklab(calc(0.5 + 0.1) calc(0.1 / 2) 0)", "oklab(0.6 0.05 0)"},
+        {"oklch(calc(70%) calc(0.1) calc(150deg))", "oklch(0.7 0.1 150)"},
+        {"color(srgb calc(0.5) calc(50% / 2) 0 / calc(50%))", "color(srgb 0.5 0.25 0 / 0.5)"},
+        {"color(display-p3 calc(1 / 2) 0 0)", "color(display-p3 0.5 0 0)"},
+        {"lab(50 20 30", "lab(50 20 30)"},
+        {"lch(50 30 180", "lch(50 30 180)"},
+        {"oklch(0.7 0.1 150", "oklch(0.7 0.1 150)"},
+        {"color(srgb 1 0 0 / 50%", "color(srgb 1 0 0 / 0.5)"},
+        {"color(srgb -1e999 0.3 0.2)", "color(srgb -3.40282e+38 0.3 0.2)"},
+        {"color(srgb 1e999% 0 0)", "color(srgb 3.40282e+36 0 0)"},
+        {"color(srgb calc(1e38 * 1e38) 0 0)", "color(srgb calc(infinity) 0 0)"},
+        {"color(display-p3 1e999 0 0)", "color(display-p3 3.40282e+38 0 0)"},
+        {"color(xyz 1e999 0 0)", "color(xyz-d65 3.40282e+38 0 0)"},
+        {"color(display-p3-linear -1e999 0 0)", "color(display-p3-linear -3.40282e+38 0 0)"},
+        {"lab(50 1e999 0)", "lab(50 3.40282e+38 0)"},
+        {"lab(50 -1e999 0)", "lab(50 -3.40282e+38 0)"},
+        {"lab(1e999 0 0)", "lab(100 0 0)"},
+        {"lch(50 1e999 1e999)", "lch(50 3.40282e+38 0)"},
+        {"lch(50 -1e999 30)", "lch(50 0 30)"},
+        {"oklab(0.5 1e999 0)", "oklab(0.5 3.40282e+38 0)"},
+        {"oklch(1e999 0 0)", "oklch(1 0 0)"},
+        {"oklch(0.5 0.1 1e999)", "oklch(0.5 0.1 0)"},
+    };
+    for (const auto& pair : pairs)
+        QTest::newRow(pair[0]) << QString::fromLatin1(pair[0]) << QString::fromLatin1(pair[1]);
+}
+
+void tst_CssColor::asChromiumReadsItThenMapped()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, same);
+    const std::optional<Components> got = parseCssColor(text);
+    QVERIFY(got);
+    QCOMPARE(got, parseCssColor(same));
+}
+
+void tst_CssColor::notColorsToChromium_data()
+{
+    QTest::addColumn<QString>("text");
+    // Texts Chromium 156's CSS.supports refuses: + and - need blanks around them, calc() adds only like with like
+    // and multiplies or divides to a type the value takes, and nothing may follow the colour.
+    for (const char* text : {"rgb(calc(100+50) 0 0)",
+                             "rgb(calc(100 +50) 0 0)",
+                             "rgb(calc(100-50) 0 0)",
+                             "rgb(calc(10+(2)) 0 0)",
+                             "rgb(calc(10 --2) 0 0)",
+                             "rgb(calc(+ 10) 0 0)",
+                             "rgb(calc(10 * - 2) 0 0)",
+                             "rgb(calc(10 +) 0 0)",
+                             "rgb(calc(10 20) 0 0)",
+                             "rgb(calc() 0 0)",
+                             "rgb(calc (10) 0 0)",
+                             "rgb(calc(none) 0 0)",
+                             "rgb(calc(foo) 0 0)",
+                             "rgb(calc(-pi) 0 0)",
+                             "rgb(calc(10 * +infinity) 0 0)",
+                             "rgb(calc(2e) 0 0)",
+                             "rgb(1e1e1 0 0)",
+                             "rgb(calc(50% + 10) 0 0)",
+                             "rgb(calc(1 - -1%) 0 0)",
+                             "rgb(calc(50% * 50%) 0 0)",
+                             "rgb(calc(100 / 50%) 0 0)",
+                             "rgb(calc(10deg) 0 0)",
+                             "rgb(calc(10px) 0 0)",
+                             "rgb(calc(10%), 20, 30)",
+                             "rgb(calc(10), 20%, 30%)",
+                             "rgb(calc(10) 0 0 / calc(50% + 0.1))",
+                             "rgb(10 20 30 / calc(1deg))",
+                             "hsl(calc(120deg + 30) 50% 50%)",
+                             "hsl(calc(2 / 60deg) 100% 50%)",
+                             "hsl(calc(60deg * 2deg) 100% 50%)",
+                             "hsl(calc(50%) 100% 50%)",
+                             "hsl(120 calc(50% + 10) 50%)",
+                             "hsl(120, calc(50 + 10), 50%)",
+                             "lab(calc(50% + 10) 20 30)",
+                             "lch(50 30 calc(50%))",
+                             "color(srgb calc(0.5) calc(50%) calc(0.25 + 25%))",
+                             "color(calc(1) 0 0 0)",
+                             "rgb(calc(255 0 0",
+                             "rgb(255 0 0 /",
+                             "rgb(255 0",
+                             "rgb(",
+                             "color(srgb",
+                             "rgb(255 0 0))",
+                             "rgb(255 0 0) )",
+                             "rgb(255 0 0)x",
+                             "rgb(255 0 0);",
+                             "red;",
+                             "#ff0000)",
+                             "red)"})
+        QTest::newRow(text) << QString::fromLatin1(text);
+}
+
+void tst_CssColor::notColorsToChromium()
+{
+    QFETCH(QString, text);
+    QCOMPARE(parseCssColor(text), std::nullopt);
+}
+
+void tst_CssColor::calcNestsAsDeepAsChromiumAllows()
+{
+    // Chromium 156 reads 100 levels of calc() and parentheses inside it, and refuses 101.
+    const auto red = [](const QString& open, int levels, const QString& around) {
+        return parseCssColor(around.arg(open.repeated(levels) + u'7' + QString(levels, u')')));
+    };
+    const QString alone = QStringLiteral("rgb(%1 0 0)");
+    const QString inCalc = QStringLiteral("rgb(calc(%1) 0 0)");
+    QCOMPARE(red(QStringLiteral("calc("), 100, alone), (Components{7, 0, 0}));
+    QCOMPARE(red(QStringLiteral("calc("), 101, alone), std::nullopt);
+    QCOMPARE(red(QStringLiteral("("), 99, inCalc), (Components{7, 0, 0}));
+    QCOMPARE(red(QStringLiteral("("), 100, inCalc), std::nullopt);
+    // A million open parentheses are refused, not descended into.
+    QCOMPARE(parseCssColor(QStringLiteral("rgb(calc") + QString(1'000'000, u'(')), std::nullopt);
+}
+
+void tst_CssColor::exactHalvesRoundUp_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("rgb");
+    // Each colour has a channel that is a half exactly, worked by hand in fractions: hwb(20 25% 60%) has green
+    // 255 * (1/3 * 15% + 25%) = 76.5. Chromium 156 itself computes 178 for the green of hwb(198 0% 0%) (178.5),
+    // 76 for hsl(346 75% 50%) and hsl(235 40% 45%).
+    QTest::newRow("hwb(20 25% 60%)") << "hwb(20 25% 60%)" << QList<int>{102, 77, 64};
+    QTest::newRow("hwb(0 30% 10%)") << "hwb(0 30% 10%)" << QList<int>{230, 77, 77};
+    QTest::newRow("hwb(0 5% 50%)") << "hwb(0 5% 50%)" << QList<int>{128, 13, 13};
+    QTest::newRow("hwb(2 0% 0%)") << "hwb(2 0% 0%)" << QList<int>{255, 9, 0};
+    QTest::newRow("hwb(198 0% 0%)") << "hwb(198 0% 0%)" << QList<int>{0, 179, 255};
+    QTest::newRow("hsl(0 75% 60%)") << "hsl(0 75% 60%)" << QList<int>{230, 77, 77};
+    QTest::newRow("hsl(0, 80%, 50%)") << "hsl(0, 80%, 50%)" << QList<int>{230, 26, 26};
+    QTest::newRow("hsl(0 100% 95%)") << "hsl(0 100% 95%)" << QList<int>{255, 230, 230};
+    QTest::newRow("hsl(346 75% 50%)") << "hsl(346 75% 50%)" << QList<int>{223, 32, 77};
+    QTest::newRow("hsl(235 40% 45%)") << "hsl(235 40% 45%)" << QList<int>{69, 77, 161};
+}
+
+void tst_CssColor::exactHalvesRoundUp()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<int>, rgb);
+    const std::optional<Components> got = parseCssColor(text);
+    QVERIFY(got);
+    QCOMPARE(listed(*got), rgb);
 }
 
 QTEST_APPLESS_MAIN(tst_CssColor)

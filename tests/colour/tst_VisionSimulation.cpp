@@ -20,6 +20,8 @@ class tst_VisionSimulation : public QObject
 private slots:
     void simulatedColor_data();
     void simulatedColor();
+    void seenBeforeRounding_data();
+    void seenBeforeRounding();
 };
 
 void tst_VisionSimulation::simulatedColor_data()
@@ -62,6 +64,47 @@ void tst_VisionSimulation::simulatedColor()
     QFETCH(Vision, vision);
     QFETCH(Components, seen);
     QCOMPARE(simulateVision(color, vision), seen);
+}
+
+void tst_VisionSimulation::seenBeforeRounding_data()
+{
+    QTest::addColumn<Components>("color");
+    QTest::addColumn<Vision>("vision");
+    QTest::addColumn<QList<double>>("encoded255");
+    QTest::addColumn<double>("luminance");
+    // Worked with python3 from the matrices and the sRGB curve. Achromatopsia's grey has the colour's own
+    // luminance (0.7152 x 0.184475 + 0.0722 x 0.708376 for #0077DB), which its rounding to 119 loses.
+    QTest::newRow("#0077DB achromatopsia")
+        << Components{0, 0x77, 0xDB} << Vision::Achromatopsia
+        << QList<double>{118.58031031980778, 118.58031031980778, 118.58031031980778} << 0.18308124737489512;
+    QTest::newRow("#0000EE protanopia, red clamped")
+        << Components{0, 0, 0xEE} << Vision::Protanopia << QList<double>{0.0, 82.2143477388978, 243.37971885451321}
+        << 0.12560998970737283;
+    QTest::newRow("#EE0000 tritanopia, red and green clamped")
+        << Components{0xEE, 0, 0} << Vision::Tritanopia << QList<double>{255.0, 0.0, 13.061350892807052}
+        << 0.212892170297029;
+    QTest::newRow("normal vision, the components over 255")
+        << Components{0x2E, 0x8B, 0x57} << Vision::Normal << QList<double>{46.0, 139.0, 87.0} << 0.1973419970627483;
+}
+
+void tst_VisionSimulation::seenBeforeRounding()
+{
+    QFETCH(Components, color);
+    QFETCH(Vision, vision);
+    QFETCH(QList<double>, encoded255);
+    QFETCH(double, luminance);
+    const EncodedRgb encoded = seenEncoded(color, vision);
+    const QList<double> got{encoded.red * 255.0, encoded.green * 255.0, encoded.blue * 255.0};
+    for (qsizetype i = 0; i < 3; ++i)
+        QVERIFY2(qAbs(got[i] - encoded255[i]) < 1e-9, qPrintable(QString::number(got[i], 'g', 17)));
+    QVERIFY2(qAbs(seenLuminance(color, vision) - luminance) < 1e-9,
+             qPrintable(QString::number(seenLuminance(color, vision), 'g', 17)));
+    if (vision == Vision::Normal) {
+        // Exactly the components, so that normal vision reads as before any simulation.
+        QCOMPARE(encoded.red, color.red / 255.0);
+        QCOMPARE(encoded.green, color.green / 255.0);
+        QCOMPARE(encoded.blue, color.blue / 255.0);
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_VisionSimulation)

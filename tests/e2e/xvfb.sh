@@ -1,5 +1,6 @@
 # Shared by the tests that run the real program in Xvfb. Source it, then:
-#   start_xvfb WIDTHxHEIGHTxDEPTH        starts Xvfb on a free display and exports DISPLAY
+#   start_xvfb WIDTHxHEIGHTxDEPTH [RC]   starts Xvfb on a free display and exports DISPLAY; if it cannot start,
+#                                        fails the test, or ends it with status RC when given
 #   start_program PROGRAM [VAR=value...] starts the program on the xcb platform, its output in $work/app.log
 #   wait_for_window                      sets window to the shown window named Huebench, or fails the test
 #   check_color_box_black SCALE          takes $work/screen.png and fails the test unless the colour box is black
@@ -22,7 +23,8 @@ start_xvfb() {
   Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb=$!
   for _ in $(seq 100); do [ -s "$work/display" ] && break; kill -0 "$xvfb" 2>/dev/null || break; sleep 0.1; done
-  [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+  [ -s "$work/display" ] ||
+    { echo "FAIL: Xvfb did not start with a screen of $1"; cat "$work/xvfb.log"; exit "${2:-1}"; }
   export DISPLAY=:$(head -n 1 "$work/display")
 }
 

@@ -6,42 +6,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
-#include <QContextMenuEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <algorithm>
 
 namespace {
 
 QList<int> rgb(int r, int g, int b)
 {
     return {r, g, b};
-}
-
-// How the text goes into the hex field: pasted by one of the paste keys or the field's context menu, or typed.
-enum class Input { CtrlV, ShiftInsert, MenuPaste, Typed };
-
-// The user pastes the clipboard into the field through its own context menu, opened with the right button;
-// false when no menu with a Paste opened.
-bool pasteFromMenu(QLineEdit* field)
-{
-    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(field, &request);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu)
-        return false;
-    const QList<QAction*> actions = menu->actions();
-    const auto paste = std::find_if(actions.begin(), actions.end(),
-                                    [](QAction* a) { return a->text().startsWith(QStringLiteral("&Paste")); });
-    if (paste != actions.end())
-        (*paste)->trigger();
-    menu->close();
-    return paste != actions.end();
 }
 
 } // namespace
@@ -70,8 +44,6 @@ private slots:
     void hexEntry();
     void hexEntryInLowerCaseOfTheCurrentColorStaysUnrefreshed();
     void hexEntryWithTheLockOnFollowsTheBluePair();
-    void hexFieldTakesAPastedHashColorWithoutTheHash_data();
-    void hexFieldTakesAPastedHashColorWithoutTheHash();
     void anyTypedTextEndsInAValidColor();
 };
 
@@ -338,51 +310,6 @@ void tst_ColorMixer::hexEntryWithTheLockOnFollowsTheBluePair()
     e.safety()->setChecked(true);
     e.enter(e.hex(), QStringLiteral("000082"));
     QCOMPARE(e.sliders(), rgb(153, 153, 153));
-}
-
-void tst_ColorMixer::hexFieldTakesAPastedHashColorWithoutTheHash_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<Input>("input");
-    QTest::addColumn<QString>("field");
-    QTest::newRow("six digits, Ctrl+V") << "#336699" << Input::CtrlV << "336699";
-    QTest::newRow("six digits, Shift+Insert") << "#336699" << Input::ShiftInsert << "336699";
-    QTest::newRow("six digits, menu") << "#336699" << Input::MenuPaste << "336699";
-    QTest::newRow("three digits, as written") << "#abc" << Input::CtrlV << "abc";
-    QTest::newRow("blanks around") << " #1A2b3C\n" << Input::CtrlV << "1A2b3C";
-    QTest::newRow("no hash") << "336699" << Input::CtrlV << "336699";
-    QTest::newRow("five digits") << "#33669" << Input::CtrlV << "#33669";
-    QTest::newRow("four digits") << "#abcd" << Input::MenuPaste << "#abcd";
-    QTest::newRow("not hex, Ctrl+V") << "#GGGGGG" << Input::CtrlV << "#GGGGG";
-    QTest::newRow("not hex, menu") << "#GGGGGG" << Input::MenuPaste << "#GGGGG";
-    QTest::newRow("typed") << "#336699" << Input::Typed << "#33669";
-}
-
-void tst_ColorMixer::hexFieldTakesAPastedHashColorWithoutTheHash()
-{
-    QFETCH(QString, text);
-    QFETCH(Input, input);
-    QFETCH(QString, field);
-    // GIVEN the hex field's whole text selected
-    Mixer e;
-    e.setSliders(1, 2, 3);
-    e.hex()->setFocus();
-    e.hex()->selectAll();
-    // WHEN the text is pasted or typed over it
-    if (input == Input::Typed) {
-        QTest::keyClicks(e.hex(), text);
-    } else {
-        QGuiApplication::clipboard()->setText(text);
-        if (input == Input::CtrlV)
-            QTest::keyClick(e.hex(), Qt::Key_V, Qt::ControlModifier);
-        else if (input == Input::ShiftInsert)
-            QTest::keyClick(e.hex(), Qt::Key_Insert, Qt::ShiftModifier);
-        else
-            QVERIFY(pasteFromMenu(e.hex()));
-    }
-    // THEN the field holds what it takes of it, and the colour waits for Enter
-    QCOMPARE(e.hex()->text(), field);
-    QCOMPARE(e.sliders(), rgb(1, 2, 3));
 }
 
 void tst_ColorMixer::anyTypedTextEndsInAValidColor()

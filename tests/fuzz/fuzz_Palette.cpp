@@ -1,6 +1,6 @@
 // libFuzzer target for the palette readers. Any bytes must read in each format without a crash, hang or leak; what
 // is read must be entries the colours file can store, and survive an export in every format: reading the file
-// written gives the same values, and the same names (as identifiers through CSS).
+// written gives the same values, and the same names (their CSS names through CSS).
 #include "FuzzReport.h"
 
 #include "../colorlist/PaletteLists.h"
@@ -33,6 +33,18 @@ bool isUpperHex(const QString& value)
     return true;
 }
 
+// The names an export in the format gives back to an import: the entries' own, or through CSS their CSS names,
+// which the import cuts as it cuts any name (lower case can make a name longer).
+QStringList namesReadBack(PaletteFormat format, const ColorList& entries)
+{
+    if (format != PaletteFormat::Css)
+        return names(entries);
+    QStringList css = cssNames(names(entries));
+    for (qsizetype i = 0; i < css.size(); ++i)
+        css[i] = importedName(css[i], entries[i].value);
+    return css;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -53,9 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const ColorList again = importedEntries(readPalette(written, palette.bytes));
             if (values(again) != values(entries))
                 fail("the export does not read back with the same values", entries, again);
-            const QStringList expected =
-                written == PaletteFormat::Css ? cssIdentifiers(names(entries)) : names(entries);
-            if (names(again) != expected)
+            if (names(again) != namesReadBack(written, entries))
                 fail("the export does not read back with the same names", entries, again);
         }
     }

@@ -1,6 +1,5 @@
 #include "page/PagePreview.h"
 
-#include "colour/Contrast.h"
 #include "support/EditorFixture.h"
 
 #include <QComboBox>
@@ -10,6 +9,9 @@
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTimer>
+
+#include <sched.h>
 
 namespace {
 
@@ -59,9 +61,52 @@ struct PreviewEditor : Editor
         return {};
     }
     QColor pageBackground() { return page()->grab().toImage().pixelColor(page()->width() / 2, page()->height() - 8); }
+    void seeAs(const char* reader)
+    {
+        auto* seenAs = inPreview<QComboBox>(QStringLiteral("SeenAs"));
+        seenAs->setCurrentIndex(seenAs->findText(QString::fromLatin1(reader)));
+    }
+    QPushButton* suggestButton(const char* row) { return inPreview<QPushButton>(QString::fromLatin1(row) + "Suggest"); }
 };
 
 const QString otherLink = QString::fromLatin1(page::sampleLinkAddress);
+
+// A search on one CPU runs long enough for the window's events to be seen turning while it runs.
+constexpr int searchTimeout = 60000;
+
+// Pins the test's thread, and so the threads it starts, to the first CPU it may use while it lives, as taskset
+// pins a program.
+struct OneCpu
+{
+    OneCpu()
+    {
+        sched_getaffinity(0, sizeof m_before, &m_before);
+        int first = 0;
+        while (!CPU_ISSET(first, &m_before))
+            ++first;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(first, &one);
+        sched_setaffinity(0, sizeof one, &one);
+    }
+    ~OneCpu() { sched_setaffinity(0, sizeof m_before, &m_before); }
+    OneCpu(const OneCpu&) = delete;
+    OneCpu& operator=(const OneCpu&) = delete;
+
+private:
+    cpu_set_t m_before;
+};
+
+qsizetype threadCount()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+QString accessibleName(QWidget* widget)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
 
 } // namespace
 
@@ -77,10 +122,15 @@ private slots:
     void followsASwatchChangeAndWritesNothing();
     void drawsThePageAsTheChosenReaderSeesIt_data();
     void drawsThePageAsTheChosenReaderSeesIt();
+    void rowsReadTheReadersColorsBeforeRounding();
     void heldLinkTakesTheActiveColor();
     void readsToAScreenReader();
     void suggestSetsAPassingColorAndLeavesTheCurrentColorAlone_data();
     void suggestSetsAPassingColorAndLeavesTheCurrentColorAlone();
+    void suggestSearchesWhileTheWindowGoesOn();
+    void aChangeMeanwhileCancelsTheSearch_data();
+    void aChangeMeanwhileCancelsTheSearch();
+    void hidingOrClosingDuringASearch();
 };
 
 void tst_PagePreview::f5ShowsItAndTheEditorLeavesItOpen()
@@ -183,13 +233,13 @@ void tst_PagePreview::drawsThePageAsTheChosenReaderSeesIt_data()
     QTest::addColumn<QColor>("link");
     QTest::addColumn<QString>("linkRow");
     QTest::addColumn<QString>("activeRow");
-    // The default colours through each matrix, and their rows on #C0C0C0 (which every reader sees as it is),
-    // worked out apart from the program.
+    // The default colours through each matrix, rounded as the page draws them, and their rows on #C0C0C0 (which
+    // every reader sees as it is) from the colours before rounding, worked out apart from the program.
     QTest::newRow("normal") << "Normal vision" << QColor(85, 26, 139) << QColor(0, 0, 238)
                             << "Link: 5.1:1, passes AA, fails AAA · APCA Lc 52"
                             << "Active link: 2.4:1, fails AA · APCA Lc 32";
     QTest::newRow("protanopia") << "Protanopia (no red cones)" << QColor(0, 59, 142) << QColor(0, 82, 243)
-                                << "Link: 3.2:1, fails AA · APCA Lc 43"
+                                << "Link: 3.2:1, fails AA · APCA Lc 42"
                                 << "Active link: 3.9:1, fails AA · APCA Lc 48";
     QTest::newRow("deuteranopia") << "Deuteranopia (no green cones)" << QColor(0, 60, 137) << QColor(0, 57, 235)
                                   << "Link: 4.1:1, fails AA · APCA Lc 48"
@@ -226,6 +276,25 @@ void tst_PagePreview::drawsThePageAsTheChosenReaderSeesIt()
              !linkRow.contains(QStringLiteral("passes AA")));
     // AND the swatches keep their own colours
     QCOMPARE(e.swatch("LinkColor")->backColor(), colour::composeColor(0, 0, 238));
+}
+
+void tst_PagePreview::rowsReadTheReadersColorsBeforeRounding()
+{
+    // GIVEN the preview of a #0077DB link on white, which passes AA at 4.505:1
+    PreviewEditor e;
+    e.setSliders(255, 255, 255);
+    e.click(e.swatch("BGColor"), Qt::LeftButton);
+    e.setSliders(0, 0x77, 0xDB);
+    e.click(e.swatch("LinkColor"), Qt::LeftButton);
+    // WHEN the user chooses achromatopsia
+    auto* seenAs = e.inPreview<QComboBox>(QStringLiteral("SeenAs"));
+    seenAs->setCurrentIndex(seenAs->findText(QStringLiteral("Achromatopsia (no color)")));
+    // THEN the page draws the link in its grey rounded to #777777, and the row reads the grey of the link's own
+    // luminance, which passes as the colour does (the rounded grey would read 4.4:1; Lc by APCA-W3 worked out
+    // apart from the program), with no Suggest
+    QCOMPARE(e.drawnColor(otherLink), QColor(0x77, 0x77, 0x77));
+    QCOMPARE(e.row(QStringLiteral("LinkRow")), QStringLiteral("Link: 4.5:1, passes AA, fails AAA · APCA Lc 71"));
+    QVERIFY(!e.inPreview<QPushButton>(QStringLiteral("LinkRowSuggest"))->isVisibleTo(e.preview()));
 }
 
 void tst_PagePreview::heldLinkTakesTheActiveColor()
@@ -307,12 +376,10 @@ void tst_PagePreview::suggestSetsAPassingColorAndLeavesTheCurrentColorAlone()
     QVERIFY(suggest->isVisibleTo(e.preview()));
     // WHEN the user presses Suggest on the failing row
     QTest::mouseClick(suggest, Qt::LeftButton);
-    // THEN the swatch holds another colour that passes AA as the reader sees it, and the row says so
-    QVERIFY(box->backColor() != own);
-    const auto seen = [vision](colour::ColorValue c) {
-        return colour::simulateVision(colour::paddedHexComponents(c), colour::Vision(vision));
-    };
-    QVERIFY(colour::contrastRatio(seen(box->backColor()), seen(e.swatch("BGColor")->backColor())) >= 4.5);
+    // THEN the swatch comes to hold another colour that passes AA as the reader sees it, and the row says so
+    QTRY_VERIFY_WITH_TIMEOUT(box->backColor() != own, searchTimeout);
+    QVERIFY(page::passesAA(colour::paddedHexComponents(box->backColor()),
+                           colour::paddedHexComponents(e.swatch("BGColor")->backColor()), colour::Vision(vision)));
     QVERIFY(e.row(row).contains(QStringLiteral("passes AA")));
     QVERIFY(!suggest->isVisibleTo(e.preview()));
     // AND the current colour, its fields and the check boxes are as they were
@@ -321,6 +388,128 @@ void tst_PagePreview::suggestSetsAPassingColorAndLeavesTheCurrentColorAlone()
     QVERIFY(!e.independent()->isChecked());
     QVERIFY(!e.safety()->isChecked());
     QVERIFY(e.displayAgrees());
+}
+
+void tst_PagePreview::suggestSearchesWhileTheWindowGoesOn()
+{
+    // GIVEN the program on one CPU, and the preview of the default colours as deuteranopia sees them, where the
+    // link and the active link fail
+    const OneCpu oneCpu;
+    PreviewEditor e;
+    e.seeAs("Deuteranopia (no green cones)");
+    PictureBox* box = e.swatch("ALinkColor");
+    const colour::ColorValue own = box->backColor();
+    QPushButton* suggest = e.suggestButton("ActiveLinkRow");
+    QPushButton* linkSuggest = e.suggestButton("LinkRow");
+    const qsizetype threadsBefore = threadCount();
+    struct
+    {
+        bool fired = false;
+        colour::ColorValue swatch = 0;
+        bool enabled = true;
+        QString caption;
+        QString name;
+        bool otherEnabled = true;
+        qsizetype threads = 0;
+    } during;
+    QTimer::singleShot(0, &e.main, [&] {
+        during = {true,
+                  box->backColor(),
+                  suggest->isEnabled(),
+                  suggest->text(),
+                  accessibleName(suggest),
+                  linkSuggest->isEnabled(),
+                  threadCount()};
+    });
+    // WHEN the user presses Suggest on the active link's row
+    QTest::mouseClick(suggest, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(box->backColor() != own, searchTimeout);
+    // THEN the window's events went on while the search ran, on one thread beside the window's own, the row's
+    // button saying that it searches and the other rows' buttons waiting
+    QVERIFY(during.fired);
+    QCOMPARE(during.swatch, own);
+    QVERIFY(!during.enabled);
+    QCOMPARE(during.caption, QStringLiteral("Searching..."));
+    QCOMPARE(during.name, QStringLiteral("Searching for an active link color that passes."));
+    QVERIFY(!during.otherEnabled);
+    QCOMPARE(during.threads, threadsBefore + 1);
+    // AND once the colour is in, the row passes and the other rows' buttons are as before
+    QVERIFY(e.row(QStringLiteral("ActiveLinkRow")).contains(QStringLiteral("passes AA")));
+    QVERIFY(!suggest->isVisibleTo(e.preview()));
+    QVERIFY(linkSuggest->isEnabled());
+    QCOMPARE(linkSuggest->text(), QStringLiteral("Suggest"));
+    QCOMPARE(accessibleName(linkSuggest), QStringLiteral("Suggest a link color"));
+    // The thread ends just after it has handed its colour over.
+    QTRY_COMPARE(threadCount(), threadsBefore);
+}
+
+void tst_PagePreview::aChangeMeanwhileCancelsTheSearch_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("another swatch") << "another swatch";
+    QTest::newRow("Default colors") << "Default colors";
+    QTest::newRow("Seen as") << "Seen as";
+}
+
+void tst_PagePreview::aChangeMeanwhileCancelsTheSearch()
+{
+    QFETCH(QString, change);
+    // GIVEN the preview as deuteranopia sees the page, with a text colour of the user's own
+    PreviewEditor e;
+    e.seeAs("Deuteranopia (no green cones)");
+    e.setSliders(10, 20, 30);
+    e.click(e.swatch("TextColor"), Qt::LeftButton);
+    PictureBox* active = e.swatch("ALinkColor");
+    const colour::ColorValue own = active->backColor();
+    // WHEN the user presses Suggest on the active link's row and changes the page before the colour comes
+    QTest::mouseClick(e.suggestButton("ActiveLinkRow"), Qt::LeftButton);
+    QVERIFY(!e.suggestButton("ActiveLinkRow")->isEnabled());
+    if (change == QStringLiteral("another swatch")) {
+        e.setSliders(40, 50, 60);
+        e.click(e.swatch("TextColor"), Qt::LeftButton);
+    } else if (change == QStringLiteral("Default colors")) {
+        QTest::mouseClick(e.find<QPushButton>("Default"), Qt::LeftButton);
+    } else {
+        e.seeAs("Protanopia (no red cones)");
+    }
+    // THEN the row no longer searches
+    QVERIFY(e.suggestButton("ActiveLinkRow")->isEnabled());
+    QCOMPARE(e.suggestButton("ActiveLinkRow")->text(), QStringLiteral("Suggest"));
+    // AND its colour never comes: the link's row, searched after it, gets its colour, and the active link's swatch
+    // stays as the user left it
+    PictureBox* link = e.swatch("LinkColor");
+    const colour::ColorValue linkOwn = link->backColor();
+    QTest::mouseClick(e.suggestButton("LinkRow"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(link->backColor() != linkOwn, searchTimeout);
+    QCOMPARE(active->backColor(), own);
+}
+
+void tst_PagePreview::hidingOrClosingDuringASearch()
+{
+    // GIVEN the program on one CPU and the preview as deuteranopia sees the page
+    const OneCpu oneCpu;
+    const qsizetype threadsBefore = threadCount();
+    {
+        PreviewEditor e;
+        e.seeAs("Deuteranopia (no green cones)");
+        PictureBox* active = e.swatch("ALinkColor");
+        const colour::ColorValue own = active->backColor();
+        // WHEN the user presses Suggest and hides the preview with Esc THEN the colour still comes to the swatch
+        QTest::mouseClick(e.suggestButton("ActiveLinkRow"), Qt::LeftButton);
+        Editor::awaitActive(e.preview(), "the Page Preview");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(e.preview()->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(active->backColor() != own, searchTimeout);
+        // WHEN the user presses Suggest again and closes the editor, which ends the program
+        QTest::keyClick(&e.main, Qt::Key_F5);
+        QTest::mouseClick(e.suggestButton("LinkRow"), Qt::LeftButton);
+        QCOMPARE(threadCount(), threadsBefore + 1);
+        e.main.close();
+    }
+    // THEN the windows went with the search's thread, stopped and waited for, and nothing of it comes after them
+    // (the sanitizers watch the memory)
+    QTRY_COMPARE(threadCount(), threadsBefore);
+    QCoreApplication::processEvents();
 }
 
 QTEST_MAIN(tst_PagePreview)

@@ -7,6 +7,7 @@
 using namespace page;
 
 Q_DECLARE_METATYPE(page::PageRole)
+Q_DECLARE_METATYPE(colour::Vision)
 
 class tst_PageReadability : public QObject
 {
@@ -14,6 +15,8 @@ class tst_PageReadability : public QObject
 private slots:
     void rowText_data();
     void rowText();
+    void greyKeepsTheRatio_data();
+    void greyKeepsTheRatio();
     void seenAsSimulatesAllFive();
 };
 
@@ -31,33 +34,38 @@ void tst_PageReadability::rowText_data()
     QTest::addColumn<PageRole>("role");
     QTest::addColumn<QString>("color");
     QTest::addColumn<QString>("background");
+    QTest::addColumn<colour::Vision>("vision");
     QTest::addColumn<QString>("text");
+    const colour::Vision normal = colour::Vision::Normal;
     // Ratios by the luminance rule and Lc by APCA-W3 0.0.98G-4g, worked out apart from the program.
     QTest::newRow("default text") << PageRole::Text << "#000000"
-                                  << "#C0C0C0"
-                                  << "Text: 11.5:1, passes AA, passes AAA · APCA Lc 70";
+                                  << "#C0C0C0" << normal << "Text: 11.5:1, passes AA, passes AAA · APCA Lc 70";
     QTest::newRow("default link, 5.17 cut") << PageRole::Link << "#0000EE"
-                                            << "#C0C0C0"
-                                            << "Link: 5.1:1, passes AA, fails AAA · APCA Lc 52";
-    QTest::newRow("default visited link") << PageRole::VisitedLink << "#551A8B"
-                                          << "#C0C0C0"
-                                          << "Visited link: 6.0:1, passes AA, fails AAA · APCA Lc 58";
-    QTest::newRow("default active link, 2.49 cut") << PageRole::ActiveLink << "#EE0000"
-                                                   << "#C0C0C0"
-                                                   << "Active link: 2.4:1, fails AA · APCA Lc 32";
+                                            << "#C0C0C0" << normal << "Link: 5.1:1, passes AA, fails AAA · APCA Lc 52";
+    QTest::newRow("default visited link")
+        << PageRole::VisitedLink << "#551A8B"
+        << "#C0C0C0" << normal << "Visited link: 6.0:1, passes AA, fails AAA · APCA Lc 58";
+    QTest::newRow("default active link, 2.49 cut")
+        << PageRole::ActiveLink << "#EE0000"
+        << "#C0C0C0" << normal << "Active link: 2.4:1, fails AA · APCA Lc 32";
     QTest::newRow("4.48 reads 4.4") << PageRole::Text << "#777777"
-                                    << "#FFFFFF"
-                                    << "Text: 4.4:1, fails AA · APCA Lc 71";
+                                    << "#FFFFFF" << normal << "Text: 4.4:1, fails AA · APCA Lc 71";
     QTest::newRow("light on dark is negative") << PageRole::Link << "#FFFFFF"
-                                               << "#888888"
-                                               << "Link: 3.5:1, fails AA · APCA Lc -69";
+                                               << "#888888" << normal << "Link: 3.5:1, fails AA · APCA Lc -69";
     QTest::newRow("white on black") << PageRole::VisitedLink << "#FFFFFF"
-                                    << "#000000"
+                                    << "#000000" << normal
                                     << "Visited link: 21.0:1, passes AA, passes AAA · APCA Lc -108";
-    // The default link as protanopia sees it, (0, 82, 243), on the grey it leaves as it is.
-    QTest::newRow("default link to protanopia") << PageRole::Link << "#0052F3"
-                                                << "#C0C0C0"
-                                                << "Link: 3.2:1, fails AA · APCA Lc 43";
+    // Seen by another reader, from the simulated colour before rounding, worked out in Python apart from the
+    // program. The default link to protanopia is (0, 82.21, 243.38) before rounding: Lc 42.45, where the rounded
+    // (0, 82, 243) gives 43.
+    QTest::newRow("default link to protanopia")
+        << PageRole::Link << "#0000EE"
+        << "#C0C0C0" << colour::Vision::Protanopia << "Link: 3.2:1, fails AA · APCA Lc 42";
+    // #0077DB's grey keeps its luminance, 0.7152 x 0.184475 + 0.0722 x 0.708376 = 0.183082, so 1.05 / 0.233082
+    // = 4.505:1 on white; rounded to #777777 (luminance 0.184475) it would read 1.05 / 0.234475 = 4.478:1.
+    QTest::newRow("#0077DB to achromatopsia passes as its grey")
+        << PageRole::Link << "#0077DB"
+        << "#FFFFFF" << colour::Vision::Achromatopsia << "Link: 4.5:1, passes AA, fails AAA · APCA Lc 71";
 }
 
 void tst_PageReadability::rowText()
@@ -65,11 +73,36 @@ void tst_PageReadability::rowText()
     QFETCH(PageRole, role);
     QFETCH(QString, color);
     QFETCH(QString, background);
+    QFETCH(colour::Vision, vision);
     QFETCH(QString, text);
     const colour::Components fore = *colour::parseCssColor(color);
     const colour::Components back = *colour::parseCssColor(background);
-    QCOMPARE(readabilityText(role, fore, back), text);
-    QCOMPARE(passesAA(fore, back), text.contains(QStringLiteral("passes AA")));
+    QCOMPARE(readabilityText(role, fore, back, vision), text);
+    QCOMPARE(passesAA(fore, back, vision), text.contains(QStringLiteral("passes AA")));
+}
+
+void tst_PageReadability::greyKeepsTheRatio_data()
+{
+    QTest::addColumn<QString>("color");
+    // Links that pass AA on white whose grey, rounded to 8 bits, reads 4.4:1, found by a search over the cube
+    // apart from the program.
+    QTest::newRow("#0072F0") << "#0072F0";
+    QTest::newRow("#0077DB") << "#0077DB";
+    QTest::newRow("#008857") << "#008857";
+}
+
+void tst_PageReadability::greyKeepsTheRatio()
+{
+    QFETCH(QString, color);
+    // Achromatopsia's grey has the luminance of the colour, so the ratio and verdict are those of normal vision.
+    const colour::Components fore = *colour::parseCssColor(color);
+    const colour::Components white{255, 255, 255};
+    const auto ratioPart = [&](colour::Vision vision) {
+        return readabilityText(PageRole::Link, fore, white, vision).section(QStringLiteral(" · "), 0, 0);
+    };
+    QCOMPARE(ratioPart(colour::Vision::Achromatopsia), ratioPart(colour::Vision::Normal));
+    QCOMPARE(ratioPart(colour::Vision::Normal), QStringLiteral("Link: 4.5:1, passes AA, fails AAA"));
+    QVERIFY(passesAA(fore, white, colour::Vision::Achromatopsia));
 }
 
 void tst_PageReadability::seenAsSimulatesAllFive()

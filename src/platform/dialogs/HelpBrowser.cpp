@@ -1,12 +1,11 @@
 #include "HelpBrowser.h"
 
+#include "platform/drawing/PictureDecoding.h"
 #include "platform/files/WholeFile.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 
 namespace {
 
@@ -19,20 +18,6 @@ QImage noPicture()
     QImage none(1, 1, QImage::Format_ARGB32);
     none.fill(Qt::transparent);
     return none;
-}
-
-QImage decodedPicture(QByteArray bytes)
-{
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    // A drawing may name other pictures, which its reader opens wherever they are.
-    const QByteArray format = reader.format();
-    if (format == "svg" || format == "svgz")
-        return noPicture();
-    const QImage picture = reader.read();
-    return picture.isNull() ? noPicture() : picture;
 }
 
 } // namespace
@@ -68,7 +53,7 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
         return picture ? QVariant::fromValue(noPicture()) : QVariant(QByteArray());
     const QVariant content = url.isLocalFile() ? QVariant(readWholeFile(url.toLocalFile(), helpFileMaxBytes).bytes)
                                                : QTextBrowser::loadResource(type, url);
-    return picture ? QVariant::fromValue(decodedPicture(content.toByteArray())) : content;
+    return picture ? QVariant::fromValue(decodePicture(content.toByteArray()).value_or(noPicture())) : content;
 }
 
 void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type)

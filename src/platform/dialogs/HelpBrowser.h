@@ -6,7 +6,7 @@
 // Pages and pictures there are read through the bounded reader of regular files, so a pipe or a device never
 // stalls it; a link or picture anywhere else (an absolute path or file URL outside the folder, a ../ path that
 // leaves it, a link inside it that leads out, a network address) is not opened at all. A picture that is not
-// opened, does not decode, or is a drawing (SVG, which may name other files) shows as nothing.
+// opened, or that decodePicture does not decode (a drawing that names other files among them), shows as nothing.
 class HelpBrowser : public QTextBrowser
 {
     Q_OBJECT

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QLatin1String>
 #include <QString>
+
+// The temporary file the preview page passes through, in the data folder.
+inline constexpr QLatin1String previewTempName("Preview.tmp");
 
 // The folder that holds the program's own files (the help file): the executable's folder in the program, a
 // temporary folder in tests. Beside it, the folder for the files the program writes for the user (the colours

@@ -24,6 +24,25 @@ QString tooLarge(qint64 maxBytes)
     return QStringLiteral("it is larger than %1 MB").arg((maxBytes + (1 << 20) - 1) >> 20);
 }
 
+// The same file, by device and inode, links followed; false when either cannot be looked up.
+bool sameFile(const QString& a, const QString& b)
+{
+    struct stat first = {};
+    struct stat second = {};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+// The name a link leads to in the end, as a write through it makes it; a loop ends where the lookups give up.
+QString linksFollowed(QString path)
+{
+    constexpr int mostLinks = 40;
+    for (int i = 0; i < mostLinks && QFileInfo(path).isSymLink(); ++i)
+        path = QFileInfo(path).symLinkTarget();
+    return path;
+}
+
 FileRead unreadable(const QString& reason)
 {
     return {FileRead::Outcome::Unreadable, {}, reason};
@@ -128,6 +147,15 @@ FileRead readFileUntil(const QString& path, qint64 maxBytes, const std::function
     }
     bytes.truncate(total);
     return {FileRead::Outcome::Read, bytes, {}};
+}
+
+bool writesOnto(const QString& path, const QString& other)
+{
+    if (QFileInfo::exists(path))
+        return sameFile(path, other);
+    const QFileInfo made(linksFollowed(path));
+    const QFileInfo kept(other);
+    return made.fileName() == kept.fileName() && sameFile(made.absolutePath(), kept.absolutePath());
 }
 
 bool writeAllBytes(int fd, const QByteArray& bytes)

@@ -36,6 +36,10 @@ FileRead readFileUntil(const QString& path, qint64 maxBytes, const std::function
 // replaced.
 std::optional<QString> writeWholeFile(const QString& path, const QByteArray& bytes);
 
+// True when writing the file at path as writeWholeFile does, links followed, would replace or make the file at
+// other: the same file (device and inode) when one stands at path, or else the same name in the same folder.
+bool writesOnto(const QString& path, const QString& other);
+
 // Writes all of the bytes to the open descriptor of an empty file through the file calls in use, and checks that
 // the file then holds them all. On failure errno tells why (ENOSPC for a write cut short without a reason of its own).
 bool writeAllBytes(int fd, const QByteArray& bytes);

@@ -1,6 +1,7 @@
 #include "ScreenColorPick.h"
 
 #include "platform/screen/ScreenLoupe.h"
+#include "platform/screen/ScreenPixels.h"
 
 #include <QCursor>
 #include <QDBusArgument>
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -94,6 +96,11 @@ void ScreenColorPick::startGrab()
     m_grabberTracked = m_grabber->hasMouseTracking();
     m_grabber->setMouseTracking(true);
     m_grabber->installEventFilter(this);
+    // The pointer's events are taken where they reach the program's window: by the time a widget gets one, Qt has
+    // rounded its position to a whole logical pixel, which at a scale above 1 is not one device pixel.
+    m_pointerWindow = m_grabber->window()->windowHandle();
+    if (m_pointerWindow)
+        m_pointerWindow->installEventFilter(this);
     m_grabber->grabMouse(Qt::CrossCursor);
     m_grabber->grabKeyboard();
     // Made at the first pick, not with the window.
@@ -107,6 +114,8 @@ void ScreenColorPick::endGrab()
 {
     m_loupe->hide();
     m_grabber->removeEventFilter(this);
+    if (m_pointerWindow)
+        m_pointerWindow->removeEventFilter(this);
     m_grabber->releaseMouse();
     m_grabber->releaseKeyboard();
     m_grabber->setMouseTracking(m_grabberTracked);
@@ -117,19 +126,22 @@ void ScreenColorPick::endGrab()
 
 bool ScreenColorPick::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_grabbing || watched != m_grabber)
-        return QObject::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
-            endGrab();
+    if (m_grabbing && watched == m_pointerWindow && pointerEvent(event))
         return true;
+    if (m_grabbing && watched == m_grabber)
+        return grabberEvent(watched, event);
+    return QObject::eventFilter(watched, event);
+}
+
+bool ScreenColorPick::pointerEvent(QEvent* event)
+{
+    switch (event->type()) {
     case QEvent::MouseButtonRelease: {
         // The pick ends on the release, so that no window of the program sees a release without its press. The
         // loupe is hidden before the pixel is read.
-        const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        const ScreenPixel under = screenPixelAt(static_cast<QMouseEvent*>(event)->globalPosition());
         endGrab();
-        const QImage pixel = screenPixels(QRect(global, QSize(1, 1)));
+        const QImage pixel = screenPixels(under, 0);
         if (pixel.isNull()) {
             emit failed();
         } else {
@@ -139,17 +151,30 @@ bool ScreenColorPick::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     case QEvent::MouseMove:
-        m_loupe->follow(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        m_loupe->follow(static_cast<QMouseEvent*>(event)->globalPosition());
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ScreenColorPick::grabberEvent(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            endGrab();
         return true;
     case QEvent::Hide:
         // Qt lets go of the grabs of a widget it hides.
         endGrab();
         return QObject::eventFilter(watched, event);
     case QEvent::KeyRelease:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
     case QEvent::ContextMenu:
-    case QEvent::Wheel:
         return true;
     default:
         return QObject::eventFilter(watched, event);

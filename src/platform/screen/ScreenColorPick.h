@@ -8,6 +8,7 @@
 #include <QVariantMap>
 
 class QWidget;
+class QWindow;
 class ScreenLoupe;
 
 // Takes the colour of one pixel anywhere on the screen. On X11 the pointer becomes a cross-hair over the whole
@@ -47,6 +48,8 @@ private slots:
     void portalResponse(uint response, const QVariantMap& results);
 
 private:
+    bool pointerEvent(QEvent* event);
+    bool grabberEvent(QObject* watched, QEvent* event);
     void startGrab();
     void endGrab();
     void startPortal();
@@ -54,6 +57,8 @@ private:
     void endPortal();
 
     QPointer<QWidget> m_grabber;
+    // The window the pointer's events come to while the grabber holds it.
+    QPointer<QWindow> m_pointerWindow;
     ScreenLoupe* m_loupe = nullptr;
     bool m_grabberTracked = false;
     bool m_picking = false;

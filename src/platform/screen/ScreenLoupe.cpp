@@ -1,6 +1,7 @@
 #include "ScreenLoupe.h"
 
 #include "colour/ColorNames.h"
+#include "platform/screen/ScreenPixels.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -20,25 +21,6 @@ constexpr int offset = 20;
 static_assert(offset > radius);
 
 } // namespace
-
-QImage screenPixels(const QRect& area)
-{
-    QScreen* screen = QGuiApplication::screenAt(area.center());
-    if (!screen)
-        return {};
-    const QRect geometry = screen->geometry();
-    const QRect onScreen = area.intersected(geometry);
-    const QPixmap grabbed = screen->grabWindow(0, onScreen.x() - geometry.x(), onScreen.y() - geometry.y(),
-                                               onScreen.width(), onScreen.height());
-    if (grabbed.isNull())
-        return {};
-    if (onScreen == area)
-        return grabbed.toImage();
-    QImage pixels(area.size(), QImage::Format_ARGB32_Premultiplied);
-    pixels.fill(Qt::transparent);
-    QPainter(&pixels).drawPixmap(onScreen.topLeft() - area.topLeft(), grabbed);
-    return pixels;
-}
 
 // The magnified pixels, over the dark colour where the screen ends.
 class LoupePixels : public QWidget
@@ -96,9 +78,9 @@ ScreenLoupe::ScreenLoupe(QWidget* owner)
     layout->addWidget(m_text);
 }
 
-void ScreenLoupe::follow(QPoint global)
+void ScreenLoupe::follow(QPointF global)
 {
-    const QImage pixels = screenPixels(QRect(global - QPoint(radius, radius), QSize(across, across)));
+    const QImage pixels = screenPixels(screenPixelAt(global), radius);
     if (pixels.isNull()) {
         m_text->clear();
     } else {
@@ -110,12 +92,13 @@ void ScreenLoupe::follow(QPoint global)
     // The size follows the text now, so that the loupe is placed by the size it will have.
     layout()->activate();
 
-    QScreen* screen = QGuiApplication::screenAt(global);
-    const QRect bounds = screen ? screen->geometry() : QRect(global, QSize(1, 1));
-    QPoint at = global + QPoint(offset, offset);
+    const QPoint pointer = global.toPoint();
+    QScreen* screen = QGuiApplication::screenAt(pointer);
+    const QRect bounds = screen ? screen->geometry() : QRect(pointer, QSize(1, 1));
+    QPoint at = pointer + QPoint(offset, offset);
     if (at.x() + width() > bounds.x() + bounds.width())
-        at.setX(global.x() - offset - width());
+        at.setX(pointer.x() - offset - width());
     if (at.y() + height() > bounds.y() + bounds.height())
-        at.setY(global.y() - offset - height());
+        at.setY(pointer.y() - offset - height());
     move(at);
 }

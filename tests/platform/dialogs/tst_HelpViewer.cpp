@@ -3,6 +3,7 @@
 
 #include "support/FileOpens.h"
 #include "support/HostileFiles.h"
+#include "support/TestDrawings.h"
 #include "support/TestFiles.h"
 #include "support/Watchdog.h"
 
@@ -102,14 +103,6 @@ private:
     QString m_before;
 };
 
-// A drawing of 8 by 8 pixels made of the picture in the file at the path.
-QByteArray drawingNaming(const QString& path)
-{
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"8\" "
-           "height=\"8\"><image xlink:href=\"" +
-           path.toUtf8() + "\" width=\"8\" height=\"8\"/></svg>";
-}
-
 // The user clicks the first link whose text is linkText.
 void clickLink(QTextBrowser* browser, const QString& linkText)
 {
@@ -160,6 +153,8 @@ private slots:
     void opensNothingOutsideTheHelpFolder();
     void noPictureStallsTheViewer_data();
     void noPictureStallsTheViewer();
+    void showsOnlyDrawingsThatNameNoFile_data();
+    void showsOnlyDrawingsThatNameNoFile();
 };
 
 void tst_HelpViewer::cleanup()
@@ -317,7 +312,6 @@ void tst_HelpViewer::opensNothingOutsideTheHelpFolder_data()
     QTest::newRow("picture by ../ path") << "../outside/outside.png" << true << false;
     QTest::newRow("picture through a link that leads out") << "leads-out.png" << true << false;
     QTest::newRow("picture on the network") << "http://example.invalid/x.png" << true << false;
-    QTest::newRow("drawing beside the help file naming a picture outside") << "drawing.svg" << true << false;
     QTest::newRow("page beside the help file") << "inside.html" << false << true;
     QTest::newRow("page by file URL") << "file://%1/outside.html" << false << false;
     QTest::newRow("page by ../ path") << "../outside/outside.html" << false << false;
@@ -343,7 +337,6 @@ void tst_HelpViewer::opensNothingOutsideTheHelpFolder()
                        "<html><head><title>" + name.toUtf8() + "</title></head><body>x</body></html>");
     }
     QVERIFY(QFile::link(outside + QStringLiteral("/outside.png"), help + QStringLiteral("/leads-out.png")));
-    writeFileBytes(help + QStringLiteral("/drawing.svg"), drawingNaming(outside + QStringLiteral("/outside.png")));
     const QString target = QString(reference).replace(QStringLiteral("%1"), outside);
     const QString file = help + QStringLiteral("/huebench.hlp");
     writeFileBytes(
@@ -384,21 +377,19 @@ void tst_HelpViewer::noPictureStallsTheViewer_data()
     QTest::newRow("pipe beside the help file") << "pipe";
     QTest::newRow("pipe beside the help file by its full path") << "%1/pipe";
     QTest::newRow("pipe outside the help folder") << "%2/pipe";
-    QTest::newRow("drawing beside the help file naming a pipe") << "drawing.svg";
 }
 
 void tst_HelpViewer::noPictureStallsTheViewer()
 {
     QFETCH(QString, picture);
     const Watchdog watchdog("showing help with a picture that is a pipe");
-    // GIVEN a help file whose picture is a pipe with no writer, or a drawing naming one
+    // GIVEN a help file whose picture is a pipe with no writer
     QTemporaryDir root;
     QVERIFY(QDir(root.path()).mkdir(QStringLiteral("help")) && QDir(root.path()).mkdir(QStringLiteral("outside")));
     const QString help = root.filePath(QStringLiteral("help"));
     const QString outside = root.filePath(QStringLiteral("outside"));
     makeHostile(help + QStringLiteral("/pipe"), Hostile::Pipe);
     makeHostile(outside + QStringLiteral("/pipe"), Hostile::Pipe);
-    writeFileBytes(help + QStringLiteral("/drawing.svg"), drawingNaming(outside + QStringLiteral("/pipe")));
     const QString file = help + QStringLiteral("/huebench.hlp");
     writeFileBytes(file, (QStringLiteral("<html><head><title>Sample Help</title></head><body><p><img src=\"%1\">"
                                          "</p><p>After the picture</p></body></html>")
@@ -411,6 +402,61 @@ void tst_HelpViewer::noPictureStallsTheViewer()
     QVERIFY(QTest::qWaitForWindowExposed(viewer));
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Sample Help"));
     QVERIFY(text(viewer)->toPlainText().contains(QStringLiteral("After the picture")));
+}
+
+void tst_HelpViewer::showsOnlyDrawingsThatNameNoFile_data()
+{
+    QTest::addColumn<QByteArray>("content"); // %1 is a picture, %2 a pipe with no writer, both outside the folder
+    QTest::addColumn<QList<Held>>("held");   // the content is held within drawings so, the innermost first
+    QTest::addColumn<bool>("shown");         // the picture is 8 by 8 red pixels
+    const QByteArray shape = drawing("<rect width=\"8\" height=\"8\" fill=\"red\"/>");
+    QTest::newRow("drawing of its own") << shape << QList<Held>() << true;
+    QTest::newRow("drawing of its own within a drawing") << shape << QList{Held::Base64} << true;
+    QTest::newRow("drawing naming a picture") << drawingOfLink("%1") << QList<Held>() << false;
+    QTest::newRow("drawing naming a pipe") << drawingOfLink("%2") << QList<Held>() << false;
+    QTest::newRow("drawing within naming a picture") << drawingOfLink("%1") << QList{Held::Base64} << false;
+    QTest::newRow("drawing within naming a pipe") << drawingOfLink("%2") << QList{Held::Base64} << false;
+    QTest::newRow("compressed drawing within naming a picture")
+        << drawingOfLink("%1") << QList{Held::Compressed} << false;
+}
+
+void tst_HelpViewer::showsOnlyDrawingsThatNameNoFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QList<Held>, held);
+    QFETCH(bool, shown);
+    const Watchdog watchdog("showing help with a drawing that names a pipe");
+    // GIVEN a help file with a drawing beside it, which may name a picture or a pipe in the folder beside the help's
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkdir(QStringLiteral("help")) && QDir(root.path()).mkdir(QStringLiteral("outside")));
+    const QString help = root.filePath(QStringLiteral("help"));
+    const QString outside = root.filePath(QStringLiteral("outside"));
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(outside + QStringLiteral("/outside.png")));
+    makeHostile(outside + QStringLiteral("/pipe"), Hostile::Pipe);
+    content.replace("%1", QFile::encodeName(outside + QStringLiteral("/outside.png")))
+        .replace("%2", QFile::encodeName(outside + QStringLiteral("/pipe")));
+    for (const Held way : held)
+        content = drawingHolding(content, way);
+    writeFileBytes(help + QStringLiteral("/drawing.svg"), content);
+    const QString file = help + QStringLiteral("/huebench.hlp");
+    writeFileBytes(file, "<html><head><title>Sample Help</title></head><body><p><img src=\"drawing.svg\"></p>"
+                         "<p>After the picture</p></body></html>");
+    const WorkingFolder working(help);
+    FileOpenWatch watch(outside + QStringLiteral("/outside.png"));
+    // WHEN the help is shown
+    openHelpViewer(file, HelpCommand::Contents);
+    HelpViewer* viewer = shownViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QVERIFY(text(viewer)->toPlainText().contains(QStringLiteral("After the picture")));
+    // THEN only a drawing that names no file is drawn, and nothing outside the folder is read
+    const QImage picture = text(viewer)
+                               ->document()
+                               ->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("drawing.svg")))
+                               .value<QImage>();
+    QCOMPARE(picture.size() == red.size() && picture.pixelColor(4, 4) == QColor(Qt::red), shown);
+    QVERIFY(!watch.opened());
 }
 
 QTEST_MAIN(tst_HelpViewer)
