@@ -1,6 +1,8 @@
 #include "ColorListFile.h"
 
 #include "colorlist/ColorListLock.h"
+#include "colorlist/TextEncoding.h"
+#include "colorlist/TextLines.h"
 #include "platform/files/WholeFile.h"
 
 #include <QDir>
@@ -19,7 +21,7 @@ namespace {
 constexpr char quote = '"';
 constexpr char comma = ',';
 constexpr QByteArrayView lineEnd("\r\n");
-constexpr QByteArrayView byteOrderMark("\xEF\xBB\xBF");
+
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
@@ -78,31 +80,24 @@ std::optional<RecordBytes> splitRecord(QByteArrayView line)
     return record;
 }
 
-// Decoding by whole lines keeps a record's two fields in one encoding, and lets a file that an older 8-bit
-// program extended with UTF-8 lines read every line as it was meant.
-// An ASCII line, the usual kind, reads the same either way and takes the quicker Latin-1 conversion.
+// Decoding by whole lines keeps a record's two fields in one encoding.
 ColorEntry decodeRecord(QByteArrayView line, const RecordBytes& record)
 {
-    const bool ascii =
-        std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (!ascii && line.isValidUtf8()) {
-        // QString::fromUtf8 drops a byte order mark at the start of each text; inside a field it is text, so a
-        // field that starts with one takes the slower decoder that keeps it.
-        const auto utf8 = [](QByteArrayView bytes) {
-            if (!bytes.startsWith(byteOrderMark))
-                return QString::fromUtf8(bytes);
-            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-            return QString(decoder(bytes));
-        };
-        return {utf8(record.name), utf8(record.value)};
-    }
-    return {QString::fromLatin1(record.name), QString::fromLatin1(record.value)};
+    const LineCoding coding = lineCodingOf(line);
+    return {lineText(record.name, coding), lineText(record.value, coding)};
+}
+
+// "UTF-16" or "UTF-32" when the bytes start with the byte order mark of either.
+std::optional<QString> wideEncodingOf(QByteArrayView bytes)
+{
+    const std::optional<ByteOrderMark> mark = byteOrderMarkOf(bytes);
+    return mark ? wideEncodingName(*mark) : std::nullopt;
 }
 
 // Counts, in the start of a file read so far, the lines that are entries whatever follows them, without decoding
 // them: whole lines (up to the last line feed) that hold no NUL and whose record is not a marker. It never finds
 // more than parseColorList finds in the same bytes (a NUL or a byte order mark can only hide an entry from it), so
-// reading may stop once it finds more than a list holds.
+// reading may stop once it finds more than a list holds; bytes in UTF-16 or UTF-32 are not read at all.
 class SureEntries
 {
 public:
@@ -112,18 +107,14 @@ public:
         const qsizetype lastLineFeed = bytes.sliced(m_searched).lastIndexOf('\n');
         const qsizetype end = lastLineFeed < 0 ? m_scanned : m_searched + lastLineFeed + 1;
         m_searched = bytes.size();
-        while (m_scanned < end) {
-            qsizetype stop = m_scanned;
-            while (bytes[stop] != '\r' && bytes[stop] != '\n')
-                ++stop;
-            const QByteArrayView line = bytes.sliced(m_scanned, stop - m_scanned);
-            if (!line.contains('\0')) {
-                const std::optional<RecordBytes> record = splitRecord(line);
+        for (TextLines lines(bytes.sliced(m_scanned, end - m_scanned)); const auto line = lines.next();) {
+            if (!line->contains('\0')) {
+                const std::optional<RecordBytes> record = splitRecord(*line);
                 if (record && record->name != QByteArrayView(emptyListMarkerName.latin1()))
                     ++m_count;
             }
-            m_scanned = bytes.sliced(stop).startsWith(lineEnd) ? stop + lineEnd.size() : stop + 1;
         }
+        m_scanned = end;
         return m_count;
     }
 
@@ -182,32 +173,29 @@ ColorList parseColorList(QByteArrayView bytes)
 
 ParsedRecords parseColorList(QByteArrayView bytes, qsizetype maxEntries)
 {
+    if (wideEncodingOf(bytes))
+        return {};
     QByteArray withoutNul;
     if (bytes.contains('\0')) {
         withoutNul = bytes.toByteArray();
         withoutNul.removeIf([](char c) { return c == '\0'; });
         bytes = withoutNul;
     }
-    if (bytes.startsWith(byteOrderMark))
-        bytes = bytes.sliced(byteOrderMark.size());
+    if (const std::optional<ByteOrderMark> mark = byteOrderMarkOf(bytes);
+        mark && mark->encoding == QStringConverter::Utf8)
+        bytes = bytes.sliced(mark->size);
 
     ParsedRecords parsed;
     qsizetype entries = 0;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = start;
-        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
-            ++end;
-        const QByteArrayView line = bytes.sliced(start, end - start);
-        if (const std::optional<RecordBytes> record = splitRecord(line)) {
-            ColorEntry entry = decodeRecord(line, *record);
+    for (TextLines lines(bytes); const auto line = lines.next();) {
+        if (const std::optional<RecordBytes> record = splitRecord(*line)) {
+            ColorEntry entry = decodeRecord(*line, *record);
             if (!isEmptyListMarker(entry) && ++entries > maxEntries) {
                 parsed.more = true;
                 break;
             }
             parsed.records.append(std::move(entry));
         }
-        start = bytes.sliced(end).startsWith(lineEnd) ? end + lineEnd.size() : end + 1;
     }
     return parsed;
 }
@@ -246,6 +234,8 @@ ColorFileRead readColorFile(const QString& folder)
     });
     if (file.outcome == FileRead::Outcome::Unreadable)
         return {{}, true, file.reason, false};
+    if (const std::optional<QString> encoding = wideEncodingOf(file.bytes))
+        return {{}, true, QStringLiteral("it is written in %1, which Huebench does not read").arg(*encoding), false};
     ParsedRecords parsed = parseColorList(file.bytes, maxListEntries);
     return {std::move(parsed.records), false, {}, parsed.more};
 }

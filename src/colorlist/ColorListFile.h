@@ -28,7 +28,9 @@
 //   at both ends; a record without a value field gets an empty value; fields after the second are dropped;
 // - NUL bytes are dropped wherever they stand (they are the zero-filled tail a crash can leave, never text);
 // - a UTF-8 byte order mark at the start of the file is dropped;
-// - a line that is valid UTF-8 is read as UTF-8, any other line as Latin-1, so old 8-bit files keep every byte.
+// - a line that is valid UTF-8 is read as UTF-8, any other line as Latin-1, so old 8-bit files keep every byte;
+// - a file that starts with a UTF-16 or UTF-32 byte order mark holds no record: its text is in an encoding the file
+//   is never written in, and read by the rules above it would lose records and turn its names into noise.
 // So a record read from any file is storable, and reading what is written gives the same records back.
 namespace colorlist {
 
@@ -84,7 +86,8 @@ struct ColorFileRead
 {
     ColorList records; // every record, markers included, in file order; empty unless the file was read
     // True when something stands at the file's name that could not be read (a folder, a pipe, a device, a link to
-    // nothing, no right to read it, a read error, a file too large): the list it holds is unknown, not empty.
+    // nothing, no right to read it, a read error, a file too large, a file in UTF-16 or UTF-32): the list it holds
+    // is unknown, not empty.
     // A missing file is the empty list.
     bool unreadable = false;
     QString reason; // why it is unreadable, a few plain words

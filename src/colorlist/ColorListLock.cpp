@@ -3,6 +3,7 @@
 #include "colorlist/ColorListFile.h"
 #include "platform/files/WholeFile.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -57,15 +59,46 @@ std::optional<QString> notALockFile(const QString& lockPath)
     return std::nullopt;
 }
 
-// True when the lock names a process of this machine that no longer runs.
-bool leftByAnEndedProgram(const QLockFile& lock)
+// QLockFile makes its file before it writes what it names, so a program killed in between leaves a lock that names
+// no program. Such a lock older than this is one nobody is about to finish.
+constexpr auto unnamedLockStale = std::chrono::seconds(2);
+
+// What the lock that stands says of the program that holds it.
+struct LockLook
 {
+    bool left = false;        // it was left by a program that ended
+    bool unnamed = false;     // it names no program
+    QString unreadableReason; // why it cannot be read, when it cannot
+};
+
+LockLook lookAt(const QLockFile& lock)
+{
+    const FileRead read = readWholeFile(lock.fileName(), lockMaxBytes);
+    if (read.outcome == FileRead::Outcome::Unreadable)
+        return {false, false, read.reason};
     qint64 pid = 0;
     QString host;
     QString program;
-    if (!lock.getLockInfo(&pid, &host, &program) || pid <= 0 || host != QSysInfo::machineHostName())
-        return false;
-    return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+    if (!lock.getLockInfo(&pid, &host, &program)) {
+        const QDateTime made = QFileInfo(lock.fileName()).lastModified();
+        const bool old = made.isValid() && made.msecsTo(QDateTime::currentDateTime()) >
+                                               std::chrono::milliseconds(unnamedLockStale).count();
+        return {old, true, {}};
+    }
+    const bool ended = pid > 0 && host == QSysInfo::machineHostName() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+    return {ended, false, {}};
+}
+
+// QLockFile itself takes over a lock that names no program only once it is older than its stale lock time, which
+// must stay long for a lock that names a live program, since a save may take more than a few seconds; the short
+// time holds for one try at a lock known to name none.
+bool takeOverUnnamedLock(QLockFile& lock)
+{
+    const std::chrono::milliseconds usual = lock.staleLockTimeAsDuration();
+    lock.setStaleLockTime(unnamedLockStale);
+    const bool taken = lock.tryLock(0);
+    lock.setStaleLockTime(usual);
+    return taken;
 }
 
 // Why a stale lock cannot be removed, judged by the steps QLockFile takes to remove it (open it for writing,
@@ -109,12 +142,19 @@ std::optional<QString> lockColorFile(QLockFile& lock)
             return std::nullopt;
         if (lock.error() != QLockFile::LockFailedError)
             return std::nullopt;
-        if (leftByAnEndedProgram(lock)) {
+        const LockLook look = lookAt(lock);
+        if (look.left) {
             if (const auto why = whyLockStays(lock.fileName()))
                 return QStringLiteral(
                            "the lock file %1 was left by a program that ended, and it cannot be removed (%2)")
                     .arg(shownPath(lock.fileName()), *why);
+            if (look.unnamed && takeOverUnnamedLock(lock))
+                return std::nullopt;
         }
+        // A lock that cannot be read may be a live program's, so it is waited for as one.
+        if (deadline.hasExpired() && !look.unreadableReason.isEmpty())
+            return QStringLiteral("its lock file %1 cannot be read (%2)")
+                .arg(shownPath(lock.fileName()), look.unreadableReason);
         if (deadline.hasExpired())
             return QStringLiteral("another program is still changing it");
         QThread::msleep(QRandomGenerator::global()->bounded(2u, 12u));

@@ -10,6 +10,8 @@ add_library(huebench_colorlist_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/PaletteFormats.h ${CMAKE_CURRENT_LIST_DIR}/PaletteFormats.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PaletteCss.h ${CMAKE_CURRENT_LIST_DIR}/PaletteCss.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PaletteWriters.h ${CMAKE_CURRENT_LIST_DIR}/PaletteWriters.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextEncoding.h ${CMAKE_CURRENT_LIST_DIR}/TextEncoding.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextLines.h
 )
 target_include_directories(huebench_colorlist_core PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
 target_link_libraries(huebench_colorlist_core PUBLIC huebench_platform_files Qt6::Core)

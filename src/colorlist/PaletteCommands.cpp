@@ -93,16 +93,17 @@ void importColors(SavedColors& saved, Dialogs& dialogs, QWidget* parent)
         tell(QStringLiteral("Could not import %1: its name does not end in .gpl, .css or .txt.").arg(file));
         return;
     }
-    const PaletteColors colors = readPalette(*format, read.bytes);
+    const qsizetype room = std::max<qsizetype>(maxListEntries - shown.size(), 0);
+    const PaletteColors colors = readPalette(*format, read.bytes, room);
     const ColorList imported = importedEntries(colors);
     if (imported.isEmpty()) {
         tell(QStringLiteral("No colors found in %1.").arg(file));
         return;
     }
-    const qsizetype room = std::max<qsizetype>(maxListEntries - shown.size(), 0);
+    // Reading stopped at the first color past the room, so how many the file holds is not known.
     if (imported.size() > room) {
-        tell(QStringLiteral("%1 has %2; the list has room for %3 more.")
-                 .arg(file, colorCount(imported.size()), QString::number(room)));
+        tell(QStringLiteral("%1 has more colors than the list has room for; the list has room for %2 more.")
+                 .arg(file, QString::number(room)));
         return;
     }
     const qsizetype cut = std::count_if(colors.begin(), colors.end(),

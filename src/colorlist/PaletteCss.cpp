@@ -3,6 +3,7 @@
 #include "colour/CssColor.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace colorlist {
 
@@ -138,23 +139,47 @@ bool isValueSeparator(QChar c)
     return isCssSpace(c) || c == u',' || c == u'/';
 }
 
-// Every colour in a declaration's value, in order: each word and each function call is tried, the widest first, so
-// that a colour function is one colour and the colours inside a gradient are each one.
-QList<colour::Components> colorsInValue(QStringView value)
+// Every colour in a declaration's value, in order, added to the colours under the name until they are more than
+// maxColors: each word and each function call is tried, the widest first, so that a colour function is one colour
+// and the colours inside a gradient are each one. A call longer than any colour text is none, so words and calls
+// are tried as soon as no call still open can be a colour that holds them: however long the value, only what its
+// last few hundred characters hold waits to be tried.
+void readColorsInValue(QStringView value, const QString& name, PaletteColors& colors, qsizetype maxColors)
 {
     struct Span
     {
         qsizetype start;
         qsizetype end;
     };
-    QList<Span> spans;
-    QList<qsizetype> openCalls; // where each function call not yet closed starts
+    std::deque<Span> found;      // the words and calls ended but not tried yet, by start
+    std::deque<qsizetype> calls; // where each call still open that can be a colour starts, outermost first
+    qsizetype callsTooLong = 0;  // the calls still open outside those, too long already to be a colour
+    qsizetype taken = 0;         // the end of the last colour found: what lies inside it is part of it
     qsizetype word = 0;
+    // Tries, in order, the spans found that start before every call still open that can be a colour: nothing found
+    // later can come before them.
+    const auto tryFound = [&] {
+        const qsizetype before = calls.empty() ? value.size() : calls.front();
+        while (!found.empty() && found.front().start < before && colors.size() <= maxColors) {
+            const Span span = found.front();
+            found.pop_front();
+            if (span.start < taken)
+                continue;
+            if (const auto color = cssColorWord(value.sliced(span.start, span.end - span.start))) {
+                colors.append({name, *color});
+                taken = span.end;
+            }
+        }
+    };
     const auto endWord = [&](qsizetype at) {
         if (at > word)
-            spans.append({word, at});
+            found.push_back({word, at});
     };
-    for (qsizetype i = 0; i < value.size();) {
+    for (qsizetype i = 0; i < value.size() && colors.size() <= maxColors;) {
+        while (!calls.empty() && i + 1 - calls.front() > longestColorText) {
+            calls.pop_front();
+            ++callsTooLong;
+        }
         const QChar c = value[i];
         if (c == u'"' || c == u'\'') {
             i = stringEnd(value, i);
@@ -166,12 +191,20 @@ QList<colour::Components> colorsInValue(QStringView value)
                 word = i;
                 continue;
             }
-            openCalls.append(word);
+            calls.push_back(word);
             word = ++i;
         } else if (c == u')') {
             endWord(i);
-            if (!openCalls.isEmpty())
-                spans.append({openCalls.takeLast(), i + 1});
+            if (!calls.empty()) {
+                // A call is tried before the words inside it, which start after it.
+                const Span call{calls.back(), i + 1};
+                calls.pop_back();
+                found.insert(std::lower_bound(found.begin(), found.end(), call,
+                                              [](const Span& a, const Span& b) { return a.start < b.start; }),
+                             call);
+            } else if (callsTooLong > 0) {
+                --callsTooLong;
+            }
             word = ++i;
         } else if (isValueSeparator(c)) {
             endWord(i);
@@ -179,25 +212,14 @@ QList<colour::Components> colorsInValue(QStringView value)
         } else {
             ++i;
         }
+        tryFound();
     }
     endWord(value.size());
-
-    std::sort(spans.begin(), spans.end(),
-              [](const Span& a, const Span& b) { return a.start != b.start ? a.start < b.start : a.end > b.end; });
-    QList<colour::Components> colors;
-    qsizetype taken = 0; // the end of the last colour found: what lies inside it is part of it
-    for (const Span& span : spans) {
-        if (span.start < taken)
-            continue;
-        if (const auto color = cssColorWord(value.sliced(span.start, span.end - span.start))) {
-            colors.append(*color);
-            taken = span.end;
-        }
-    }
-    return colors;
+    calls.clear();
+    tryFound();
 }
 
-void readDeclaration(QStringView statement, const QString& selector, PaletteColors& colors)
+void readDeclaration(QStringView statement, const QString& selector, PaletteColors& colors, qsizetype maxColors)
 {
     const qsizetype colon = declarationColon(statement);
     if (colon < 0)
@@ -212,9 +234,7 @@ void readDeclaration(QStringView statement, const QString& selector, PaletteColo
             return;
         }
     }
-    const QString name = selector.isEmpty() ? property : selector + u' ' + property;
-    for (const colour::Components& color : colorsInValue(value))
-        colors.append({name, color});
+    readColorsInValue(value, selector.isEmpty() ? property : selector + u' ' + property, colors, maxColors);
 }
 
 } // namespace
@@ -224,7 +244,7 @@ std::optional<colour::Components> cssColorWord(QStringView text)
     return text.size() <= longestColorText ? colour::parseCssColor(text) : std::nullopt;
 }
 
-PaletteColors readCssColors(QStringView text)
+PaletteColors readCssColors(QStringView text, qsizetype maxColors)
 {
     PaletteColors colors;
     QStringList selectors; // of the blocks open, outermost first, as far as deepestBlock
@@ -232,10 +252,10 @@ PaletteColors readCssColors(QStringView text)
     QString statement; // the text since the last semicolon or brace, comments left out
     int depth = 0;     // the parentheses open in it, inside which braces and semicolons are part of a value
     const auto declaration = [&] {
-        readDeclaration(statement, selectors.isEmpty() ? QString() : selectors.constLast(), colors);
+        readDeclaration(statement, selectors.isEmpty() ? QString() : selectors.constLast(), colors, maxColors);
         statement.clear();
     };
-    for (qsizetype i = 0; i < text.size();) {
+    for (qsizetype i = 0; i < text.size() && colors.size() <= maxColors;) {
         const QChar c = text[i];
         if (isEscape(text, i)) {
             statement += text.sliced(i, 2);
@@ -271,7 +291,8 @@ PaletteColors readCssColors(QStringView text)
             statement += c;
         }
     }
-    declaration();
+    if (colors.size() <= maxColors)
+        declaration();
     return colors;
 }
 

@@ -18,7 +18,7 @@ std::optional<colour::Components> cssColorWord(QStringView text);
 // read as the characters they stand for; and every other colour in a declaration's value (in a function such as a
 // gradient too, never in url()), named by the selector of the block it stands in, a space and the property
 // ("a:hover color"), or by the property alone outside any block. Comments are left out; "!important" is no part
-// of a value; an escaped character ("\;") ends nothing.
-PaletteColors readCssColors(QStringView text);
+// of a value; an escaped character ("\;") ends nothing. Reading stops at the first colour past maxColors.
+PaletteColors readCssColors(QStringView text, qsizetype maxColors = allColors);
 
 } // namespace colorlist

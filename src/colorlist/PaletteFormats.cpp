@@ -2,14 +2,14 @@
 
 #include "colorlist/ColorListFile.h"
 #include "colorlist/PaletteCss.h"
+#include "colorlist/TextEncoding.h"
+#include "colorlist/TextLines.h"
 
 #include <algorithm>
 
 namespace colorlist {
 
 namespace {
-
-constexpr QByteArrayView byteOrderMark("\xEF\xBB\xBF");
 
 constexpr std::pair<QLatin1String, PaletteFormat> extensions[] = {{QLatin1String(".gpl"), PaletteFormat::Gimp},
                                                                   {QLatin1String(".css"), PaletteFormat::Css},
@@ -21,11 +21,6 @@ constexpr qsizetype gimpHeaderBytes = 256;
 bool isBlank(QChar c)
 {
     return c == u' ' || c == u'\t';
-}
-
-bool isLineEnd(QChar c)
-{
-    return c == u'\n' || c == u'\r';
 }
 
 qsizetype skipBlanks(QStringView text, qsizetype pos)
@@ -40,19 +35,6 @@ QStringView withoutTrailingBlanks(QStringView text)
     while (!text.isEmpty() && isBlank(text.back()))
         text.chop(1);
     return text;
-}
-
-// Calls the function for each line of the text without its line end: CR LF, a lone LF or a lone CR.
-template <typename Function> void forEachLine(QStringView text, Function function)
-{
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = start;
-        while (end < text.size() && !isLineEnd(text[end]))
-            ++end;
-        function(text.sliced(start, end - start));
-        start = text.sliced(end).startsWith(u"\r\n") ? end + 2 : end + 1;
-    }
 }
 
 // GIMP reads a component with atoi and clamps it; a word that is not a number makes the line no colour here, so
@@ -109,14 +91,18 @@ std::optional<PaletteColor> textColorLine(QStringView line)
     return PaletteColor{withoutTrailingBlanks(line.sliced(skipBlanks(line, end))).toString(), *color};
 }
 
-// The colour of every line that holds one, in file order.
-PaletteColors colorsByLine(QStringView text, std::optional<PaletteColor> (*colorOfLine)(QStringView line))
+// The colour of every line that holds one, in file order, up to the first past maxColors.
+PaletteColors colorsByLine(QStringView text, std::optional<PaletteColor> (*colorOfLine)(QStringView line),
+                           qsizetype maxColors)
 {
     PaletteColors colors;
-    forEachLine(text, [&colors, colorOfLine](QStringView line) {
-        if (auto color = colorOfLine(line))
+    for (TextLines lines(text); colors.size() <= maxColors;) {
+        const std::optional<QStringView> line = lines.next();
+        if (!line)
+            break;
+        if (auto color = colorOfLine(*line))
             colors.append(std::move(*color));
-    });
+    }
     return colors;
 }
 
@@ -133,11 +119,8 @@ std::optional<PaletteFormat> paletteFormatOf(QStringView fileName)
 
 std::optional<PaletteFormat> paletteFormatOf(QStringView fileName, QByteArrayView bytes)
 {
-    const QString start = paletteText(bytes.first(std::min(bytes.size(), gimpHeaderBytes)));
-    qsizetype end = 0;
-    while (end < start.size() && !isLineEnd(start[end]))
-        ++end;
-    const QStringView line = QStringView(start).first(end);
+    const QString start = decodedText(bytes.first(std::min(bytes.size(), gimpHeaderBytes)));
+    const QStringView line = TextLines(QStringView(start)).next().value_or(QStringView());
     if (withoutTrailingBlanks(line.sliced(skipBlanks(line, 0))) == u"GIMP Palette")
         return PaletteFormat::Gimp;
     return paletteFormatOf(fileName);
@@ -152,49 +135,26 @@ QLatin1String paletteExtension(PaletteFormat format)
     return {};
 }
 
-QString paletteText(QByteArrayView bytes)
+PaletteColors readGimpPalette(QStringView text, qsizetype maxColors)
 {
-    if (bytes.startsWith(byteOrderMark))
-        bytes = bytes.sliced(byteOrderMark.size());
-    if (bytes.isValidUtf8())
-        return QString::fromUtf8(bytes);
-    // Decoding by lines lets a file that an 8-bit tool extended with UTF-8 lines, or the other way round, read
-    // every line as it was meant.
-    QString text;
-    text.reserve(bytes.size());
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = start;
-        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
-            ++end;
-        end = std::min(end + 1, bytes.size());
-        const QByteArrayView line = bytes.sliced(start, end - start);
-        text += line.isValidUtf8() ? QString::fromUtf8(line) : QString::fromLatin1(line);
-        start = end;
-    }
-    return text;
+    return colorsByLine(text, gimpColorLine, maxColors);
 }
 
-PaletteColors readGimpPalette(QStringView text)
+PaletteColors readTextColors(QStringView text, qsizetype maxColors)
 {
-    return colorsByLine(text, gimpColorLine);
+    return colorsByLine(text, textColorLine, maxColors);
 }
 
-PaletteColors readTextColors(QStringView text)
+PaletteColors readPalette(PaletteFormat format, QByteArrayView bytes, qsizetype maxColors)
 {
-    return colorsByLine(text, textColorLine);
-}
-
-PaletteColors readPalette(PaletteFormat format, QByteArrayView bytes)
-{
-    const QString text = paletteText(bytes);
+    const QString text = decodedText(bytes);
     switch (format) {
     case PaletteFormat::Gimp:
-        return readGimpPalette(text);
+        return readGimpPalette(text, maxColors);
     case PaletteFormat::Css:
-        return readCssColors(text);
+        return readCssColors(text, maxColors);
     case PaletteFormat::Text:
-        return readTextColors(text);
+        return readTextColors(text, maxColors);
     }
     return {};
 }

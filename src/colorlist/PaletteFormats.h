@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <limits>
 #include <optional>
 
 // The palette files that colour lists travel in to and from other tools, read and written as text:
@@ -17,8 +18,9 @@
 // - CSS (.css): a style sheet whose custom properties ("--name: value") hold the colours;
 // - text (.txt): one colour a line, in any form a CSS colour takes, and a name after it.
 // The readers never fail: what is not a colour is skipped, and the colours that can be read are kept. They read
-// bytes as UTF-8 line by line where that is valid and as Latin-1 where it is not, a byte order mark dropped. The
-// CSS reader is in PaletteCss, the writers in PaletteWriters.
+// bytes by TextEncoding's decodedText: UTF-16 and UTF-32 by their byte order mark, anything else as UTF-8 line by
+// line where that is valid and as Latin-1 where it is not. The CSS reader is in PaletteCss, the writers in
+// PaletteWriters.
 namespace colorlist {
 
 enum class PaletteFormat { Gimp, Css, Text };
@@ -42,20 +44,21 @@ struct PaletteColor
 };
 using PaletteColors = QList<PaletteColor>;
 
-// The text of a palette's bytes.
-QString paletteText(QByteArrayView bytes);
+// Each reader gives the colours in file order, and stops at the first colour past maxColors: a palette of any length
+// costs no more than the colours it is read for.
+inline constexpr qsizetype allColors = std::numeric_limits<qsizetype>::max();
 
 // GIMP: a line is a colour when its first three blank-separated words are whole numbers with an optional sign,
 // each brought into 0-255 as GIMP does; its name is the rest of the line after them and the blanks after them,
 // trailing blanks dropped. Every other line is skipped, so the header is not required.
-PaletteColors readGimpPalette(QStringView text);
+PaletteColors readGimpPalette(QStringView text, qsizetype maxColors = allColors);
 
 // Text: a line is a colour when its first word (blanks inside parentheses count as part of it) is a CSS colour;
 // its name is the rest of the line after the blanks, trailing blanks dropped.
-PaletteColors readTextColors(QStringView text);
+PaletteColors readTextColors(QStringView text, qsizetype maxColors = allColors);
 
-// The colours of a palette's bytes in the format's way, in file order.
-PaletteColors readPalette(PaletteFormat format, QByteArrayView bytes);
+// The colours of a palette's bytes in the format's way.
+PaletteColors readPalette(PaletteFormat format, QByteArrayView bytes, qsizetype maxColors = allColors);
 
 // The most characters an imported name keeps, so that no palette line of any length becomes a name the list and
 // the Colors menu could not show.

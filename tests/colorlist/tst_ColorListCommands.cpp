@@ -12,8 +12,12 @@
 #include <QProcess>
 #include <QPushButton>
 
+#include <atomic>
+#include <thread>
+
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utime.h>
 
 using Kind = FakeDialogs::Kind;
 using colorlist::ColorList;
@@ -110,6 +114,7 @@ private slots:
 void tst_ColorListCommands::unreadableListIsNeverRewritten_data()
 {
     QTest::addColumn<Hostile>("kind");
+    QTest::addColumn<QString>("fixture"); // when named, the colours file is that file of the fixtures, not the kind
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("reason");
     const std::pair<Hostile, const char*> kinds[] = {
@@ -123,22 +128,38 @@ void tst_ColorListCommands::unreadableListIsNeverRewritten_data()
     for (std::size_t i = 0; i < std::size(kinds); ++i) {
         // Add meets it from the start; the list window's commands meet a file that became unreadable after it.
         for (const char* command : {"add Teal", "rename Brick", "delete Brick", "change Brick"})
-            QTest::addRow("%s, %s", names[i], command) << kinds[i].first << command << kinds[i].second;
+            QTest::addRow("%s, %s", names[i], command) << kinds[i].first << QString() << command << kinds[i].second;
+    }
+    const char* encodings[] = {"utf16le", "utf16be", "utf32le", "utf32be"};
+    for (const char* encoding : encodings) {
+        const QString reason = QStringLiteral("it is written in UTF-%1, which Huebench does not read")
+                                   .arg(QLatin1String(encoding).sliced(3, 2));
+        for (const char* command : {"add Teal", "rename Brick", "delete Brick", "change Brick"})
+            QTest::addRow("%s, %s", encoding, command)
+                << Hostile::Folder << QStringLiteral("colors-%1.dat").arg(QLatin1String(encoding)) << command << reason;
     }
 }
 
 void tst_ColorListCommands::unreadableListIsNeverRewritten()
 {
     QFETCH(Hostile, kind);
+    QFETCH(QString, fixture);
     QFETCH(QString, command);
     QFETCH(QString, reason);
     const Watchdog watchdog("a command on an unreadable colours file");
+    const QString fixturePath = QDir(QStringLiteral(HUEBENCH_LISTS)).filePath(fixture);
+    const auto makeUnreadable = [&](const QString& path) {
+        if (fixture.isEmpty())
+            makeHostile(path, kind);
+        else
+            QVERIFY(QFile::copy(fixturePath, path));
+    };
     const bool fromTheStart = command.startsWith(u"add");
     // GIVEN a colours file that cannot be read, from the start or since the list window was filled
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("colors.dat"));
     if (fromTheStart)
-        makeHostile(path, kind);
+        makeUnreadable(path);
     else
         writeFileBytes(path, twoEntries);
     FakeDialogs dialogs;
@@ -148,7 +169,7 @@ void tst_ColorListCommands::unreadableListIsNeverRewritten()
     const QStringList shown = user.shownNames();
     if (!fromTheStart) {
         QVERIFY(QFile::remove(path));
-        makeHostile(path, kind);
+        makeUnreadable(path);
     }
     const QString before = nodeKind(path);
 
@@ -160,6 +181,8 @@ void tst_ColorListCommands::unreadableListIsNeverRewritten()
     QCOMPARE(dialogs.questions().last().text,
              QStringLiteral("Could not read the color list from %1: %2.").arg(QDir::toNativeSeparators(path), reason));
     QCOMPARE(nodeKind(path), before);
+    if (!fixture.isEmpty())
+        QCOMPARE(fileBytes(path), fileBytes(fixturePath));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{"colors.dat"});
     QCOMPARE(user.shownNames(), shown);
@@ -236,9 +259,13 @@ enum class AtTheLock {
     Pipe,
     Folder,
     Socket,
-    HugeFile,              // far larger than any lock, and sparse: reading it whole would exhaust memory
-    PipeBesideAStaleLock,  // a stale lock, and a pipe at the name QLockFile locks while it removes one
-    StaleLockOfAnotherUser // left by a program that ended, and the user may not remove it
+    HugeFile,               // far larger than any lock, and sparse: reading it whole would exhaust memory
+    PipeBesideAStaleLock,   // a stale lock, and a pipe at the name QLockFile locks while it removes one
+    StaleLockOfAnotherUser, // left by a program that ended, and the user may not remove it
+    EmptyLongAgo,           // made by a program killed before it wrote the lock's content
+    NoiseLongAgo,           // bytes that name no program, written some seconds ago
+    EmptyJustMade,          // made by a program that is about to write the lock's content
+    Unreadable              // a lock the user may not read, as root's lock of mode 0600 is to others
 };
 
 } // namespace
@@ -258,12 +285,48 @@ void holdLock(QProcess& holder, const QString& folder, bool alive)
     }
 }
 
-// Adds a colour named Teal in a program of its own run by an ordinary user, who may not write a lock that root
-// left: with root's rights every lock can be removed. Gives the messages it was shown.
-QStringList addAsAnotherUser(const QString& folder, const QString& lock)
+// Makes the lock's file hold the bytes and dates it that many seconds back.
+void makeLock(const QString& lock, const QByteArray& bytes, int secondsAgo)
 {
+    writeFileBytes(lock, bytes);
+    const time_t then = ::time(nullptr) - secondsAgo;
+    const utimbuf times{then, then};
+    QCOMPARE(::utime(QFile::encodeName(lock).constData(), &times), 0);
+}
+
+// Keeps the lock's file as young as a lock being made, until it goes.
+class KeptYoung
+{
+public:
+    explicit KeptYoung(const QString& lock)
+        : m_toucher([this, name = QFile::encodeName(lock)] {
+              while (!m_stop) {
+                  ::utime(name.constData(), nullptr);
+                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+              }
+          })
+    {
+    }
+    ~KeptYoung()
+    {
+        m_stop = true;
+        m_toucher.join();
+    }
+    KeptYoung(const KeptYoung&) = delete;
+    KeptYoung& operator=(const KeptYoung&) = delete;
+
+private:
+    std::atomic<bool> m_stop = false;
+    std::thread m_toucher;
+};
+
+// Adds a colour named Teal in a program of its own run by an ordinary user, the lock's file given those rights
+// first: with root's rights every lock can be read and removed, so as root the program runs as another user.
+// Gives the messages it was shown.
+QStringList addAsAnotherUser(const QString& folder, const QString& lock, mode_t lockMode)
+{
+    ::chmod(QFile::encodeName(lock).constData(), lockMode);
     if (::geteuid() != 0) {
-        ::chmod(QFile::encodeName(lock).constData(), 0444);
         QProcess add;
         add.start(QStringLiteral(HUEBENCH_EDITOR_WORKER), {QStringLiteral("--add"), folder, QStringLiteral("Teal")});
         add.waitForFinished(60000);
@@ -310,6 +373,14 @@ void tst_ColorListCommands::whatStandsAtTheLock_data()
         << AtTheLock::StaleLockOfAnotherUser
         << QStringLiteral("Could not save the color list to %1: the lock file %2 was left by a program that ended, "
                           "and it cannot be removed (permission denied).");
+    QTest::newRow("an empty lock made long ago") << AtTheLock::EmptyLongAgo << QString();
+    QTest::newRow("noise written long ago") << AtTheLock::NoiseLongAgo << QString();
+    QTest::newRow("an empty lock being made")
+        << AtTheLock::EmptyJustMade
+        << QStringLiteral("Could not save the color list to %1: another program is still changing it.");
+    QTest::newRow("a lock the user may not read")
+        << AtTheLock::Unreadable
+        << QStringLiteral("Could not save the color list to %1: its lock file %2 cannot be read (permission denied).");
 }
 
 void tst_ColorListCommands::whatStandsAtTheLock()
@@ -348,13 +419,30 @@ void tst_ColorListCommands::whatStandsAtTheLock()
         holdLock(holder, e.folder.path(), false);
         makeHostile(lock + QStringLiteral(".rmlock"), Hostile::Pipe);
         break;
+    case AtTheLock::EmptyLongAgo:
+        makeLock(lock, "", 10);
+        break;
+    case AtTheLock::NoiseLongAgo:
+        makeLock(lock, "\x93\x01 not a lock\n\n\nnoise", 10);
+        break;
+    case AtTheLock::EmptyJustMade:
+        makeLock(lock, "", 0);
+        break;
+    case AtTheLock::Unreadable:
+        holdLock(holder, e.folder.path(), false);
+        break;
     }
+    std::optional<KeptYoung> young;
+    if (standing == AtTheLock::EmptyJustMade)
+        young.emplace(lock);
     const QString file = e.folder.filePath(QStringLiteral("colors.dat"));
 
     // WHEN a colour is added
     QStringList messages;
     if (standing == AtTheLock::StaleLockOfAnotherUser) {
-        messages = addAsAnotherUser(e.folder.path(), lock);
+        messages = addAsAnotherUser(e.folder.path(), lock, 0444);
+    } else if (standing == AtTheLock::Unreadable) {
+        messages = addAsAnotherUser(e.folder.path(), lock, ::geteuid() == 0 ? 0600 : 0000);
     } else {
         User{e.dialogs, e.main}.run(QStringLiteral("add Teal"), !told.isEmpty());
         QVERIFY(e.dialogs.allAnswered());
@@ -371,6 +459,7 @@ void tst_ColorListCommands::whatStandsAtTheLock()
     } else {
         QCOMPARE(messages, QStringList{told.arg(file, lock)});
         QCOMPARE(e.colorsFile(), twoEntries);
+        QVERIFY(QFileInfo::exists(lock));
     }
     holder.kill();
     holder.waitForFinished(10000);

@@ -33,6 +33,12 @@ const ColorEntry marker{QStringLiteral("(Empty)"), QString()};
 const ColorEntry seaGreen{QStringLiteral("Sea green"), QStringLiteral("2E8B57")};
 const ColorEntry brick{QStringLiteral("Brick"), QStringLiteral("B22222")};
 
+// A colours file of the folder of fixtures, in a wide encoding.
+QByteArray listFixture(const char* name)
+{
+    return fileBytes(QDir(QStringLiteral(HUEBENCH_LISTS)).filePath(QString::fromLatin1(name)));
+}
+
 // The two-entry list of Sea green and Brick, 40 bytes.
 const QByteArray twoEntryFile = QByteArray::fromHex("22 53 65 61 20 67 72 65 65 6E 22 2C 22 32 45 38 42 35 37 22 0D 0A"
                                                     "22 42 72 69 63 6B 22 2C 22 42 32 32 32 32 32 22 0D 0A");
@@ -200,6 +206,11 @@ void tst_ColorListFile::reading_data()
         << QByteArray("\xEF\xBB\xBF") + twoEntryFile << ColorList{seaGreen, brick};
     QTest::newRow("binary noise without quotes")
         << QByteArray("\x01\x02\xFF\xFE,,\r\r\n\x7F garbage ,\n") << ColorList{};
+    // A file in UTF-16 or UTF-32 is not one the program writes: none of its records is read.
+    for (const char* name : {"colors-utf16le.dat", "colors-utf16be.dat", "colors-utf32le.dat", "colors-utf32be.dat"})
+        QTest::addRow("%s", name) << listFixture(name) << ColorList{};
+    QTest::newRow("NUL bytes before a UTF-16 mark are dropped, the mark is not")
+        << withNul("\0\xFF\xFE\"Brick\",\"B22222\"\r\n\"Sea green\",\"2E8B57\"\r\n") << ColorList{seaGreen};
 }
 
 void tst_ColorListFile::reading()
@@ -311,6 +322,10 @@ void tst_ColorListFile::readColorFileWithoutRecords_data()
                                                << "it is not a regular file";
     QTest::newRow("larger than any list") << "too large"
                                           << "it is larger than 256 MB";
+    for (const char* name : {"colors-utf16le.dat", "colors-utf16be.dat"})
+        QTest::addRow("%s", name) << name << "it is written in UTF-16, which Huebench does not read";
+    for (const char* name : {"colors-utf32le.dat", "colors-utf32be.dat"})
+        QTest::addRow("%s", name) << name << "it is written in UTF-32, which Huebench does not read";
 }
 
 void tst_ColorListFile::readColorFileWithoutRecords()
@@ -340,6 +355,8 @@ void tst_ColorListFile::readColorFileWithoutRecords()
         makeHostile(path, Hostile::EndlessDevice);
     else if (layout == u"too large")
         QVERIFY(QFile(path).open(QIODevice::WriteOnly) && QFile::resize(path, (qint64(256) << 20) + 1));
+    else if (layout.endsWith(u".dat"))
+        writeFileBytes(path, listFixture(qPrintable(layout)));
     const ColorFileRead read = readColorFile(folder);
     QCOMPARE(loadedEntries(read.records), ColorList{});
     QCOMPARE(read.unreadable, !reason.isEmpty());

@@ -11,6 +11,7 @@
 
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QProcess>
 #include <QTest>
 
 #include <unistd.h>
@@ -105,6 +106,8 @@ private slots:
     void specialPaletteFilesAreRefusedWithoutWaiting();
     void importIntoAListChangedElsewhereReloadsInstead();
     void largeImportIsOneRewriteAndOneReload();
+    void importOfAnyPaletteTakesAFewTimesItsSize_data();
+    void importOfAnyPaletteTakesAFewTimesItsSize();
     void exportTargetTakesTheFormatFromTheNameOrTheFilter_data();
     void exportTargetTakesTheFormatFromTheNameOrTheFilter();
     void exportWritesTheChosenFormat_data();
@@ -163,6 +166,10 @@ void tst_PaletteCommands::importAppendsEveryColorInOneRewrite_data()
     QTest::newRow("a GIMP palette after a mark and blanks")
         << twoEntries << "web.css"
         << "\xEF\xBB\xBF \tGIMP Palette \r\n" + web.sliced(13) << webEntries;
+    QTest::newRow("a GIMP palette in UTF-16 named .txt")
+        << twoEntries << "garden.txt" << fileBytes(QStringLiteral(HUEBENCH_PALETTES "/garden-utf16le.gpl"))
+        << twoEntries +
+               "\"Gr\xC3\xBCn\",\"228B22\"\r\n\"\xE9\x9D\x92\",\"0000FF\"\r\n\"\xF0\x9F\x8C\xBC Daisy\",\"FFD700\"\r\n";
 }
 
 void tst_PaletteCommands::importAppendsEveryColorInOneRewrite()
@@ -231,10 +238,11 @@ void tst_PaletteCommands::refusedImportLeavesTheListByteIdentical_data()
                                   << "Could not read gone.gpl: there is no such file.";
     QTest::newRow("too large") << twoEntries << "huge.txt" << QByteArray((16 << 20) + 1, '\n')
                                << "Could not read huge.txt: it is larger than 16 MB.";
-    QTest::newRow("more than the room left") << listOf(32760) << "ten.txt" << QByteArray("red\n").repeated(10)
-                                             << "ten.txt has 10 colors; the list has room for 7 more.";
+    QTest::newRow("more than the room left")
+        << listOf(32760) << "ten.txt" << QByteArray("red\n").repeated(10)
+        << "ten.txt has more colors than the list has room for; the list has room for 7 more.";
     QTest::newRow("a full list") << listOf(32767) << "one.gpl" << QByteArray("1 2 3 One\n")
-                                 << "one.gpl has 1 color; the list has room for 0 more.";
+                                 << "one.gpl has more colors than the list has room for; the list has room for 0 more.";
 }
 
 void tst_PaletteCommands::refusedImportLeavesTheListByteIdentical()
@@ -315,6 +323,58 @@ void tst_PaletteCommands::largeImportIsOneRewriteAndOneReload()
     QCOMPARE(c.colorsFile(), expected);
     QCOMPARE(int(c.reloads.size()), 1);
     QCOMPARE(c.dialogs.questions().size(), 1);
+}
+
+void tst_PaletteCommands::importOfAnyPaletteTakesAFewTimesItsSize_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("palette");
+    QTest::addColumn<QString>("message"); // empty: the colors are added
+    // Each palette as large as one may be, filled with what costs the most memory for its bytes.
+    const qsizetype most = colorlist::paletteMaxBytes - 16;
+    const auto filled = [most](const QByteArray& start, const QByteArray& repeated, const QByteArray& end) {
+        return start + repeated.repeated((most - start.size() - end.size()) / repeated.size()) + end;
+    };
+    const QString tooMany =
+        QStringLiteral("%1 has more colors than the list has room for; the list has room for 32767 more.");
+    QTest::newRow("text, the shortest colors") << "short.txt" << filled({}, "red\n", {}) << tooMany.arg("short.txt");
+    QTest::newRow("GIMP, the shortest colors") << "short.gpl" << filled({}, "0 0 0\n", {}) << tooMany.arg("short.gpl");
+    QTest::newRow("text, a Latin-1 line before the colors")
+        << "latin.txt" << filled("caf\xE9\n", "red\n", {}) << tooMany.arg("latin.txt");
+    QTest::newRow("CSS, one declaration of colors")
+        << "one.css" << filled("a{b:", "red ", "}") << tooMany.arg("one.css");
+    QTest::newRow("CSS, a function of colors")
+        << "call.css" << filled("a{b:f(", "red ", ")}") << tooMany.arg("call.css");
+    QTest::newRow("CSS, a function never closed")
+        << "open.css" << filled("a{b:f(", "red ", {}) << tooMany.arg("open.css");
+    QTest::newRow("GIMP, names as long as the list keeps")
+        << "long.gpl" << filled({}, "1 2 3 " + QByteArray(1000, 'x') + '\n', {}) << QString();
+}
+
+void tst_PaletteCommands::importOfAnyPaletteTakesAFewTimesItsSize()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, palette);
+    QFETCH(QString, message);
+    // GIVEN a palette of 16 MB
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    writeFileBytes(path, palette);
+    // WHEN a program of its own imports it
+    QProcess importer;
+    importer.start(QStringLiteral(HUEBENCH_IMPORTER), {path});
+    QVERIFY(importer.waitForFinished(120000));
+    QCOMPARE(importer.exitCode(), 0);
+    const QStringList lines = QString::fromLocal8Bit(importer.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(!lines.isEmpty());
+    // THEN the import raised the program's peak memory by no more than a few times the palette's size (where
+    // AddressSanitizer keeps freed memory aside to catch its use, the peak counts far more than is in use), and the
+    // user is told as always
+#ifndef HUEBENCH_SANITIZE
+    const qint64 grownBytes = lines.first().toLongLong() * 1024;
+    QVERIFY2(grownBytes < 8 * palette.size(), qPrintable(QStringLiteral("%1 MB").arg(grownBytes >> 20)));
+#endif
+    QCOMPARE(lines.sliced(1), message.isEmpty() ? QStringList() : QStringList{message});
 }
 
 void tst_PaletteCommands::exportTargetTakesTheFormatFromTheNameOrTheFilter_data()

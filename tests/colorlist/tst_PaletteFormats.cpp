@@ -42,6 +42,8 @@ private slots:
     void palettesReadAsShipped_data();
     void palettesReadAsShipped();
     void bytesReadAsUtf8OrLatin1ByLine();
+    void readingStopsAtTheFirstColorPastTheMost_data();
+    void readingStopsAtTheFirstColorPastTheMost();
     void importedNamesAreStorable_data();
     void importedNamesAreStorable();
 };
@@ -145,6 +147,13 @@ void tst_PaletteFormats::palettesReadAsShipped_data()
     QTest::newRow("notes.txt") << fixture("notes.txt") << PaletteFormat::Text
                                << QStringList{"30 144 255|Link blue", "255 99 71|Warning", "0 128 0|Forest",
                                               "255 215 0|"};
+    // One palette in the wide encodings, each file starting with its byte order mark (made with iconv); the UTF-32LE
+    // mark starts with the UTF-16LE one.
+    const QStringList garden{"34 139 34|Grün", "0 0 255|青", "255 215 0|🌼 Daisy"};
+    QTest::newRow("garden-utf16le.gpl") << fixture("garden-utf16le.gpl") << PaletteFormat::Gimp << garden;
+    QTest::newRow("garden-utf16be.txt") << fixture("garden-utf16be.txt") << PaletteFormat::Text << garden;
+    QTest::newRow("garden-utf32le.gpl") << fixture("garden-utf32le.gpl") << PaletteFormat::Gimp << garden;
+    QTest::newRow("garden-utf32be.txt") << fixture("garden-utf32be.txt") << PaletteFormat::Text << garden;
 }
 
 void tst_PaletteFormats::palettesReadAsShipped()
@@ -170,6 +179,32 @@ void tst_PaletteFormats::bytesReadAsUtf8OrLatin1ByLine()
     // AND a BOM does not hide the first color of a text file
     QCOMPARE(described(colorlist::readPalette(PaletteFormat::Text, "\xEF\xBB\xBF#FF0000 red")),
              QStringList{"255 0 0|red"});
+}
+
+void tst_PaletteFormats::readingStopsAtTheFirstColorPastTheMost_data()
+{
+    QTest::addColumn<PaletteFormat>("format");
+    QTest::addColumn<QByteArray>("bytes"); // five colors, 1 1 1 to 5 5 5
+    QTest::newRow("GIMP") << PaletteFormat::Gimp << QByteArray("1 1 1\n2 2 2\n3 3 3\n4 4 4\n5 5 5\n");
+    QTest::newRow("CSS, across declarations and inside one")
+        << PaletteFormat::Css << QByteArray("--a: #010101; b { c: #020202 #030303, rgb(4 4 4) } --e: #050505");
+    QTest::newRow("text") << PaletteFormat::Text << QByteArray("#010101\n#020202\n#030303\n#040404\n#050505");
+}
+
+void tst_PaletteFormats::readingStopsAtTheFirstColorPastTheMost()
+{
+    QFETCH(PaletteFormat, format);
+    QFETCH(QByteArray, bytes);
+    const auto reds = [](const PaletteColors& colors) {
+        QList<int> out;
+        for (const colorlist::PaletteColor& color : colors)
+            out << color.color.red;
+        return out;
+    };
+    QCOMPARE(reds(colorlist::readPalette(format, bytes)), (QList<int>{1, 2, 3, 4, 5}));
+    QCOMPARE(reds(colorlist::readPalette(format, bytes, 5)), (QList<int>{1, 2, 3, 4, 5}));
+    QCOMPARE(reds(colorlist::readPalette(format, bytes, 2)), (QList<int>{1, 2, 3}));
+    QCOMPARE(reds(colorlist::readPalette(format, bytes, 0)), QList<int>{1});
 }
 
 // The name rule as Add Current Color stores a name, with the replacements a palette's text needs.
