@@ -1,5 +1,6 @@
 #include "ColorListFile.h"
 
+#include "platform/files/FilePaths.h"
 #include "colorlist/ColorListLock.h"
 #include "colorlist/TextEncoding.h"
 #include "colorlist/TextLines.h"
@@ -21,29 +22,6 @@ namespace {
 constexpr char quote = '"';
 constexpr char comma = ',';
 constexpr QByteArrayView lineEnd("\r\n");
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-qsizetype skipBlanks(QByteArrayView line, qsizetype pos)
-{
-    while (pos < line.size() && isBlank(line[pos]))
-        ++pos;
-    return pos;
-}
-
-QByteArrayView trimmedBlanks(QByteArrayView text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text[begin]))
-        ++begin;
-    while (end > begin && isBlank(text[end - 1]))
-        --end;
-    return text.sliced(begin, end - begin);
-}
 
 struct RecordBytes
 {
@@ -223,7 +201,7 @@ QByteArray serializeColorList(const ColorList& list)
 
 QString colorFilePath(const QString& folder)
 {
-    return QDir(folder).filePath(colorFileName);
+    return joinedPath(folder, colorFileName);
 }
 
 ColorFileRead readColorFile(const QString& folder)

@@ -1,5 +1,6 @@
 #include "ColorListFolder.h"
 
+#include "platform/files/FilePaths.h"
 #include "colorlist/ColorListFile.h"
 #include "platform/files/WholeFile.h"
 
@@ -60,8 +61,8 @@ QString settleListFolder(const QString& programFolder, const QString& userFolder
 
 QString userDataFolder()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        .filePath(QStringLiteral("huebench"));
+    return joinedPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+                      QStringLiteral("huebench"));
 }
 
 } // namespace colorlist

@@ -1,5 +1,6 @@
 #include "ColorListLock.h"
 
+#include "platform/files/FilePaths.h"
 #include "colorlist/ColorListFile.h"
 #include "platform/files/WholeFile.h"
 
@@ -30,10 +31,6 @@ constexpr int lockWaitMs = 5000;
 // Anything larger was not written as a lock, and reading it whole could exhaust memory.
 constexpr qint64 lockMaxBytes = 4096;
 
-QString shownPath(const QString& path)
-{
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-}
 
 // QLockFile opens what stands at its name, and at the name of the second lock it takes while it removes a stale
 // one, to read it whole: a pipe there would block it for good, a device or a huge file exhaust memory. Nothing

@@ -8,6 +8,7 @@
 #include "colorlist/SavedColors.h"
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/files/FilePaths.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/WholeFile.h"
 
@@ -78,7 +79,7 @@ void importColors(SavedColors& saved, Dialogs& dialogs, QWidget* parent)
         FileDialogFlag::NoReadOnlyBox);
     if (!path)
         return;
-    const QString file = QFileInfo(*path).fileName();
+    const QString file = shownName(*path);
     const auto tell = [&](const QString& text) { dialogs.showError({parent, title, text}); };
 
     const FileRead read = readWholeFile(*path, paletteMaxBytes);
@@ -138,7 +139,7 @@ void exportList(const SavedColors& saved, Dialogs& dialogs, QWidget* parent)
         return;
     const ExportTarget target =
         exportTarget(chosen->path, filterFormats[std::clamp(chosen->filter, 0, int(std::size(filterFormats)) - 1)]);
-    const QString file = QFileInfo(target.path).fileName();
+    const QString file = shownName(target.path);
     const auto tell = [&](const QString& text) { dialogs.showError({parent, title, text}); };
     if (const auto refusal = ownFileRefusal(saved.folder(), target.path, file)) {
         tell(*refusal);

@@ -1,6 +1,7 @@
 #include "PaletteCss.h"
 
 #include "colour/CssColor.h"
+#include "colour/CssTokens.h"
 
 #include <algorithm>
 #include <deque>
@@ -23,7 +24,7 @@ bool isLineEnd(QChar c)
 
 bool isCssSpace(QChar c)
 {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
+    return colour::isCssWhiteSpace(c.unicode());
 }
 
 // The position after the string that opens at pos: its closing quote, or the line end or text end that cuts it

@@ -18,25 +18,6 @@ constexpr std::pair<QLatin1String, PaletteFormat> extensions[] = {{QLatin1String
 // The longest start of a file that can hold the "GIMP Palette" line after its byte order mark and blanks.
 constexpr qsizetype gimpHeaderBytes = 256;
 
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
-
-qsizetype skipBlanks(QStringView text, qsizetype pos)
-{
-    while (pos < text.size() && isBlank(text[pos]))
-        ++pos;
-    return pos;
-}
-
-QStringView withoutTrailingBlanks(QStringView text)
-{
-    while (!text.isEmpty() && isBlank(text.back()))
-        text.chop(1);
-    return text;
-}
-
 // GIMP reads a component with atoi and clamps it; a word that is not a number makes the line no colour here, so
 // that lines of noise add no black.
 std::optional<int> gimpComponent(QStringView word)

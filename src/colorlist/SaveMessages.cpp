@@ -1,5 +1,6 @@
 #include "SaveMessages.h"
 
+#include "platform/files/FilePaths.h"
 #include "colorlist/ColorListFile.h"
 
 #include <QDir>
@@ -11,7 +12,7 @@ namespace {
 
 QString nativeFilePath(const QString& folder)
 {
-    return QDir::toNativeSeparators(QFileInfo(colorFilePath(folder)).absoluteFilePath());
+    return shownPath(colorFilePath(folder));
 }
 
 } // namespace

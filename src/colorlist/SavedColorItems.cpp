@@ -1,11 +1,11 @@
 #include "SavedColorItems.h"
 
 #include "colorlist/ColorListFile.h"
+#include "platform/windows/FirstPaint.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QMenu>
 
 #include <algorithm>
@@ -47,22 +47,16 @@ SavedColorItems::SavedColorItems(QMenu* menu, QAbstractItemModel* model)
     connect(m_model, &QAbstractItemModel::modelReset, this, &SavedColorItems::reset);
     // Slices wait for the first painting of the window the menu belongs to, so that the program shows its
     // window first.
-    if (QWidget* owner = m_menu->parentWidget())
-        owner->window()->installEventFilter(this);
-    else
+    if (QWidget* owner = m_menu->parentWidget()) {
+        afterFirstPaint(owner->window(), this, [this] {
+            m_windowPainted = true;
+            if (m_items.size() < m_model->rowCount())
+                m_slices.start();
+        });
+    } else {
         m_windowPainted = true;
-    reset();
-}
-
-bool SavedColorItems::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Paint) {
-        watched->removeEventFilter(this);
-        m_windowPainted = true;
-        if (m_items.size() < m_model->rowCount())
-            m_slices.start();
     }
-    return false;
+    reset();
 }
 
 QAction* SavedColorItems::newItem(int row)

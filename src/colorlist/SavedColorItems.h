@@ -26,9 +26,6 @@ signals:
     // The user chose the item of the row at this position.
     void chosen(qsizetype position);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QAction* newItem(int row);
     void rowsInserted(int first, int last);

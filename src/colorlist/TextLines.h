@@ -23,6 +23,32 @@ constexpr char16_t unit(QChar c)
 
 } // namespace textLines
 
+// A blank inside a line: a space or a tab.
+template <typename Char> constexpr bool isBlank(Char c)
+{
+    return textLines::unit(c) == u' ' || textLines::unit(c) == u'\t';
+}
+
+// The position of the first character from pos on that is not a blank; the end when there is none.
+template <typename View> qsizetype skipBlanks(View text, qsizetype pos)
+{
+    while (pos < text.size() && isBlank(text[pos]))
+        ++pos;
+    return pos;
+}
+
+// The text without the blanks at its end, and without those at both ends.
+template <typename View> View withoutTrailingBlanks(View text)
+{
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+template <typename View> View trimmedBlanks(View text)
+{
+    return withoutTrailingBlanks(text.sliced(skipBlanks(text, 0)));
+}
+
 // The lines of a text, bytes or characters, one after another, each without its line end: CR LF, a lone LF or a
 // lone CR. The last line needs no line end, and a line end at the very end starts no further line.
 //

@@ -10,8 +10,9 @@ namespace colour {
 // The least contrast ratio of normal text that passes WCAG level AA.
 inline constexpr double aaRatio = 4.5;
 
-// The relative luminance of an sRGB colour, 0 (black) to 1 (white): each component linearised with the 0.03928
-// threshold, then weighted 0.2126 red, 0.7152 green, 0.0722 blue.
+// The relative luminance of an sRGB colour, 0 (black) to 1 (white): each component linearised by the sRGB curve,
+// whose 0.04045 threshold and WCAG's 0.03928 part no 8-bit value, then weighted 0.2126 red, 0.7152 green, 0.0722
+// blue.
 double relativeLuminance(Components color);
 // The same weights on a colour in linear light.
 double relativeLuminance(const LinearRgb& color);

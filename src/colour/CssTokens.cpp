@@ -19,7 +19,7 @@ constexpr int deepestCalc = 100;
 
 bool isCssBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+    return isCssWhiteSpace(static_cast<unsigned char>(c));
 }
 
 bool isDigit(char c)

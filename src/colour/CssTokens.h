@@ -8,6 +8,12 @@
 // The values between a CSS colour function's parentheses, read as CSS Values 4 reads them.
 namespace colour {
 
+// CSS's white space: a space, a tab, a line feed, a carriage return or a form feed.
+constexpr bool isCssWhiteSpace(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
+}
+
 // One value of a colour function, or a separator between its values.
 struct CssToken
 {

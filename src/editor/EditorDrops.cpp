@@ -1,5 +1,6 @@
 #include "EditorDrops.h"
 
+#include "platform/files/FilePaths.h"
 #include "editor/ColorEditor.h"
 #include "editor/ColorMime.h"
 
@@ -83,5 +84,5 @@ bool EditorDrops::handle(const QDropEvent& drop, bool run)
 void EditorDrops::openPicture(const QString& file)
 {
     if (!m_openPicture(file))
-        m_editor.showStatusText(tr("Not a picture: %1").arg(QDir::toNativeSeparators(file)));
+        m_editor.showStatusText(tr("Not a picture: %1").arg(shownPath(file)));
 }

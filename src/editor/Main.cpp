@@ -18,6 +18,7 @@
 #include "platform/drawing/ProgramIcon.h"
 #include "platform/widgets/Line.h"
 #include "platform/widgets/Twips.h"
+#include "platform/windows/FirstPaint.h"
 #include "platform/windows/StatusHints.h"
 #include "platform/windows/WindowRegistry.h"
 
@@ -26,7 +27,6 @@
 #include <QLayout>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -145,28 +145,18 @@ void Main::addColorExchange()
 void Main::load()
 {
     m_saved->load();
-    centralWidget()->installEventFilter(this);
+    afterFirstPaint(centralWidget(), this, [this] {
+        // Said once the window is on screen, so that the user sees what it speaks of; every command that would
+        // rewrite the file says it again.
+        if (m_saved->isOverFull())
+            m_context.dialogs.showError({this, windowTitle(), colorlist::overFullMessage(m_saved->folder())});
+        // The Page Preview is made while the program waits for the user, so that F5 has only to show it.
+        pagePreview().prepare();
+    });
     setWindowIcon(programIcon());
 
     const QRect screen = this->screen()->availableGeometry();
     move(screen.center() - QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
-}
-
-bool Main::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == centralWidget() && event->type() == QEvent::Paint) {
-        watched->removeEventFilter(this);
-        // Said once the window is on screen, so that the user sees what it speaks of; every command that would
-        // rewrite the file says it again.
-        if (m_saved->isOverFull()) {
-            QTimer::singleShot(0, this, [this] {
-                m_context.dialogs.showError({this, windowTitle(), colorlist::overFullMessage(m_saved->folder())});
-            });
-        }
-        // The Page Preview is made while the program waits for the user, so that F5 has only to show it.
-        QTimer::singleShot(0, this, [this] { pagePreview().prepare(); });
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 // After each load of the saved colours: Modify List is there to use only while there is a list to modify.

@@ -58,9 +58,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Once the window is first painted, tells of a colours file longer than a list can be and makes the Page
-    // Preview ready to show.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildClient();

@@ -1,5 +1,6 @@
 #include "PreviewFile.h"
 
+#include "platform/files/FilePaths.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/ScratchFile.h"
 #include "platform/files/WholeFile.h"
@@ -21,7 +22,7 @@ std::optional<QString> savePreviewPage(const QString& path, const QString& codeT
     const auto failure = writeWholeFile(path, (codeText + QStringLiteral("\r\n")).toUtf8());
     if (!failure)
         return std::nullopt;
-    return QStringLiteral("Could not save %1: %2.").arg(QDir::toNativeSeparators(path), *failure);
+    return QStringLiteral("Could not save %1: %2.").arg(shownPath(path), *failure);
 }
 
 } // namespace page

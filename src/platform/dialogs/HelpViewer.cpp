@@ -1,5 +1,6 @@
 #include "HelpViewer.h"
 
+#include "platform/files/FilePaths.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/HelpBrowser.h"
 #include "platform/drawing/ProgramIcon.h"
@@ -33,7 +34,7 @@ int anchorPosition(const QTextDocument& document, const QString& name)
 
 QString unreadableText(const QString& path, FileRead::Outcome outcome)
 {
-    const QString name = QDir::toNativeSeparators(path);
+    const QString name = shownPath(path);
     return outcome == FileRead::Outcome::Missing ? HelpViewer::tr("The help file %1 was not found.").arg(name)
                                                  : HelpViewer::tr("The help file %1 could not be read.").arg(name);
 }

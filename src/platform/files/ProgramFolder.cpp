@@ -1,16 +1,8 @@
 #include "ProgramFolder.h"
 
+#include "platform/files/FilePaths.h"
+
 #include <QCoreApplication>
-#include <QDir>
-
-namespace {
-
-QString joined(const QString& folder, const QString& name)
-{
-    return QDir::toNativeSeparators(folder) + QDir::separator() + name;
-}
-
-} // namespace
 
 ProgramFolder ProgramFolder::ofExecutable()
 {
@@ -19,10 +11,10 @@ ProgramFolder ProgramFolder::ofExecutable()
 
 QString ProgramFolder::file(const QString& name) const
 {
-    return joined(m_path, name);
+    return joinedPath(m_path, name);
 }
 
 QString ProgramFolder::dataFile(const QString& name) const
 {
-    return joined(m_dataPath, name);
+    return joinedPath(m_dataPath, name);
 }
