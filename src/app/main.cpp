@@ -14,15 +14,16 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    const QString language = languages::chooseLanguage(QLocale::system());
+    languages::installTranslators(app, language);
     // Qt paints nothing on a display of fewer bits a pixel, and some of its controls crash there, so the program
     // ends before it makes a window.
     if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->depth() < 16) {
-        std::fprintf(stderr, "%s\n",
-                     qPrintable(QStringLiteral("Huebench needs a display of 16 bits or more per pixel.")));
+        std::fprintf(
+            stderr, "%s\n",
+            qPrintable(QCoreApplication::translate("main", "Huebench needs a display of 16 bits or more per pixel.")));
         return 1;
     }
-    const QString language = languages::chooseLanguage(QLocale::system());
-    languages::installTranslators(app, language);
     applyProgramLook();
     installAccessibleInterfaces();
     // Under Wayland this is the window's application id, which ties it to the installed desktop entry and its icon.

@@ -1,11 +1,12 @@
 #include "ColorListFile.h"
 
-#include "platform/files/FilePaths.h"
 #include "colorlist/ColorListLock.h"
 #include "colorlist/TextEncoding.h"
 #include "colorlist/TextLines.h"
+#include "platform/files/FilePaths.h"
 #include "platform/files/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -18,6 +19,11 @@
 namespace colorlist {
 
 namespace {
+
+struct ColorListFileTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(ColorListFile)
+};
 
 constexpr char quote = '"';
 constexpr char comma = ',';
@@ -213,7 +219,10 @@ ColorFileRead readColorFile(const QString& folder)
     if (file.outcome == FileRead::Outcome::Unreadable)
         return {{}, true, file.reason, false};
     if (const std::optional<QString> encoding = wideEncodingOf(file.bytes))
-        return {{}, true, QStringLiteral("it is written in %1, which Huebench does not read").arg(*encoding), false};
+        return {{},
+                true,
+                ColorListFileTexts::tr("it is written in %1, which Huebench does not read").arg(*encoding),
+                false};
     ParsedRecords parsed = parseColorList(file.bytes, maxListEntries);
     return {std::move(parsed.records), false, {}, parsed.more};
 }
@@ -221,7 +230,7 @@ ColorFileRead readColorFile(const QString& folder)
 SaveResult saveColorList(const QString& folder, const ColorList& list)
 {
     if (!std::all_of(list.begin(), list.end(), [](const ColorEntry& entry) { return isStorable(entry); }))
-        return {false, QStringLiteral("a name or value holds a double quote or a line break")};
+        return {false, ColorListFileTexts::tr("a name or value holds a double quote or a line break")};
     if (const auto failure = writeWholeFile(colorFilePath(folder), serializeColorList(list)))
         return {false, *failure};
     return {true, {}};

@@ -1,7 +1,7 @@
 #include "ColorListFolder.h"
 
-#include "platform/files/FilePaths.h"
 #include "colorlist/ColorListFile.h"
+#include "platform/files/FilePaths.h"
 #include "platform/files/WholeFile.h"
 
 #include <QDir>

@@ -1,9 +1,10 @@
 #include "ColorListLock.h"
 
-#include "platform/files/FilePaths.h"
 #include "colorlist/ColorListFile.h"
+#include "platform/files/FilePaths.h"
 #include "platform/files/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -24,13 +25,17 @@ namespace colorlist {
 
 namespace {
 
+struct ColorListLockTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(ColorListLock)
+};
+
 // Another program holds the list's lock only while it reads and writes the file, well under a second each time.
 constexpr int lockWaitMs = 5000;
 
 // A lock holds a process id, a program name, a host name and two machine ids, one a line: a few hundred bytes.
 // Anything larger was not written as a lock, and reading it whole could exhaust memory.
 constexpr qint64 lockMaxBytes = 4096;
-
 
 // QLockFile opens what stands at its name, and at the name of the second lock it takes while it removes a stale
 // one, to read it whole: a pipe there would block it for good, a device or a huge file exhaust memory. Nothing
@@ -39,7 +44,7 @@ std::optional<QString> notALockFile(const QString& lockPath)
 {
     for (const QString& path : {lockPath, lockPath + QStringLiteral(".rmlock")}) {
         const QByteArray name = QFile::encodeName(path);
-        const QString refused = QStringLiteral("its lock file %1 is not a lock file").arg(shownPath(path));
+        const QString refused = ColorListLockTexts::tr("its lock file %1 is not a lock file").arg(shownPath(path));
         // Another program's lock comes and goes between any two looks at it: a name under which nothing stands
         // any longer is nothing, and a lock that stands is judged by that one look.
         struct stat status = {};
@@ -142,7 +147,7 @@ std::optional<QString> lockColorFile(QLockFile& lock)
         const LockLook look = lookAt(lock);
         if (look.left) {
             if (const auto why = whyLockStays(lock.fileName()))
-                return QStringLiteral(
+                return ColorListLockTexts::tr(
                            "the lock file %1 was left by a program that ended, and it cannot be removed (%2)")
                     .arg(shownPath(lock.fileName()), *why);
             if (look.unnamed && takeOverUnnamedLock(lock))
@@ -150,10 +155,10 @@ std::optional<QString> lockColorFile(QLockFile& lock)
         }
         // A lock that cannot be read may be a live program's, so it is waited for as one.
         if (deadline.hasExpired() && !look.unreadableReason.isEmpty())
-            return QStringLiteral("its lock file %1 cannot be read (%2)")
+            return ColorListLockTexts::tr("its lock file %1 cannot be read (%2)")
                 .arg(shownPath(lock.fileName()), look.unreadableReason);
         if (deadline.hasExpired())
-            return QStringLiteral("another program is still changing it");
+            return ColorListLockTexts::tr("another program is still changing it");
         QThread::msleep(QRandomGenerator::global()->bounded(2u, 12u));
     }
 }

@@ -7,9 +7,10 @@
 #include "colorlist/SaveMessages.h"
 #include "colorlist/SavedColors.h"
 #include "platform/drawing/ProgramIcon.h"
+#include "platform/widgets/ColorSwatch.h"
 #include "platform/widgets/KeyboardMenu.h"
 #include "platform/widgets/ListBox.h"
-#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/PlaceControl.h"
 #include "platform/widgets/Twips.h"
 #include "platform/windows/HideOnDeactivate.h"
 #include "platform/windows/ShowWindow.h"
@@ -43,7 +44,7 @@ ListForm::ListForm(colorlist::SavedColors& saved, Dialogs& dialogs, WindowRegist
 
     m_visibleList = placeControl(new ListBox(&m_saved, this), "VisibleColorList", twipsRect(180, 180, 1995, 2400));
     m_visibleList->setAccessibleName(tr("Saved colors"));
-    m_itemColor = placeControl(new PictureBox(this), "ItemColor", twipsRect(2400, 180, 1095, 480));
+    m_itemColor = placeControl(new ColorSwatch(this), "ItemColor", twipsRect(2400, 180, 1095, 480));
     m_itemColor->setAccessibleName(tr("Color preview"));
     m_change = button(this, "ChangeColor", tr("Ch&ange..."), twipsRect(2400, 780, 1095, 375));
     m_rename = button(this, "RenameBtn", tr("&Rename..."), twipsRect(2400, 1260, 1095, 375));

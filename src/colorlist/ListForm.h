@@ -8,7 +8,7 @@
 #include <functional>
 
 class Dialogs;
-class PictureBox;
+class ColorSwatch;
 class ListBox;
 class QAction;
 class QPushButton;
@@ -65,7 +65,7 @@ private:
     CommonDialog m_dialog;
     qsizetype m_current = -1;
     ListBox* m_visibleList;
-    PictureBox* m_itemColor;
+    ColorSwatch* m_itemColor;
     QPushButton* m_change;
     QPushButton* m_rename;
     QPushButton* m_delete;

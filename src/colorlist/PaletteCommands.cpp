@@ -12,6 +12,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -20,22 +21,25 @@ namespace colorlist {
 
 namespace {
 
+struct PaletteTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(PaletteCommands)
+};
+
 // The three formats as the dialogs list them, each filter pair at the position of its format.
 constexpr PaletteFormat filterFormats[] = {PaletteFormat::Gimp, PaletteFormat::Css, PaletteFormat::Text};
 QString formatFilters()
 {
-    return QStringLiteral("GIMP Palette (*.gpl)|*.gpl|CSS Custom Properties (*.css)|*.css|Text (*.txt)|*.txt");
-}
-
-QString colorCount(qsizetype count)
-{
-    return count == 1 ? QStringLiteral("1 color") : QStringLiteral("%1 colors").arg(count);
+    return fileFilter({
+        {PaletteTexts::tr("GIMP Palette"), "(*.gpl)", "*.gpl"},
+        {PaletteTexts::tr("CSS Custom Properties"), "(*.css)", "*.css"},
+        {PaletteTexts::tr("Text"), "(*.txt)", "*.txt"},
+    });
 }
 
 QString changedNamesMessage(qsizetype count)
 {
-    return count == 1 ? QStringLiteral("1 name was changed to fit the format.")
-                      : QStringLiteral("%1 names were changed to fit the format.").arg(count);
+    return PaletteTexts::tr("%n name(s) were changed to fit the format.", nullptr, int(count));
 }
 
 // What the export left out and changed, after what it wrote; nothing when it wrote every entry as it is.
@@ -43,12 +47,12 @@ std::optional<QString> exportedMessage(const QString& file, const PaletteExport&
 {
     if (palette.leftOut == 0 && palette.changed == 0)
         return std::nullopt;
-    QStringList sentences{QStringLiteral("Exported %1 to %2.").arg(colorCount(palette.written), file)};
-    if (palette.leftOut == 1)
-        sentences << QStringLiteral("1 entry was left out because its value is not six hex digits.");
-    else if (palette.leftOut > 1)
-        sentences << QStringLiteral("%1 entries were left out because their values are not six hex digits.")
-                         .arg(palette.leftOut);
+    //: %1 is the file's name.
+    QStringList sentences{PaletteTexts::tr("Exported %n color(s) to %1.", nullptr, int(palette.written)).arg(file)};
+    if (palette.leftOut > 0) {
+        sentences << PaletteTexts::tr("%n entry(s) were left out because their values are not six hex digits.", nullptr,
+                                      int(palette.leftOut));
+    }
     if (palette.changed > 0)
         sentences << changedNamesMessage(palette.changed);
     return sentences.join(u' ');
@@ -59,10 +63,10 @@ std::optional<QString> exportedMessage(const QString& file, const PaletteExport&
 std::optional<QString> ownFileRefusal(const QString& dataFolder, const QString& path, const QString& file)
 {
     if (writesOnto(path, colorFilePath(dataFolder)))
-        return QStringLiteral("Could not export to %1: it is the color list itself.").arg(file);
+        return PaletteTexts::tr("Could not export to %1: it is the color list itself.").arg(file);
     for (const QString& kept : {colorFileLockPath(dataFolder), ProgramFolder(dataFolder).file(previewTempName)}) {
         if (writesOnto(path, kept))
-            return QStringLiteral("Could not export to %1: it is a file Huebench keeps for itself.").arg(file);
+            return PaletteTexts::tr("Could not export to %1: it is a file Huebench keeps for itself.").arg(file);
     }
     return std::nullopt;
 }
@@ -73,10 +77,10 @@ void importColors(SavedColors& saved, Dialogs& dialogs, QWidget* parent)
 {
     CommonDialog dialog(dialogs, parent);
     const ColorList& shown = saved.entries();
-    const QString title = QStringLiteral("Import Colors");
-    const auto path = dialog.showOpen(
-        title, QStringLiteral("All Palettes (*.gpl; *.css; *.txt)|*.gpl; *.css; *.txt|") + formatFilters(),
-        FileDialogFlag::NoReadOnlyBox);
+    const QString title = PaletteTexts::tr("Import Colors");
+    const QString palettes =
+        fileFilter({{PaletteTexts::tr("All Palettes"), "(*.gpl; *.css; *.txt)", "*.gpl; *.css; *.txt"}});
+    const auto path = dialog.showOpen(title, palettes + u'|' + formatFilters(), FileDialogFlag::NoReadOnlyBox);
     if (!path)
         return;
     const QString file = shownName(*path);
@@ -85,25 +89,26 @@ void importColors(SavedColors& saved, Dialogs& dialogs, QWidget* parent)
     const FileRead read = readWholeFile(*path, paletteMaxBytes);
     if (read.outcome != FileRead::Outcome::Read) {
         const QString reason =
-            read.outcome == FileRead::Outcome::Missing ? QStringLiteral("there is no such file") : read.reason;
-        tell(QStringLiteral("Could not read %1: %2.").arg(file, reason));
+            read.outcome == FileRead::Outcome::Missing ? PaletteTexts::tr("there is no such file") : read.reason;
+        //: %1 is the file's name, %2 why it could not be read, in a few words ("it is a folder").
+        tell(PaletteTexts::tr("Could not read %1: %2.").arg(file, reason));
         return;
     }
     const std::optional<PaletteFormat> format = paletteFormatOf(file, read.bytes);
     if (!format) {
-        tell(QStringLiteral("Could not import %1: its name does not end in .gpl, .css or .txt.").arg(file));
+        tell(PaletteTexts::tr("Could not import %1: its name does not end in .gpl, .css or .txt.").arg(file));
         return;
     }
     const qsizetype room = std::max<qsizetype>(maxListEntries - shown.size(), 0);
     const PaletteColors colors = readPalette(*format, read.bytes, room);
     const ColorList imported = importedEntries(colors);
     if (imported.isEmpty()) {
-        tell(QStringLiteral("No colors found in %1.").arg(file));
+        tell(PaletteTexts::tr("No colors found in %1.").arg(file));
         return;
     }
     // Reading stopped at the first color past the room, so how many the file holds is not known.
     if (imported.size() > room) {
-        tell(QStringLiteral("%1 has more colors than the list has room for; the list has room for %2 more.")
+        tell(PaletteTexts::tr("%1 has more colors than the list has room for; the list has room for %2 more.")
                  .arg(file, QString::number(room)));
         return;
     }
@@ -112,9 +117,11 @@ void importColors(SavedColors& saved, Dialogs& dialogs, QWidget* parent)
     // Markers stay where they stand, as Add Current Color leaves them.
     if (rewriteAndReload(saved, dialogs, parent, title, shown,
                          [&imported](const ColorList& records) { return records + imported; }) &&
-        cut > 0)
-        tell(QStringLiteral("Imported %1 from %2.").arg(colorCount(imported.size()), file) + u' ' +
-             changedNamesMessage(cut));
+        cut > 0) {
+        //: %1 is the file's name.
+        const QString done = PaletteTexts::tr("Imported %n color(s) from %1.", nullptr, int(imported.size())).arg(file);
+        dialogs.showInformation({parent, title, done + u' ' + changedNamesMessage(cut)});
+    }
 }
 
 ExportTarget exportTarget(const QString& path, PaletteFormat filterFormat)
@@ -131,7 +138,7 @@ void exportList(const SavedColors& saved, Dialogs& dialogs, QWidget* parent)
 {
     CommonDialog dialog(dialogs, parent);
     const ColorList& entries = saved.entries();
-    const QString title = QStringLiteral("Export List");
+    const QString title = PaletteTexts::tr("Export List");
     const auto chosen = dialog.showSaveWithFilter(title, formatFilters(),
                                                   FileDialogFlag::LongNames | FileDialogFlag::NoReadOnlyBox |
                                                       FileDialogFlag::ConfirmReplace);
@@ -148,13 +155,13 @@ void exportList(const SavedColors& saved, Dialogs& dialogs, QWidget* parent)
     // The dialog asked before replacing the file it was given, not the one whose name the extension completes.
     const QFileInfo standing(target.path);
     if (target.path != chosen->path && (standing.exists() || standing.isSymLink()) &&
-        !dialogs.askYesNo({parent, title, QStringLiteral("%1 already exists. Do you want to replace it?").arg(file)}))
+        !dialogs.askYesNo({parent, title, PaletteTexts::tr("%1 already exists. Do you want to replace it?").arg(file)}))
         return;
     const PaletteExport palette = writePalette(target.format, entries);
     if (const auto failure = writeWholeFile(target.path, palette.bytes))
-        tell(QStringLiteral("Could not export the color list to %1: %2.").arg(file, *failure));
+        tell(PaletteTexts::tr("Could not export the color list to %1: %2.").arg(file, *failure));
     else if (const auto message = exportedMessage(file, palette))
-        tell(*message);
+        dialogs.showInformation({parent, title, *message});
 }
 
 } // namespace colorlist

@@ -3,6 +3,9 @@
 #include "colour/ColorDifference.h"
 #include "colour/SafetySnap.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <array>
 #include <cmath>
 #include <span>
@@ -68,10 +71,15 @@ Nearest nearestOf(const Lab& lab, std::span<const Lab> candidates)
     return nearest;
 }
 
+struct ColorNameTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(ColorNames)
+};
+
+// A difference as shown, in tenths with the locale's decimal sign: "5.0".
 QString deltaEText(double deltaE)
 {
-    const int tenths = deltaETenths(deltaE);
-    return QStringLiteral(" (\u0394E %1.%2)").arg(tenths / 10).arg(tenths % 10);
+    return QLocale().toString(deltaETenths(deltaE) / 10.0, 'f', 1);
 }
 
 } // namespace
@@ -100,20 +108,26 @@ QString colorNameText(Components color)
     const NearestSafety safety = nearestSafetyColor(color);
     const QLatin1String name(named.named.name.data(), static_cast<qsizetype>(named.named.name.size()));
 
-    QString text = u'#' + hexText(color);
-    text += colorNameSeparator;
-    if (named.named.components() == color) {
-        text += name;
-    } else {
-        text += QLatin1String("near ") + name + deltaEText(named.deltaE);
-    }
-    text += colorNameSeparator;
-    if (safety.color == color) {
-        text += QLatin1String("a safety color");
-    } else {
-        text += QLatin1String("safety color #") + hexText(safety.color) + deltaEText(safety.deltaE);
-    }
-    return text;
+    const QString hex = u'#' + hexText(color);
+    const bool isNamed = named.named.components() == color;
+    const bool isSafe = safety.color == color;
+    // The names are CSS's keywords and the hex texts colour values: they stay as they are in every language.
+    //: The colour's names, as the colour box's tool tip and a screen reader give them: %1 is the colour as
+    //: #RRGGBB, %2 a CSS colour name ("seagreen"); "safety color" is a colour of the 216-colour safety palette.
+    //: Keep each " · ": the loupe puts each part on a line of its own there.
+    if (isNamed && isSafe)
+        return ColorNameTexts::tr("%1 · %2 · a safety color").arg(hex, name);
+    //: %3 is the nearest safety colour as #RRGGBB, %4 its CIEDE2000 distance ("5.0").
+    if (isNamed)
+        return ColorNameTexts::tr("%1 · %2 · safety color %3 (ΔE %4)")
+            .arg(hex, name, u'#' + hexText(safety.color), deltaEText(safety.deltaE));
+    //: %2 is the nearest CSS colour name, %3 its CIEDE2000 distance ("0.1").
+    if (isSafe)
+        return ColorNameTexts::tr("%1 · near %2 (ΔE %3) · a safety color").arg(hex, name, deltaEText(named.deltaE));
+    //: %2 is the nearest CSS colour name, %3 its CIEDE2000 distance, %4 the nearest safety colour as #RRGGBB and
+    //: %5 its distance.
+    return ColorNameTexts::tr("%1 · near %2 (ΔE %3) · safety color %4 (ΔE %5)")
+        .arg(hex, name, deltaEText(named.deltaE), u'#' + hexText(safety.color), deltaEText(safety.deltaE));
 }
 
 } // namespace colour

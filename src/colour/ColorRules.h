@@ -12,8 +12,8 @@ namespace colour {
 // 0 to 0xFFFFFF; the rules below also take larger values without failing.
 using ColorValue = std::uint32_t;
 
-// The light grey of the page's background by default, of a picture box with nothing to show, and behind a
-// picture's transparent pixels.
+// The light grey of the page's background by default, of the list's preview with nothing to show, and behind
+// a picture's transparent pixels.
 inline constexpr ColorValue lightGrey = 0xC0C0C0;
 
 struct Components

@@ -2,12 +2,20 @@
 
 #include "colour/LinearLight.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 
 namespace colour {
 
 namespace {
+
+struct ContrastTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(Contrast)
+};
 
 constexpr double aaaRatio = 7.0;
 
@@ -46,11 +54,13 @@ double contrastRatio(Components a, Components b)
 
 QString contrastVerdict(double ratio)
 {
-    const QString shown = QString::number(cutToTenths(ratio), 'f', 1) + QStringLiteral(":1");
+    const QString shown = QLocale().toString(cutToTenths(ratio), 'f', 1);
+    //: %1 is a contrast ratio with one decimal, read as "%1 to 1"; AA and AAA are the WCAG levels.
     if (ratio < aaRatio)
-        return shown + QStringLiteral(", fails AA");
-    return shown +
-           (ratio < aaaRatio ? QStringLiteral(", passes AA, fails AAA") : QStringLiteral(", passes AA, passes AAA"));
+        return ContrastTexts::tr("%1:1, fails AA").arg(shown);
+    if (ratio < aaaRatio)
+        return ContrastTexts::tr("%1:1, passes AA, fails AAA").arg(shown);
+    return ContrastTexts::tr("%1:1, passes AA, passes AAA").arg(shown);
 }
 
 } // namespace colour

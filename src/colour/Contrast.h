@@ -25,7 +25,8 @@ double contrastRatio(Components a, Components b);
 
 // The ratio cut to one decimal, never rounded up, with its verdicts for normal text, taken from the uncut ratio:
 // "11.5:1, passes AA, passes AAA" (at least 7), "5.1:1, passes AA, fails AAA" (at least 4.5), "4.4:1, fails AA"
-// (below 4.5, which fails AAA too).
+// (below 4.5, which fails AAA too). The ratio is written with the locale's decimal sign, the words in the user's
+// language.
 QString contrastVerdict(double ratio);
 
 } // namespace colour

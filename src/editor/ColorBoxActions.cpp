@@ -4,8 +4,9 @@
 #include "editor/ColorEditor.h"
 #include "editor/ColorMime.h"
 #include "platform/screen/ScreenColorPick.h"
+#include "platform/widgets/ColorSwatch.h"
 #include "platform/widgets/KeyboardMenu.h"
-#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/QtColor.h"
 #include "platform/windows/StatusHints.h"
 
 #include <QAction>
@@ -18,7 +19,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
-ColorBoxActions::ColorBoxActions(PictureBox* box, ColorEditor& editor, QAction* pagePreview)
+ColorBoxActions::ColorBoxActions(ColorSwatch* box, ColorEditor& editor, QAction* pagePreview)
     : QObject(box), m_box(box), m_editor(editor), m_screenPick(new ScreenColorPick(box)),
       m_copy(new QAction(tr("&Copy"), this)), m_paste(new QAction(tr("&Paste"), this)),
       m_pick(new QAction(tr("Pick from &Screen"), this)), m_pagePreview(pagePreview)

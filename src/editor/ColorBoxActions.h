@@ -4,7 +4,7 @@
 #include <QPoint>
 
 class ColorEditor;
-class PictureBox;
+class ColorSwatch;
 class QAction;
 class QMenu;
 class QWidget;
@@ -19,7 +19,7 @@ class ColorBoxActions : public QObject
 {
     Q_OBJECT
 public:
-    ColorBoxActions(PictureBox* box, ColorEditor& editor, QAction* pagePreview);
+    ColorBoxActions(ColorSwatch* box, ColorEditor& editor, QAction* pagePreview);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,7 +31,7 @@ private:
     QMenu* copyAsMenu(QWidget* parent) const;
     void dragColor();
 
-    PictureBox* m_box;
+    ColorSwatch* m_box;
     ColorEditor& m_editor;
     ScreenColorPick* m_screenPick;
     QAction* m_copy;

@@ -2,11 +2,22 @@
 
 #include "colour/CssColor.h"
 #include "editor/ColorEditor.h"
-#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/ColorSwatch.h"
+#include "platform/widgets/QtColor.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QMimeData>
 #include <QUrl>
+
+namespace {
+
+struct ColorMimeTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(ColorMime)
+};
+
+} // namespace
 
 QMimeData* colorMimeData(colour::ColorValue value)
 {
@@ -46,7 +57,8 @@ QString shownText(const QMimeData& data)
 
 QString notAColorMessage(const QString& shown)
 {
-    return QStringLiteral("Not a color: ") + shown;
+    //: %1 is the text that is no colour, on one line and cut short when long.
+    return ColorMimeTexts::tr("Not a color: %1").arg(shown);
 }
 
 void pasteColor(const QMimeData* data, ColorEditor& editor)
@@ -56,7 +68,7 @@ void pasteColor(const QMimeData* data, ColorEditor& editor)
     if (color)
         editor.bringInColor(*color);
     else if (text.isEmpty())
-        editor.showStatusText(QStringLiteral("There is no text on the clipboard."));
+        editor.showStatusText(ColorMimeTexts::tr("There is no text on the clipboard."));
     else
         editor.showStatusText(notAColorMessage(text));
 }

@@ -5,8 +5,9 @@
 #include "editor/ColorBoxActions.h"
 #include "editor/ColorMime.h"
 #include "editor/HexFieldPaste.h"
+#include "platform/widgets/ColorSwatch.h"
 #include "platform/widgets/FormLabel.h"
-#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/PlaceControl.h"
 #include "platform/widgets/Slider.h"
 #include "platform/windows/StatusHints.h"
 
@@ -75,7 +76,7 @@ ColorMixer::ColorMixer(QWidget* client, StatusHints& hints) : QObject(client)
     m_hexValue->setAccessibleName(tr("Hex value"));
     hints.add(m_hexValue, tr("Enter a Hex value and press [Enter]."));
 
-    m_colorBox = placeControl(new PictureBox(client), "ColorBox", twipsRect(3000, 2520, 1575, 975));
+    m_colorBox = placeControl(new ColorSwatch(client), "ColorBox", twipsRect(3000, 2520, 1575, 975));
     m_colorBox->setAccessibleName(tr("Current color"));
     m_colorBox->setAccessibleRole(QAccessible::ColorChooser);
     m_independent =

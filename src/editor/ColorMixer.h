@@ -9,7 +9,7 @@
 
 class ColorBoxActions;
 class ColorEditor;
-class PictureBox;
+class ColorSwatch;
 class QAction;
 class QCheckBox;
 class QLineEdit;
@@ -76,7 +76,7 @@ private:
     std::array<Slider*, 3> m_slide{};
     std::array<QLineEdit*, 3> m_value{};
     QLineEdit* m_hexValue;
-    PictureBox* m_colorBox;
+    ColorSwatch* m_colorBox;
     QCheckBox* m_independent;
     QCheckBox* m_safety;
 };

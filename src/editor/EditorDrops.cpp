@@ -1,8 +1,8 @@
 #include "EditorDrops.h"
 
-#include "platform/files/FilePaths.h"
 #include "editor/ColorEditor.h"
 #include "editor/ColorMime.h"
+#include "platform/files/FilePaths.h"
 
 #include <QDir>
 #include <QDropEvent>

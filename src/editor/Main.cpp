@@ -17,6 +17,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/drawing/ProgramIcon.h"
 #include "platform/widgets/Line.h"
+#include "platform/widgets/PlaceControl.h"
 #include "platform/widgets/Twips.h"
 #include "platform/windows/FirstPaint.h"
 #include "platform/windows/StatusHints.h"
@@ -55,7 +56,7 @@ Main::Main(ProgramContext context, QWidget* parent)
       m_help(m_dialog, m_context.folder, m_context.language)
 {
     setObjectName(QStringLiteral("Main"));
-    setWindowTitle(tr("Huebench"));
+    setWindowTitle(QStringLiteral("Huebench"));
     m_context.registry.add(this);
     // Only a return from another of the program's windows counts (or the first activation), not one from a
     // dialog or another application.

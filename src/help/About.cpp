@@ -3,6 +3,7 @@
 #include "platform/drawing/ProgramIcon.h"
 #include "platform/drawing/UiFont.h"
 #include "platform/widgets/Line.h"
+#include "platform/widgets/PlaceControl.h"
 #include "platform/widgets/Twips.h"
 #include "platform/windows/HideOnDeactivate.h"
 #include "platform/windows/ShowWindow.h"

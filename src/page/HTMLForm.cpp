@@ -3,6 +3,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/drawing/ProgramIcon.h"
 #include "platform/widgets/KeyboardMenu.h"
+#include "platform/widgets/PlaceControl.h"
 #include "platform/widgets/Twips.h"
 #include "platform/windows/HideOnDeactivate.h"
 #include "platform/windows/ShowWindow.h"
@@ -37,11 +38,11 @@ HTMLForm::HTMLForm(Dialogs& dialogs, WindowRegistry& registry, QAction* pagePrev
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twips(4635), twips(4350));
 
-    placeControl(new QLabel(QStringLiteral("Body tag:"), this), "Label0", twipsRect(180, 120, 1575, 255));
+    placeControl(new QLabel(tr("Body tag:"), this), "Label0", twipsRect(180, 120, 1575, 255));
     m_colorText = placeControl(new QLineEdit(this), "ColorText", twipsRect(180, 360, 4275, 285));
     m_colorText->setReadOnly(true);
     m_colorText->setAccessibleName(tr("Body tag"));
-    placeControl(new QLabel(QStringLiteral("Entire document:"), this), "Label1", twipsRect(180, 840, 1575, 255));
+    placeControl(new QLabel(tr("Entire document:"), this), "Label1", twipsRect(180, 840, 1575, 255));
     m_codeBox = placeControl(new QPlainTextEdit(this), "CodeText", twipsRect(180, 1080, 4275, 2595));
     m_codeBox->setReadOnly(true);
     m_codeBox->setAccessibleName(tr("Entire document"));
@@ -51,10 +52,8 @@ HTMLForm::HTMLForm(Dialogs& dialogs, WindowRegistry& registry, QAction* pagePrev
     m_codeBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_codeBox->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_codeBox, &QWidget::customContextMenuRequested, this, &HTMLForm::showCodeMenu);
-    auto* copyButton =
-        placeControl(new QPushButton(QStringLiteral("C&opy"), this), "Copy", twipsRect(2160, 3840, 1095, 375));
-    auto* closeButton =
-        placeControl(new QPushButton(QStringLiteral("&Close"), this), "Close", twipsRect(3360, 3840, 1095, 375));
+    auto* copyButton = placeControl(new QPushButton(tr("C&opy"), this), "Copy", twipsRect(2160, 3840, 1095, 375));
+    auto* closeButton = placeControl(new QPushButton(tr("&Close"), this), "Close", twipsRect(3360, 3840, 1095, 375));
 
     setTabOrder(m_codeBox, closeButton);
     setTabOrder(closeButton, m_colorText);

@@ -2,8 +2,9 @@
 
 #include "page/PageColorsModel.h"
 #include "page/PageContrast.h"
+#include "platform/widgets/ColorSwatch.h"
 #include "platform/widgets/FormLabel.h"
-#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/PlaceControl.h"
 #include "platform/windows/StatusHints.h"
 
 #include <QKeyEvent>
@@ -20,13 +21,13 @@ PageColorsPanel::PageColorsPanel(page::PageColorsModel& model, std::function<col
     const QString swatchHint = tr("Click to set this color or to set the current color.");
     for (PageRole role : page::pageRoles) {
         const int i = static_cast<int>(role);
-        PictureBox* swatch =
-            placeControl(new PictureBox(this), page::swatchObjectName(role), twipsRect(1560, 360 + 360 * i, 495, 285));
+        ColorSwatch* swatch =
+            placeControl(new ColorSwatch(this), page::swatchObjectName(role), twipsRect(1560, 360 + 360 * i, 495, 285));
         swatch->setAccessibleName(page::swatchName(role));
         swatch->setAccessibleRole(QAccessible::Button);
         placeLabel(this, page::captionIndex(role), page::swatchCaption(role),
                    twipsRect(page::captionLeft(role), 375 + 360 * i, page::captionWidth(role), 255));
-        connect(swatch, &PictureBox::mouseReleased, this, [this, role](Qt::MouseButton button) {
+        connect(swatch, &ColorSwatch::mouseReleased, this, [this, role](Qt::MouseButton button) {
             if (button == Qt::LeftButton)
                 store(role);
             else

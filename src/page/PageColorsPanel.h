@@ -8,7 +8,7 @@
 #include <array>
 #include <functional>
 
-class PictureBox;
+class ColorSwatch;
 class QPushButton;
 class StatusHints;
 
@@ -50,6 +50,6 @@ private:
 
     page::PageColorsModel& m_model;
     std::function<colour::ColorValue()> m_currentColor;
-    std::array<PictureBox*, page::pageRoles.size()> m_swatch{};
+    std::array<ColorSwatch*, page::pageRoles.size()> m_swatch{};
     QPushButton* m_default;
 };

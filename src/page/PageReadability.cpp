@@ -4,7 +4,19 @@
 #include "colour/Contrast.h"
 #include "colour/NearestPassing.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 namespace page {
+
+namespace {
+
+struct ReadabilityTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(PageReadability)
+};
+
+} // namespace
 
 PageColors seenAs(const PageColors& colors, colour::Vision vision)
 {
@@ -25,8 +37,10 @@ QString readabilityText(PageRole role, colour::Components color, colour::Compone
         colour::luminanceRatio(colour::seenLuminance(color, vision), colour::seenLuminance(background, vision));
     const int lightness =
         colour::apcaLightness(colour::seenEncoded(color, vision), colour::seenEncoded(background, vision));
-    return roleName(role) + QStringLiteral(": ") + colour::contrastVerdict(ratio) + QStringLiteral(" · APCA Lc ") +
-           QString::number(lightness);
+    //: A row of the Page Preview: %1 is the role ("Visited link"), %2 its verdict ("6.0:1, passes AA, fails AAA"),
+    //: %3 its APCA lightness contrast, a whole number.
+    return ReadabilityTexts::tr("%1: %2 · APCA Lc %3")
+        .arg(roleName(role), colour::contrastVerdict(ratio), QLocale().toString(lightness));
 }
 
 } // namespace page

@@ -17,13 +17,11 @@ QString withoutFinalLineEnd(QString document)
 // The Save As dialog's filter: the descriptions in the user's language, the patterns as the file system has them.
 QString documentFilter()
 {
-    const auto pair = [](const char* description, const char* patterns) {
-        return PreviewCommands::tr(description) + QStringLiteral(" (") + QLatin1String(patterns) +
-               QStringLiteral(")|") + QLatin1String(patterns);
-    };
-    return pair(QT_TRANSLATE_NOOP("PreviewCommands", "Web Documents"), "*.html; *.htm") + u'|' +
-           pair(QT_TRANSLATE_NOOP("PreviewCommands", "Text Documents"), "*.txt") + u'|' +
-           pair(QT_TRANSLATE_NOOP("PreviewCommands", "All Files"), "*.*");
+    return fileFilter({
+        {PreviewCommands::tr("Web Documents"), "(*.html; *.htm)", "*.html; *.htm"},
+        {PreviewCommands::tr("Text Documents"), "(*.txt)", "*.txt"},
+        {PreviewCommands::tr("All Files"), "(*.*)", "*.*"},
+    });
 }
 
 } // namespace

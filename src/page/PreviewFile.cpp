@@ -5,9 +5,18 @@
 #include "platform/files/ScratchFile.h"
 #include "platform/files/WholeFile.h"
 
-#include <QDir>
+#include <QCoreApplication>
 
 namespace page {
+
+namespace {
+
+struct PreviewFileTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(PreviewFile)
+};
+
+} // namespace
 
 void passThroughPreviewFile(const ProgramFolder& folder, const QString& document)
 {
@@ -22,7 +31,7 @@ std::optional<QString> savePreviewPage(const QString& path, const QString& codeT
     const auto failure = writeWholeFile(path, (codeText + QStringLiteral("\r\n")).toUtf8());
     if (!failure)
         return std::nullopt;
-    return QStringLiteral("Could not save %1: %2.").arg(shownPath(path), *failure);
+    return PreviewFileTexts::tr("Could not save %1: %2.").arg(shownPath(path), *failure);
 }
 
 } // namespace page

@@ -1,7 +1,8 @@
 #include "ImageBox.h"
 
 #include "picker/Picture.h"
-#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/ColorSwatch.h"
+#include "platform/widgets/QtColor.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -6,6 +6,7 @@
 #include "picker/PictureScrollBars.h"
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/drawing/ProgramIcon.h"
+#include "platform/widgets/PlaceControl.h"
 #include "platform/widgets/ScrollBar.h"
 #include "platform/widgets/Twips.h"
 #include "platform/windows/ShowWindow.h"
@@ -124,8 +125,8 @@ void PicForm::buildLayout()
         placeControl(new ScrollBar(Qt::Horizontal, this), QStringLiteral("ScrollX"), twipsRect(120, 2550, 2415, 255));
     m_scrollY =
         placeControl(new ScrollBar(Qt::Vertical, this), QStringLiteral("ScrollY"), twipsRect(2550, 120, 255, 2415));
-    m_close = placeControl(new QPushButton(QStringLiteral("&Close"), this), QStringLiteral("Close"),
-                           twipsRect(3240, 2430, 1215, 375));
+    m_close =
+        placeControl(new QPushButton(tr("&Close"), this), QStringLiteral("Close"), twipsRect(3240, 2430, 1215, 375));
     for (QScrollBar* bar : {m_scrollX, m_scrollY})
         bar->setFocusPolicy(Qt::StrongFocus);
     m_pictureBox->setAccessibleName(tr("Picture view"));

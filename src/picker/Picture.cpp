@@ -2,7 +2,8 @@
 
 #include "platform/drawing/PictureDecoding.h"
 #include "platform/files/WholeFile.h"
-#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/ColorSwatch.h"
+#include "platform/widgets/QtColor.h"
 
 #include <QImageReader>
 #include <QPainter>

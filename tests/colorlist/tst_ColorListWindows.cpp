@@ -37,7 +37,7 @@ struct Colors : Editor
     ListForm* form() { return main.listForm(); }
     ListBox* list(const char* name) { return form()->findChild<ListBox*>(QString::fromLatin1(name)); }
     QPushButton* button(const char* name) { return form()->findChild<QPushButton*>(QString::fromLatin1(name)); }
-    PictureBox* preview() { return form()->findChild<PictureBox*>(QStringLiteral("ItemColor")); }
+    ColorSwatch* preview() { return form()->findChild<ColorSwatch*>(QStringLiteral("ItemColor")); }
     // Add Current Color with the answer typed; refused: a message follows the prompt.
     void add(const QString& answer, bool refused = false)
     {

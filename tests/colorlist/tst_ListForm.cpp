@@ -4,8 +4,8 @@
 #include "colorlist/SavedColors.h"
 #include "platform/accessibility/Accessibility.h"
 #include "platform/drawing/ProgramStyle.h"
+#include "platform/widgets/ColorSwatch.h"
 #include "platform/widgets/ListBox.h"
-#include "platform/widgets/PictureBox.h"
 #include "platform/widgets/Twips.h"
 #include "support/FakeEditor.h"
 #include "support/TestFiles.h"
@@ -102,7 +102,7 @@ struct ListWindow
         menu->close();
         (*item)->trigger();
     }
-    PictureBox* preview() { return find<PictureBox>("ItemColor"); }
+    ColorSwatch* preview() { return find<ColorSwatch>("ItemColor"); }
     void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     Lists lists()
     {

@@ -10,8 +10,8 @@
 #include "support/Watchdog.h"
 
 #include <QFileInfo>
-#include <QSignalSpy>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <unistd.h>
@@ -77,11 +77,19 @@ struct Commands
             dialogs.expectError();
         colorlist::importColors(saved, dialogs, nullptr);
     }
+    // Imports the palette at the path, the user acknowledging a note on how it went when told so.
+    void importWithNote(const QString& path, bool note)
+    {
+        dialogs.answerFile(Kind::OpenFile, path);
+        if (note)
+            dialogs.expectInformation();
+        colorlist::importColors(saved, dialogs, nullptr);
+    }
     // The one message the command gave after its dialog, or the test fails.
     QString message() const
     {
         const QList<FakeDialogs::Question>& asked = dialogs.questions();
-        if (asked.size() != 2 || asked.last().kind != Kind::Error) {
+        if (asked.size() != 2 || (asked.last().kind != Kind::Error && asked.last().kind != Kind::Information)) {
             QTest::qFail("the command did not give one message after its dialog", __FILE__, __LINE__);
             return {};
         }
@@ -521,7 +529,7 @@ void tst_PaletteCommands::exportTellsWhatItLeftOutAndChanged()
     // WHEN it is exported
     const QString path = c.palettePath(name);
     c.dialogs.answerSaveWithFilter(path, filter);
-    c.dialogs.expectError();
+    c.dialogs.expectInformation();
     colorlist::exportList(c.saved, c.dialogs, nullptr);
     // THEN the file holds what the format can, and the message after the save says what was left out or changed
     QCOMPARE(fileBytes(path), bytes);
@@ -562,7 +570,7 @@ void tst_PaletteCommands::importTellsOfTheNamesItCut()
     QFETCH(QString, message);
     // GIVEN a palette with names longer than a list's name can be WHEN it is imported
     Commands c(twoEntries);
-    c.import(c.palette(QStringLiteral("long.gpl"), palette), !message.isEmpty());
+    c.importWithNote(c.palette(QStringLiteral("long.gpl"), palette), !message.isEmpty());
     // THEN the names are cut, and the message after the import counts them; without a cut nothing is said
     QCOMPARE(c.colorsFile(), after);
     QCOMPARE(int(c.reloads.size()), 1);

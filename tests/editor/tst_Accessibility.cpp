@@ -182,7 +182,7 @@ void tst_Accessibility::pressIsALeftClick()
     e.showMain();
     e.setSliders(10, 20, 30);
     e.hex()->setFocus();
-    PictureBox* swatch = e.swatch("LinkColor");
+    ColorSwatch* swatch = e.swatch("LinkColor");
     // WHEN assistive technology presses the swatch
     QAccessible::queryAccessibleInterface(swatch)->actionInterface()->doAction(
         QAccessibleActionInterface::pressAction());
@@ -207,7 +207,7 @@ void tst_Accessibility::swatchesAreSetFromTheKeyboard()
     Editor e;
     e.main.show();
     QVERIFY(QTest::qWaitForWindowActive(&e.main));
-    PictureBox* swatch = e.swatch("TextColor");
+    ColorSwatch* swatch = e.swatch("TextColor");
     swatch->setFocus();
     e.setSliders(10, 20, 30);
     // WHEN the key is pressed THEN the swatch takes the current colour

@@ -1,6 +1,6 @@
 #include "editor/ColorMixer.h"
 
-#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/ColorSwatch.h"
 #include "platform/widgets/Slider.h"
 #include "support/EditorFixture.h"
 

@@ -122,7 +122,7 @@ void tst_EditorDrops::colorOnASwatchSetsOnlyThatSwatch()
     const std::unique_ptr<QMimeData> data(fromColorBox ? colorMimeData(colour::composeColor(16, 32, 200))
                                                        : dragged(Data::Text, QStringLiteral("#1020C8")).release());
     // WHEN the colour is dropped on the swatch
-    PictureBox* target = e.swatch(qPrintable(swatch));
+    ColorSwatch* target = e.swatch(qPrintable(swatch));
     QVERIFY(e.drop(target, *data));
     // THEN that swatch holds it, and nothing else changes: not the current colour, not the boxes, no other swatch
     QCOMPARE(target->backColor(), colour::composeColor(16, 32, 200));

@@ -4,8 +4,8 @@
 
 #include "page/HTMLForm.h"
 #include "platform/drawing/ProgramIcon.h"
+#include "platform/widgets/ColorSwatch.h"
 #include "platform/widgets/Line.h"
-#include "platform/widgets/PictureBox.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Twips.h"
 #include "support/EditorFixture.h"

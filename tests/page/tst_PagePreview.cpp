@@ -370,7 +370,7 @@ void tst_PagePreview::suggestSetsAPassingColorAndLeavesTheCurrentColorAlone()
     e.independent()->setChecked(false);
     const QList<int> sliders = e.sliders();
     const QStringList fields = e.fields();
-    PictureBox* box = e.swatch(qPrintable(swatch));
+    ColorSwatch* box = e.swatch(qPrintable(swatch));
     const colour::ColorValue own = box->backColor();
     auto* suggest = e.inPreview<QPushButton>(row + QStringLiteral("Suggest"));
     QVERIFY(suggest->isVisibleTo(e.preview()));
@@ -397,7 +397,7 @@ void tst_PagePreview::suggestSearchesWhileTheWindowGoesOn()
     const OneCpu oneCpu;
     PreviewEditor e;
     e.seeAs("Deuteranopia (no green cones)");
-    PictureBox* box = e.swatch("ALinkColor");
+    ColorSwatch* box = e.swatch("ALinkColor");
     const colour::ColorValue own = box->backColor();
     QPushButton* suggest = e.suggestButton("ActiveLinkRow");
     QPushButton* linkSuggest = e.suggestButton("LinkRow");
@@ -459,7 +459,7 @@ void tst_PagePreview::aChangeMeanwhileCancelsTheSearch()
     e.seeAs("Deuteranopia (no green cones)");
     e.setSliders(10, 20, 30);
     e.click(e.swatch("TextColor"), Qt::LeftButton);
-    PictureBox* active = e.swatch("ALinkColor");
+    ColorSwatch* active = e.swatch("ALinkColor");
     const colour::ColorValue own = active->backColor();
     // WHEN the user presses Suggest on the active link's row and changes the page before the colour comes
     QTest::mouseClick(e.suggestButton("ActiveLinkRow"), Qt::LeftButton);
@@ -477,7 +477,7 @@ void tst_PagePreview::aChangeMeanwhileCancelsTheSearch()
     QCOMPARE(e.suggestButton("ActiveLinkRow")->text(), QStringLiteral("Suggest"));
     // AND its colour never comes: the link's row, searched after it, gets its colour, and the active link's swatch
     // stays as the user left it
-    PictureBox* link = e.swatch("LinkColor");
+    ColorSwatch* link = e.swatch("LinkColor");
     const colour::ColorValue linkOwn = link->backColor();
     QTest::mouseClick(e.suggestButton("LinkRow"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(link->backColor() != linkOwn, searchTimeout);
@@ -492,7 +492,7 @@ void tst_PagePreview::hidingOrClosingDuringASearch()
     {
         PreviewEditor e;
         e.seeAs("Deuteranopia (no green cones)");
-        PictureBox* active = e.swatch("ALinkColor");
+        ColorSwatch* active = e.swatch("ALinkColor");
         const colour::ColorValue own = active->backColor();
         // WHEN the user presses Suggest and hides the preview with Esc THEN the colour still comes to the swatch
         QTest::mouseClick(e.suggestButton("ActiveLinkRow"), Qt::LeftButton);

@@ -38,6 +38,7 @@ public:
     std::optional<colour::ColorValue> chooseColor(const ColorRequest&) override { return 0x336699; }
     void showHelp(const HelpRequest&) override {}
     void showError(const MessageRequest& request) override { messages << request.text; }
+    void showInformation(const MessageRequest& request) override { messages << request.text; }
     bool askYesNo(const MessageRequest&) override { return true; }
     QString askText(const TextRequest&) override { return text; }
 };

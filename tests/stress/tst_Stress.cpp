@@ -301,7 +301,7 @@ private:
             const Qt::MouseButton mouseButton = buttons[below(buttons.size())];
             const bool left = mouseButton == Qt::LeftButton;
             step(QStringLiteral("button %1 click on swatch %2").arg(mouseButton).arg(which));
-            PictureBox* box = swatch(swatchNames[which]);
+            ColorSwatch* box = swatch(swatchNames[which]);
             const colour::ColorValue before = box->backColor();
             click(box, mouseButton);
             if (left) {
@@ -430,7 +430,7 @@ private:
                 step(QStringLiteral("Change row %1 to %2%3").arg(row).arg(color).arg(cancel ? ", cancelled" : ""));
                 // A cancel stores the colour the preview shows, which the dialog opened with.
                 const colour::ColorValue taken =
-                    cancel ? form()->findChild<PictureBox*>(QStringLiteral("ItemColor"))->backColor() : color;
+                    cancel ? form()->findChild<ColorSwatch*>(QStringLiteral("ItemColor"))->backColor() : color;
                 dialogs.answerColor(cancel ? std::nullopt : std::optional(color));
                 QTest::mouseClick(button(form(), "ChangeColor"), Qt::LeftButton);
                 m_model.entries[row].value = colour::paddedHexText(taken);

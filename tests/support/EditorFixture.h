@@ -9,8 +9,8 @@
 #include "colour/ColorRules.h"
 #include "platform/accessibility/Accessibility.h"
 #include "platform/drawing/ProgramStyle.h"
+#include "platform/widgets/ColorSwatch.h"
 #include "platform/widgets/ListBox.h"
-#include "platform/widgets/PictureBox.h"
 #include "platform/widgets/Slider.h"
 #include "platform/windows/StatusHints.h"
 #include "platform/windows/WindowRegistry.h"
@@ -66,7 +66,7 @@ template <typename Owner> struct MixerControls
     QLineEdit* field(const char* name) { return find<QLineEdit>(name); }
     QCheckBox* independent() { return find<QCheckBox>("Independent"); }
     QCheckBox* safety() { return find<QCheckBox>("Safety"); }
-    PictureBox* colorBox() { return find<PictureBox>("ColorBox"); }
+    ColorSwatch* colorBox() { return find<ColorSwatch>("ColorBox"); }
     QAction* action(const char* name) { return find<QAction>(name); }
 
     QList<int> sliders() { return {red()->value(), green()->value(), blue()->value()}; }
@@ -167,7 +167,7 @@ struct Editor : MixerControls<Editor>
         awaitActive(&main, "the editor window");
     }
 
-    PictureBox* swatch(const char* name) { return find<PictureBox>(name); }
+    ColorSwatch* swatch(const char* name) { return find<ColorSwatch>(name); }
 
     QMenu* colorsMenu() { return main.menuBar()->findChild<QMenu*>(QStringLiteral("MColors")); }
     // The captions of the saved-colour items the Colors menu shows when the user opens it, in order.

@@ -1,6 +1,22 @@
 #include "FakeDialogs.h"
 
+#include "platform/languages/Languages.h"
+
+#include <QCoreApplication>
 #include <QTest>
+
+namespace {
+
+// The program speaks English in its tests as at the C locale: with the English catalogue, which gives English its
+// plural forms.
+void speakEnglish()
+{
+    languages::installTranslators(*QCoreApplication::instance(), QString());
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(speakEnglish)
 
 void FakeDialogs::answerFile(Kind kind, std::optional<QString> path)
 {
@@ -75,6 +91,12 @@ void FakeDialogs::showError(const MessageRequest& request)
 {
     m_questions << Question{.kind = Kind::Error, .title = request.title, .text = request.text};
     take(Kind::Error);
+}
+
+void FakeDialogs::showInformation(const MessageRequest& request)
+{
+    m_questions << Question{.kind = Kind::Information, .title = request.title, .text = request.text};
+    take(Kind::Information);
 }
 
 bool FakeDialogs::askYesNo(const MessageRequest& request)

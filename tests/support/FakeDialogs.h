@@ -12,7 +12,7 @@
 class FakeDialogs : public Dialogs
 {
 public:
-    enum class Kind { OpenFile, SaveFile, Color, Help, Error, YesNo, Text };
+    enum class Kind { OpenFile, SaveFile, Color, Help, Error, Information, YesNo, Text };
 
     struct Question
     {
@@ -41,6 +41,8 @@ public:
     void answerText(const QString& text) { m_answers.push_back({Kind::Text, text}); }
     // The next question is an error message, which the user can only acknowledge.
     void expectError() { m_answers.push_back({Kind::Error, {}}); }
+    // The next question is a message that tells how a command went, which the user can only acknowledge.
+    void expectInformation() { m_answers.push_back({Kind::Information, {}}); }
 
     std::optional<QString> openFile(const FileRequest& request) override;
     std::optional<QString> saveFile(const FileRequest& request) override;
@@ -48,6 +50,7 @@ public:
     std::optional<colour::ColorValue> chooseColor(const ColorRequest& request) override;
     void showHelp(const HelpRequest& request) override;
     void showError(const MessageRequest& request) override;
+    void showInformation(const MessageRequest& request) override;
     bool askYesNo(const MessageRequest& request) override;
     QString askText(const TextRequest& request) override;
 

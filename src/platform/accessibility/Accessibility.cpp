@@ -1,9 +1,9 @@
 #include "Accessibility.h"
 
+#include "platform/accessibility/AccessibleColorSwatch.h"
 #include "platform/accessibility/AccessibleMenuItem.h"
-#include "platform/accessibility/AccessiblePictureBox.h"
 #include "platform/accessibility/AccessibleWindow.h"
-#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/ColorSwatch.h"
 
 #include <QAction>
 #include <QMenu>
@@ -25,8 +25,8 @@ QWidget* menuOwner(const QAction* action)
 // of the program's windows before Qt's generic account of a widget, and QAction that of every menu entry.
 QAccessibleInterface* programInterface(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("PictureBox"))
-        return new AccessiblePictureBox(static_cast<PictureBox*>(object));
+    if (className == QLatin1String("ColorSwatch"))
+        return new AccessibleColorSwatch(static_cast<ColorSwatch*>(object));
     if (className == QLatin1String("QWidget")) {
         auto* window = static_cast<QWidget*>(object);
         return window->isWindow() ? new AccessibleWindow(window) : nullptr;

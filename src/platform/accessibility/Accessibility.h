@@ -7,7 +7,8 @@
 // - A window made from a plain QWidget is a dialog when it is of the dialog type and a window otherwise, and
 //   lists only the controls in it that are shown.
 // - A menu entry is named by its caption without any of its access marks.
-// - A picture box (the colour box, a swatch) tells its role, its colour as "#RRGGBB", its tool tip and
+// - A colour swatch (the colour box, a page colour, the list's preview) tells its role, its colour as "#RRGGBB", its
+// tool tip and
 //   description, and takes a Press as a left click.
 void installAccessibleInterfaces();
 

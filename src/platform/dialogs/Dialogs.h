@@ -90,6 +90,8 @@ public:
     virtual void showHelp(const HelpRequest& request) = 0;
     // Tells the user of a failure, with an OK button.
     virtual void showError(const MessageRequest& request) = 0;
+    // Tells the user how a command that did its work went, with an OK button.
+    virtual void showInformation(const MessageRequest& request) = 0;
     // Asks a question with Yes (the default) and No and a question-mark icon; true for Yes.
     virtual bool askYesNo(const MessageRequest& request) = 0;
 

@@ -1,9 +1,9 @@
 #include "HelpViewer.h"
 
-#include "platform/files/FilePaths.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/HelpBrowser.h"
 #include "platform/drawing/ProgramIcon.h"
+#include "platform/files/FilePaths.h"
 #include "platform/files/WholeFile.h"
 #include "platform/windows/WindowKeys.h"
 

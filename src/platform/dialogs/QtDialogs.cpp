@@ -1,7 +1,8 @@
 #include "QtDialogs.h"
 
 #include "platform/dialogs/HelpViewer.h"
-#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/ColorSwatch.h"
+#include "platform/widgets/QtColor.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -116,6 +117,12 @@ void QtDialogs::showHelp(const HelpRequest& request)
 void QtDialogs::showError(const MessageRequest& request)
 {
     QMessageBox box(QMessageBox::Warning, request.title, request.text, QMessageBox::Ok, request.parent);
+    runModal(box, request.parent);
+}
+
+void QtDialogs::showInformation(const MessageRequest& request)
+{
+    QMessageBox box(QMessageBox::Information, request.title, request.text, QMessageBox::Ok, request.parent);
     runModal(box, request.parent);
 }
 

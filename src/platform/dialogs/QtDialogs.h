@@ -17,6 +17,7 @@ public:
     std::optional<colour::ColorValue> chooseColor(const ColorRequest& request) override;
     void showHelp(const HelpRequest& request) override;
     void showError(const MessageRequest& request) override;
+    void showInformation(const MessageRequest& request) override;
     bool askYesNo(const MessageRequest& request) override;
     QString askText(const TextRequest& request) override;
 

@@ -2,6 +2,7 @@
 
 #include "platform/files/FileCalls.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -14,14 +15,20 @@
 
 namespace {
 
+struct WholeFileTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(WholeFile)
+};
+
 QString notRegular(const struct stat& status)
 {
-    return S_ISDIR(status.st_mode) ? QStringLiteral("it is a folder") : QStringLiteral("it is not a regular file");
+    return S_ISDIR(status.st_mode) ? WholeFileTexts::tr("it is a folder")
+                                   : WholeFileTexts::tr("it is not a regular file");
 }
 
 QString tooLarge(qint64 maxBytes)
 {
-    return QStringLiteral("it is larger than %1 MB").arg((maxBytes + (1 << 20) - 1) >> 20);
+    return WholeFileTexts::tr("it is larger than %1 MB").arg((maxBytes + (1 << 20) - 1) >> 20);
 }
 
 // The same file, by device and inode, links followed; false when either cannot be looked up.
@@ -53,7 +60,7 @@ FileRead failedLookup(const QByteArray& name, int error)
 {
     struct stat link = {};
     if (error == ENOENT && ::lstat(name.constData(), &link) == 0)
-        return unreadable(QStringLiteral("it is a link to a file that does not exist"));
+        return unreadable(WholeFileTexts::tr("it is a link to a file that does not exist"));
     if (error == ENOENT)
         return {};
     return unreadable(plainFileError(error));
@@ -86,9 +93,9 @@ QString plainFileError(int error)
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("the disk is full");
+        return WholeFileTexts::tr("the disk is full");
     case EIO:
-        return QStringLiteral("the disk reported an error");
+        return WholeFileTexts::tr("the disk reported an error");
     default:
         return QString::fromLocal8Bit(std::strerror(error)).toLower();
     }
@@ -198,13 +205,16 @@ std::optional<QString> writeWholeFile(const QString& path, const QByteArray& byt
     }
 
     QSaveFile file(path);
-    // Qt's own reason can be only "Unknown error" (a folder turned read-only); say it plainly.
+    // Qt's own reason can be only its "Unknown error", in the user's language by Qt's own catalogue (a folder
+    // turned read-only); say it plainly.
     const auto reason = [&file](const QString& fallback) {
+        static constexpr const char* qtContext = "QIODevice";
+        static constexpr const char* qtUnknown = "Unknown error";
         const QString qt = file.errorString();
-        return qt.isEmpty() || qt == QLatin1String("Unknown error") ? fallback : qt;
+        return qt.isEmpty() || qt == QCoreApplication::translate(qtContext, qtUnknown) ? fallback : qt;
     };
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return reason(QStringLiteral("the file could not be created"));
+        return reason(WholeFileTexts::tr("the file could not be created"));
     // The bytes go straight to the new file's descriptor, so each write and the size it leaves are checked.
     if (!writeAllBytes(file.handle(), bytes) || fileCalls().sync(file.handle()) != 0) {
         const QString why = plainFileError(errno);
@@ -212,7 +222,7 @@ std::optional<QString> writeWholeFile(const QString& path, const QByteArray& byt
         return why;
     }
     if (!file.commit())
-        return reason(QStringLiteral("the file could not be replaced"));
+        return reason(WholeFileTexts::tr("the file could not be replaced"));
     syncFolderOf(path);
     return std::nullopt;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/widgets/Twips.h"
+#include "platform/widgets/PlaceControl.h"
 
 #include <QLabel>
 

@@ -1,6 +1,7 @@
 #include "Line.h"
 
-#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/ColorSwatch.h"
+#include "platform/widgets/QtColor.h"
 #include "platform/widgets/Twips.h"
 
 #include <QPainter>

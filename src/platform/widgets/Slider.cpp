@@ -1,25 +1,22 @@
 #include "Slider.h"
 
-#include <QScopedValueRollback>
+#include <utility>
 
 Slider::Slider(QWidget* parent) : QSlider(Qt::Horizontal, parent)
 {
     setRange(0, 255);
     setTickPosition(QSlider::TicksBelow);
+    // Only a drag moves the thumb by SliderMove, and it says so before it sets the value; a value set by code, even
+    // in the middle of a drag, comes without it and is a change.
+    connect(this, &QAbstractSlider::actionTriggered, this,
+            [this](int action) { m_dragMoving = action == SliderMove && sliderPosition() != value(); });
     connect(this, &QSlider::valueChanged, this, &Slider::onValueChanged);
     connect(this, &QSlider::sliderReleased, this, &Slider::onReleased);
 }
 
-void Slider::setValue(int value)
-{
-    // A set from code is a change even in the middle of a drag.
-    QScopedValueRollback guard(m_settingByCode, true);
-    QSlider::setValue(value);
-}
-
 void Slider::onValueChanged()
 {
-    if (isSliderDown() && !m_settingByCode) {
+    if (std::exchange(m_dragMoving, false) && isSliderDown()) {
         m_scrolledSincePress = true;
         emit scrolled();
         return;

@@ -6,14 +6,12 @@
 // - changed(): the value changed by code (before setValue() returns), by keys, a track click or the wheel, or a
 //   drag by the user has ended after moving the value;
 // - scrolled(): the user moved the thumb while dragging it; value() already holds the new position.
-// Setting the value it already holds raises nothing. Use setValue() of this class, not of QSlider, from code.
+// Setting the value it already holds raises nothing.
 class Slider : public QSlider
 {
     Q_OBJECT
 public:
     explicit Slider(QWidget* parent = nullptr);
-
-    void setValue(int value);
 
 signals:
     void changed();
@@ -23,6 +21,7 @@ private:
     void onValueChanged();
     void onReleased();
 
-    bool m_settingByCode = false;
+    // A drag of the thumb is about to set the value: the next change of it is the user's scroll.
+    bool m_dragMoving = false;
     bool m_scrolledSincePress = false;
 };

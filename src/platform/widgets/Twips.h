@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QAnyStringView>
-#include <QPoint>
 #include <QRect>
 
 // Layout figures are in twips, 15 to a pixel.
@@ -23,14 +21,6 @@ constexpr QRect twipsRect(int left, int top, int width, int height)
 constexpr QRect twipsRect(QRect t)
 {
     return twipsRect(t.x(), t.y(), t.width(), t.height());
-}
-
-// Names a control and puts it at its place, in pixels (from twipsRect).
-template <typename W> W* placeControl(W* widget, QAnyStringView name, QRect geometry)
-{
-    widget->setObjectName(name);
-    widget->setGeometry(geometry);
-    return widget;
 }
 
 constexpr int pixelsToTwips(int pixels)

@@ -15,7 +15,7 @@ class StatusHints : public QObject
     Q_OBJECT
 public:
     // What the status bar reads when no control with a hint holds the focus.
-    static QString ready() { return QStringLiteral("Ready."); }
+    static QString ready() { return tr("Ready."); }
 
     // Hints are shown through the function.
     StatusHints(std::function<void(const QString&)> show, QObject* parent);

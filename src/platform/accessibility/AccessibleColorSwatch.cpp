@@ -1,26 +1,26 @@
-#include "AccessiblePictureBox.h"
+#include "AccessibleColorSwatch.h"
 
 #include "colour/CssColor.h"
-#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/ColorSwatch.h"
 
-AccessiblePictureBox::AccessiblePictureBox(PictureBox* box) : QAccessibleWidget(box) {}
+AccessibleColorSwatch::AccessibleColorSwatch(ColorSwatch* box) : QAccessibleWidget(box) {}
 
-PictureBox* AccessiblePictureBox::box() const
+ColorSwatch* AccessibleColorSwatch::box() const
 {
-    return static_cast<PictureBox*>(widget());
+    return static_cast<ColorSwatch*>(widget());
 }
 
-QString AccessiblePictureBox::colorText() const
+QString AccessibleColorSwatch::colorText() const
 {
     return colour::cssHexText(box()->backColor());
 }
 
-QAccessible::Role AccessiblePictureBox::role() const
+QAccessible::Role AccessibleColorSwatch::role() const
 {
     return box()->accessibleRole();
 }
 
-QString AccessiblePictureBox::text(QAccessible::Text kind) const
+QString AccessibleColorSwatch::text(QAccessible::Text kind) const
 {
     if (kind == QAccessible::Value)
         return colorText();
@@ -39,12 +39,12 @@ QString AccessiblePictureBox::text(QAccessible::Text kind) const
     return parts.join(QStringLiteral(". "));
 }
 
-QStringList AccessiblePictureBox::actionNames() const
+QStringList AccessibleColorSwatch::actionNames() const
 {
     return QStringList{pressAction()} + QAccessibleWidget::actionNames();
 }
 
-void AccessiblePictureBox::doAction(const QString& name)
+void AccessibleColorSwatch::doAction(const QString& name)
 {
     if (name == pressAction())
         box()->press();

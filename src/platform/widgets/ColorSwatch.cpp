@@ -1,28 +1,18 @@
-#include "PictureBox.h"
+#include "ColorSwatch.h"
+#include "platform/widgets/QtColor.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
-QColor toQColor(colour::ColorValue value)
-{
-    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                  static_cast<int>((value >> 16) & 0xFF));
-}
-
-colour::ColorValue fromQColor(const QColor& color)
-{
-    return colour::composeColor(color.red(), color.green(), color.blue());
-}
-
-PictureBox::PictureBox(QWidget* parent) : QFrame(parent)
+ColorSwatch::ColorSwatch(QWidget* parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void PictureBox::setBackColor(colour::ColorValue value)
+void ColorSwatch::setBackColor(colour::ColorValue value)
 {
     if (value == m_backColor)
         return;
@@ -32,27 +22,27 @@ void PictureBox::setBackColor(colour::ColorValue value)
     emit backColorChanged(value);
 }
 
-void PictureBox::press()
+void ColorSwatch::press()
 {
     if (focusPolicy() & Qt::ClickFocus)
         setFocus(Qt::MouseFocusReason);
     emit mouseReleased(Qt::LeftButton);
 }
 
-bool PictureBox::event(QEvent* event)
+bool ColorSwatch::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTipChange)
         describedTextChanged();
     return QFrame::event(event);
 }
 
-void PictureBox::describedTextChanged()
+void ColorSwatch::describedTextChanged()
 {
     QAccessibleEvent described(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&described);
 }
 
-void PictureBox::paintEvent(QPaintEvent* event)
+void ColorSwatch::paintEvent(QPaintEvent* event)
 {
     {
         QPainter painter(this);
@@ -67,7 +57,7 @@ void PictureBox::paintEvent(QPaintEvent* event)
     QFrame::paintEvent(event);
 }
 
-void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+void ColorSwatch::mouseReleaseEvent(QMouseEvent* event)
 {
     QFrame::mouseReleaseEvent(event);
     emit mouseReleased(event->button());

@@ -2,15 +2,15 @@
 
 #include <QAccessibleWidget>
 
-class PictureBox;
+class ColorSwatch;
 
-// A picture box for a screen reader: the role it was given, its accessible name, its colour as "#RRGGBB" for
+// A colour swatch for a screen reader: the role it was given, its accessible name, its colour as "#RRGGBB" for
 // its value, and for its description the colour, the tool tip and its accessible description, each a sentence of
 // its own (a tool tip that starts with the colour says it for both); its Press action is a left click.
-class AccessiblePictureBox : public QAccessibleWidget
+class AccessibleColorSwatch : public QAccessibleWidget
 {
 public:
-    explicit AccessiblePictureBox(PictureBox* box);
+    explicit AccessibleColorSwatch(ColorSwatch* box);
 
     QAccessible::Role role() const override;
     QString text(QAccessible::Text kind) const override;
@@ -18,6 +18,6 @@ public:
     void doAction(const QString& name) override;
 
 private:
-    PictureBox* box() const;
+    ColorSwatch* box() const;
     QString colorText() const;
 };

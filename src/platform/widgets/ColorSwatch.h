@@ -7,11 +7,11 @@
 
 // A sunken box filled with one colour, able to take the focus. It carries the role a screen reader gives it (an
 // image unless set); the program's accessible interfaces read its colour, tool tip and description.
-class PictureBox : public QFrame
+class ColorSwatch : public QFrame
 {
     Q_OBJECT
 public:
-    explicit PictureBox(QWidget* parent = nullptr);
+    explicit ColorSwatch(QWidget* parent = nullptr);
 
     colour::ColorValue backColor() const { return m_backColor; }
     void setBackColor(colour::ColorValue value);
@@ -39,8 +39,3 @@ private:
     colour::ColorValue m_backColor = 0;
     QAccessible::Role m_accessibleRole = QAccessible::Graphic;
 };
-
-// The QColor of a colour value (red in the low byte).
-QColor toQColor(colour::ColorValue value);
-// The colour value of a QColor.
-colour::ColorValue fromQColor(const QColor& color);
