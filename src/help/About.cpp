@@ -73,7 +73,7 @@ void separator(QWidget* parent, int index, int y)
 
 About::About(WindowRegistry& registry, QWidget* parent) : QWidget(parent, programWindowFlags)
 {
-    setObjectName(tr("About"));
+    setObjectName(QStringLiteral("About"));
     setWindowTitle(tr("About"));
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
@@ -99,7 +99,7 @@ About::About(WindowRegistry& registry, QWidget* parent) : QWidget(parent, progra
     label(this, 7, tr("Free to use, copy and change. No warranty."), twipsRect(240, 2880, 3735, 255), Qt::AlignHCenter);
 
     auto* ok = new QPushButton(tr("OK"), this);
-    ok->setObjectName(tr("OK"));
+    ok->setObjectName(QStringLiteral("OK"));
     ok->setGeometry(twipsRect(1560, 3240, 1095, 375));
     // Enter and Escape are left alone: only a click or the space bar on the button hides the box.
     ok->setAutoDefault(false);
