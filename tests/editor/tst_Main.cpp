@@ -3,6 +3,7 @@
 #include "colour/SafetySnap.h"
 
 #include "page/HTMLForm.h"
+#include "page/PagePreview.h"
 #include "platform/drawing/ProgramIcon.h"
 #include "platform/widgets/ColorSwatch.h"
 #include "platform/widgets/Line.h"
@@ -15,14 +16,17 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 
 namespace {
@@ -71,6 +75,9 @@ private slots:
     void generatePreviewCancelEndsSilentlyWithTheCodeFilled();
     void generatePreviewWorksFromAnUnwritableFolder();
     void generatePreviewReportsAnUnwritableTarget();
+    void f5ShowsThePagePreviewAndTheEditorLeavesItOpen();
+    void pagePreviewIsMadeWhileTheProgramWaitsAndDatedWhenShown();
+    void pagePreviewFollowsTheSwatchesAndSuggestLeavesTheCurrentColorAlone();
 };
 
 void tst_Main::startsBlackWithTheLockOffAndSafetyUnchecked()
@@ -617,6 +624,79 @@ void tst_Main::generatePreviewReportsAnUnwritableTarget()
     QCOMPARE(message.kind, FakeDialogs::Kind::Error);
     QVERIFY2(message.text.startsWith(QStringLiteral("Could not save %1: ").arg(QDir::toNativeSeparators(target))),
              qPrintable(message.text));
+}
+
+void tst_Main::f5ShowsThePagePreviewAndTheEditorLeavesItOpen()
+{
+    // GIVEN the editor, WHEN the user presses F5 THEN the Page Preview is shown, a dialog of the editor
+    Editor e;
+    e.showMain();
+    QTest::keyClick(&e.main, Qt::Key_F5);
+    auto* preview = e.main.findChild<PagePreview*>();
+    QVERIFY(preview);
+    QVERIFY(preview->isVisible());
+    QCOMPARE(preview->windowTitle(), QStringLiteral("Page Preview"));
+    QCOMPARE(preview->windowType(), Qt::Dialog);
+    Editor::awaitActive(preview, "the Page Preview");
+    // WHEN the user goes back to the editor THEN the preview stays open
+    e.main.activateWindow();
+    Editor::awaitActive(&e.main, "the editor window");
+    QVERIFY(preview->isVisible());
+    // WHEN F5 comes again THEN the same window comes to the front
+    QTest::keyClick(&e.main, Qt::Key_F5);
+    Editor::awaitActive(preview, "the Page Preview");
+    QCOMPARE(e.main.findChildren<PagePreview*>().size(), 1);
+}
+
+void tst_Main::pagePreviewIsMadeWhileTheProgramWaitsAndDatedWhenShown()
+{
+    // GIVEN the editor on screen an hour before the user asks for the preview
+    Editor e;
+    const QDateTime started(QDate(2026, 3, 14), QTime(9, 26, 53));
+    const QDateTime asked = started.addSecs(3600);
+    e.main.setClock([&] { return started; });
+    e.showMain();
+    // THEN the preview is made, hidden, while the program waits
+    QTRY_VERIFY(e.main.findChild<PagePreview*>());
+    auto* preview = e.main.findChild<PagePreview*>();
+    QVERIFY(preview->isHidden());
+    // WHEN the user presses F5 an hour later THEN the page shown is dated then, not when the window was made
+    e.main.setClock([&] { return asked; });
+    QTest::keyClick(&e.main, Qt::Key_F5);
+    QVERIFY(preview->isVisible());
+    const QString text = preview->findChild<QTextBrowser*>(QStringLiteral("PageView"))->toPlainText();
+    QVERIFY2(text.contains(page::previewTimeText(asked, QLocale::system())), qPrintable(text));
+}
+
+void tst_Main::pagePreviewFollowsTheSwatchesAndSuggestLeavesTheCurrentColorAlone()
+{
+    // GIVEN the Page Preview open, and a current colour of the user's own with the sliders locked
+    Editor e;
+    e.showMain();
+    QTest::keyClick(&e.main, Qt::Key_F5);
+    auto* preview = e.main.findChild<PagePreview*>();
+    const auto row = [preview] { return preview->findChild<QLabel*>(QStringLiteral("ActiveLinkRow"))->text(); };
+    // WHEN the user stores white in the background swatch THEN the preview's rows read the contrast with white
+    e.setSliders(255, 255, 255);
+    e.click(e.swatch("BGColor"), Qt::LeftButton);
+    QCOMPARE(row(), QStringLiteral("Active link: 4.5:1, passes AA, fails AAA · APCA Lc 68"));
+    // WHEN Default colors is pressed, a colour of the user's own is mixed and Suggest runs on the active link
+    QTest::mouseClick(e.find<QPushButton>("Default"), Qt::LeftButton);
+    e.setSliders(10, 20, 30);
+    e.independent()->setChecked(false);
+    const QList<int> sliders = e.sliders();
+    const QStringList fields = e.fields();
+    ColorSwatch* active = e.swatch("ALinkColor");
+    const colour::ColorValue own = active->backColor();
+    QTest::mouseClick(preview->findChild<QPushButton*>(QStringLiteral("ActiveLinkRowSuggest")), Qt::LeftButton);
+    // THEN the swatch takes the colour found, and the current colour, its fields and the check boxes stay
+    QTRY_VERIFY_WITH_TIMEOUT(active->backColor() != own, 60000);
+    QVERIFY(row().contains(QStringLiteral("passes AA")));
+    QCOMPARE(e.sliders(), sliders);
+    QCOMPARE(e.fields(), fields);
+    QVERIFY(!e.independent()->isChecked());
+    QVERIFY(!e.safety()->isChecked());
+    QVERIFY(e.displayAgrees());
 }
 
 QTEST_MAIN(tst_Main)

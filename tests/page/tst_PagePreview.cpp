@@ -1,5 +1,7 @@
 #include "page/PagePreview.h"
 
+#include "page/PageColorsModel.h"
+#include "page/PageReadability.h"
 #include "support/EditorFixture.h"
 
 #include <QComboBox>
@@ -15,24 +17,33 @@
 
 namespace {
 
-// The editor on screen with the Page Preview opened from it by F5.
-struct PreviewEditor : Editor
+// The Page Preview over page colours of its own, shown in front of an owner window as the editor shows it, and
+// dated by a clock of its own.
+struct Preview
 {
-    PreviewEditor()
+    ProgramLook look;
+    page::PageColorsModel colors;
+    QWidget owner;
+    static QDateTime fixedMoment() { return QDateTime(QDate(2026, 12, 22), QTime(13, 4, 5)); }
+    PagePreview* window = new PagePreview(colors, &fixedMoment, &owner);
+
+    Preview()
     {
-        showMain();
-        QTest::keyClick(&main, Qt::Key_F5);
+        owner.resize(400, 300);
+        owner.show();
+        window->showWindow();
+        Editor::awaitActive(window, "the Page Preview");
     }
-    QWidget* preview() { return main.findChild<QWidget*>(QStringLiteral("PagePreview")); }
     template <typename T> T* inPreview(const QString& name)
     {
-        auto* w = preview()->findChild<T*>(name);
+        auto* w = window->findChild<T*>(name);
         if (!w)
             qFatal("no control named %s in the Page Preview", qPrintable(name));
         return w;
     }
     QTextBrowser* page() { return inPreview<QTextBrowser>(QStringLiteral("PageView")); }
     QString row(const QString& name) { return inPreview<QLabel>(name)->text(); }
+    colour::ColorValue color(page::PageRole role) const { return colors.color(role); }
     // The colour the page draws the given link in (the empty name: the plain text of its first line).
     QColor drawnColor(const QString& href)
     {
@@ -115,65 +126,22 @@ class tst_PagePreview : public QObject
     Q_OBJECT
 private slots:
     static void initMain() { qputenv("LC_ALL", "C"); }
-    void f5ShowsItAndTheEditorLeavesItOpen();
-    void madeWhileTheProgramWaitsAndDatedWhenShown();
     void escAndCtrlWHideIt_data();
     void escAndCtrlWHideIt();
-    void followsASwatchChangeAndWritesNothing();
+    void followsAChangeOfThePageColorsAndWritesNothing();
+    void datedWhenShownAgain();
     void drawsThePageAsTheChosenReaderSeesIt_data();
     void drawsThePageAsTheChosenReaderSeesIt();
     void rowsReadTheReadersColorsBeforeRounding();
     void heldLinkTakesTheActiveColor();
     void readsToAScreenReader();
-    void suggestSetsAPassingColorAndLeavesTheCurrentColorAlone_data();
-    void suggestSetsAPassingColorAndLeavesTheCurrentColorAlone();
+    void suggestSetsAPassingColorOfTheRole_data();
+    void suggestSetsAPassingColorOfTheRole();
     void suggestSearchesWhileTheWindowGoesOn();
     void aChangeMeanwhileCancelsTheSearch_data();
     void aChangeMeanwhileCancelsTheSearch();
     void hidingOrClosingDuringASearch();
 };
-
-void tst_PagePreview::f5ShowsItAndTheEditorLeavesItOpen()
-{
-    // GIVEN the editor, WHEN the user presses F5 THEN the Page Preview is shown, a dialog of the editor
-    PreviewEditor e;
-    QWidget* preview = e.preview();
-    QVERIFY(preview);
-    QVERIFY(preview->isVisible());
-    QCOMPARE(preview->windowTitle(), QStringLiteral("Page Preview"));
-    QCOMPARE(preview->parentWidget(), &e.main);
-    QCOMPARE(preview->windowType(), Qt::Dialog);
-    Editor::awaitActive(preview, "the Page Preview");
-    // WHEN the user goes back to the editor THEN the preview stays open
-    e.main.activateWindow();
-    Editor::awaitActive(&e.main, "the editor window");
-    QVERIFY(preview->isVisible());
-    // WHEN F5 comes again THEN the same window comes to the front
-    QTest::keyClick(&e.main, Qt::Key_F5);
-    QCOMPARE(e.preview(), preview);
-    Editor::awaitActive(preview, "the Page Preview");
-    QCOMPARE(e.main.findChildren<PagePreview*>().size(), 1);
-}
-
-void tst_PagePreview::madeWhileTheProgramWaitsAndDatedWhenShown()
-{
-    // GIVEN the editor on screen an hour before the user asks for the preview
-    Editor e;
-    const QDateTime started(QDate(2026, 3, 14), QTime(9, 26, 53));
-    const QDateTime asked = started.addSecs(3600);
-    e.main.setClock([&] { return started; });
-    e.showMain();
-    // THEN the preview is made, hidden, while the program waits
-    QTRY_VERIFY(e.main.findChild<PagePreview*>());
-    auto* preview = e.main.findChild<PagePreview*>();
-    QVERIFY(preview->isHidden());
-    // WHEN the user presses F5 an hour later THEN the page shown is dated then, not when the window was made
-    e.main.setClock([&] { return asked; });
-    QTest::keyClick(&e.main, Qt::Key_F5);
-    QVERIFY(preview->isVisible());
-    const QString text = preview->findChild<QTextBrowser*>(QStringLiteral("PageView"))->toPlainText();
-    QVERIFY2(text.contains(page::previewTimeText(asked, QLocale::system())), qPrintable(text));
-}
 
 void tst_PagePreview::escAndCtrlWHideIt_data()
 {
@@ -188,42 +156,53 @@ void tst_PagePreview::escAndCtrlWHideIt()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     // GIVEN the preview active with the focus on its combo box
-    PreviewEditor e;
-    Editor::awaitActive(e.preview(), "the Page Preview");
-    // WHEN the user presses the key THEN the preview hides and the editor stays
+    Preview p;
+    // WHEN the user presses the key THEN the preview hides and its owner stays
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QVERIFY(!e.preview()->isVisible());
-    QVERIFY(e.main.isVisible());
+    QVERIFY(!p.window->isVisible());
+    QVERIFY(p.owner.isVisible());
 }
 
-void tst_PagePreview::followsASwatchChangeAndWritesNothing()
+void tst_PagePreview::followsAChangeOfThePageColorsAndWritesNothing()
 {
-    // GIVEN the preview with the default colours, white as the current colour, and an empty working folder
+    // GIVEN the preview with the default colours, and an empty working folder
     QTemporaryDir working;
     const QString before = QDir::currentPath();
     QDir::setCurrent(working.path());
-    PreviewEditor e;
-    const QStringList inProgramFolder = QDir(e.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    QCOMPARE(e.pageBackground(), QColor(0xC0, 0xC0, 0xC0));
-    QCOMPARE(e.row(QStringLiteral("ActiveLinkRow")), QStringLiteral("Active link: 2.4:1, fails AA · APCA Lc 32"));
-    QVERIFY(e.inPreview<QPushButton>(QStringLiteral("ActiveLinkRowSuggest"))->isVisibleTo(e.preview()));
-    e.setSliders(255, 255, 255);
-    // WHEN the user clicks the background swatch
-    e.click(e.swatch("BGColor"), Qt::LeftButton);
+    Preview p;
+    QCOMPARE(p.pageBackground(), QColor(0xC0, 0xC0, 0xC0));
+    QCOMPARE(p.row(QStringLiteral("ActiveLinkRow")), QStringLiteral("Active link: 2.4:1, fails AA · APCA Lc 32"));
+    QVERIFY(p.suggestButton("ActiveLinkRow")->isVisibleTo(p.window));
+    // WHEN the background becomes white
+    p.colors.setColor(page::PageRole::Background, 0xFFFFFF);
     // THEN the page is drawn on white and the rows read the contrast with white
-    QCOMPARE(e.pageBackground(), QColor(Qt::white));
-    QCOMPARE(e.row(QStringLiteral("ActiveLinkRow")),
+    QCOMPARE(p.pageBackground(), QColor(Qt::white));
+    QCOMPARE(p.row(QStringLiteral("ActiveLinkRow")),
              QStringLiteral("Active link: 4.5:1, passes AA, fails AAA · APCA Lc 68"));
-    QCOMPARE(e.inPreview<QLabel>(QStringLiteral("ActiveLinkRow"))->accessibleName(),
-             e.row(QStringLiteral("ActiveLinkRow")));
-    QVERIFY(!e.inPreview<QPushButton>(QStringLiteral("ActiveLinkRowSuggest"))->isVisibleTo(e.preview()));
-    // WHEN Default colors is pressed THEN the page follows back
-    QTest::mouseClick(e.find<QPushButton>("Default"), Qt::LeftButton);
-    QCOMPARE(e.pageBackground(), QColor(0xC0, 0xC0, 0xC0));
-    // AND no file was written, neither in the program folder nor in the working folder
-    QCOMPARE(QDir(e.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), inProgramFolder);
+    QCOMPARE(p.inPreview<QLabel>(QStringLiteral("ActiveLinkRow"))->accessibleName(),
+             p.row(QStringLiteral("ActiveLinkRow")));
+    QVERIFY(!p.suggestButton("ActiveLinkRow")->isVisibleTo(p.window));
+    // WHEN the colours go back to their defaults THEN the page follows back
+    p.colors.setDefaults();
+    QCOMPARE(p.pageBackground(), QColor(0xC0, 0xC0, 0xC0));
+    // AND no file was written in the working folder
     QVERIFY(QDir(working.path()).isEmpty());
     QDir::setCurrent(before);
+}
+
+void tst_PagePreview::datedWhenShownAgain()
+{
+    // GIVEN the preview hidden an hour after it was shown
+    Preview p;
+    QDateTime now(QDate(2026, 3, 14), QTime(9, 26, 53));
+    auto* window = new PagePreview(
+        p.colors, [&now] { return now; }, &p.owner);
+    window->prepare();
+    now = now.addSecs(3600);
+    // WHEN it is shown THEN the page is dated then, not when the window was made
+    window->showWindow();
+    const QString text = window->findChild<QTextBrowser*>(QStringLiteral("PageView"))->toPlainText();
+    QVERIFY2(text.contains(page::previewTimeText(now, QLocale::system())), qPrintable(text));
 }
 
 void tst_PagePreview::drawsThePageAsTheChosenReaderSeesIt_data()
@@ -260,134 +239,115 @@ void tst_PagePreview::drawsThePageAsTheChosenReaderSeesIt()
     QFETCH(QString, linkRow);
     QFETCH(QString, activeRow);
     // GIVEN the preview with the default colours
-    PreviewEditor e;
-    auto* seenAs = e.inPreview<QComboBox>(QStringLiteral("SeenAs"));
+    Preview p;
+    auto* seenAs = p.inPreview<QComboBox>(QStringLiteral("SeenAs"));
     // WHEN the user chooses the reader
     seenAs->setCurrentIndex(seenAs->findText(reader));
     QCOMPARE(seenAs->currentText(), reader);
     // THEN the links and rows are as that reader sees them, the text stays black, the background grey
-    QCOMPARE(e.drawnColor(QStringLiteral("#")), visited);
-    QCOMPARE(e.drawnColor(otherLink), link);
-    QCOMPARE(e.drawnColor(QString()), QColor(Qt::black));
-    QCOMPARE(e.pageBackground(), QColor(0xC0, 0xC0, 0xC0));
-    QCOMPARE(e.row(QStringLiteral("LinkRow")), linkRow);
-    QCOMPARE(e.row(QStringLiteral("ActiveLinkRow")), activeRow);
-    QCOMPARE(e.inPreview<QPushButton>(QStringLiteral("LinkRowSuggest"))->isVisibleTo(e.preview()),
-             !linkRow.contains(QStringLiteral("passes AA")));
-    // AND the swatches keep their own colours
-    QCOMPARE(e.swatch("LinkColor")->backColor(), colour::composeColor(0, 0, 238));
+    QCOMPARE(p.drawnColor(QStringLiteral("#")), visited);
+    QCOMPARE(p.drawnColor(otherLink), link);
+    QCOMPARE(p.drawnColor(QString()), QColor(Qt::black));
+    QCOMPARE(p.pageBackground(), QColor(0xC0, 0xC0, 0xC0));
+    QCOMPARE(p.row(QStringLiteral("LinkRow")), linkRow);
+    QCOMPARE(p.row(QStringLiteral("ActiveLinkRow")), activeRow);
+    QCOMPARE(p.suggestButton("LinkRow")->isVisibleTo(p.window), !linkRow.contains(QStringLiteral("passes AA")));
+    // AND the page colours keep their own values
+    QCOMPARE(p.color(page::PageRole::Link), colour::composeColor(0, 0, 238));
 }
 
 void tst_PagePreview::rowsReadTheReadersColorsBeforeRounding()
 {
     // GIVEN the preview of a #0077DB link on white, which passes AA at 4.505:1
-    PreviewEditor e;
-    e.setSliders(255, 255, 255);
-    e.click(e.swatch("BGColor"), Qt::LeftButton);
-    e.setSliders(0, 0x77, 0xDB);
-    e.click(e.swatch("LinkColor"), Qt::LeftButton);
+    Preview p;
+    p.colors.setColor(page::PageRole::Background, 0xFFFFFF);
+    p.colors.setColor(page::PageRole::Link, colour::composeColor(0, 0x77, 0xDB));
     // WHEN the user chooses achromatopsia
-    auto* seenAs = e.inPreview<QComboBox>(QStringLiteral("SeenAs"));
-    seenAs->setCurrentIndex(seenAs->findText(QStringLiteral("Achromatopsia (no color)")));
+    p.seeAs("Achromatopsia (no color)");
     // THEN the page draws the link in its grey rounded to #777777, and the row reads the grey of the link's own
     // luminance, which passes as the colour does (the rounded grey would read 4.4:1; Lc by APCA-W3 worked out
     // apart from the program), with no Suggest
-    QCOMPARE(e.drawnColor(otherLink), QColor(0x77, 0x77, 0x77));
-    QCOMPARE(e.row(QStringLiteral("LinkRow")), QStringLiteral("Link: 4.5:1, passes AA, fails AAA · APCA Lc 71"));
-    QVERIFY(!e.inPreview<QPushButton>(QStringLiteral("LinkRowSuggest"))->isVisibleTo(e.preview()));
+    QCOMPARE(p.drawnColor(otherLink), QColor(0x77, 0x77, 0x77));
+    QCOMPARE(p.row(QStringLiteral("LinkRow")), QStringLiteral("Link: 4.5:1, passes AA, fails AAA · APCA Lc 71"));
+    QVERIFY(!p.suggestButton("LinkRow")->isVisibleTo(p.window));
 }
 
 void tst_PagePreview::heldLinkTakesTheActiveColor()
 {
     // GIVEN the preview with the default colours
-    PreviewEditor e;
-    const QPoint onLink = e.otherLinkPoint();
-    QCOMPARE(e.page()->anchorAt(onLink), otherLink);
+    Preview p;
+    const QPoint onLink = p.otherLinkPoint();
+    QCOMPARE(p.page()->anchorAt(onLink), otherLink);
     // WHEN the user holds the left button on the second link THEN it is drawn in the active-link colour
-    QTest::mousePress(e.page()->viewport(), Qt::LeftButton, {}, onLink);
-    QCOMPARE(e.drawnColor(otherLink), QColor(238, 0, 0));
-    QCOMPARE(e.drawnColor(QStringLiteral("#")), QColor(85, 26, 139));
+    QTest::mousePress(p.page()->viewport(), Qt::LeftButton, {}, onLink);
+    QCOMPARE(p.drawnColor(otherLink), QColor(238, 0, 0));
+    QCOMPARE(p.drawnColor(QStringLiteral("#")), QColor(85, 26, 139));
     // WHEN the button comes up THEN it is a link again, and nothing was followed
-    QTest::mouseRelease(e.page()->viewport(), Qt::LeftButton, {}, onLink);
-    QCOMPARE(e.drawnColor(otherLink), QColor(0, 0, 238));
-    QVERIFY(e.page()->source().isEmpty());
+    QTest::mouseRelease(p.page()->viewport(), Qt::LeftButton, {}, onLink);
+    QCOMPARE(p.drawnColor(otherLink), QColor(0, 0, 238));
+    QVERIFY(p.page()->source().isEmpty());
 }
 
 void tst_PagePreview::readsToAScreenReader()
 {
     // GIVEN the preview of the default colours, where only the active link fails
-    PreviewEditor e;
-    const auto name = [](QWidget* widget) {
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
-        return face ? face->text(QAccessible::Name) : QString();
-    };
-    QCOMPARE(name(e.preview()), QStringLiteral("Page Preview"));
+    Preview p;
+    QCOMPARE(accessibleName(p.window), QStringLiteral("Page Preview"));
     // The combo box is labelled by its caption, its buddy, as screen readers on this system read it.
-    const auto labels = QAccessible::queryAccessibleInterface(e.inPreview<QComboBox>(QStringLiteral("SeenAs")))
+    const auto labels = QAccessible::queryAccessibleInterface(p.inPreview<QComboBox>(QStringLiteral("SeenAs")))
                             ->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Seen as:"));
     for (const char* row : {"TextRow", "LinkRow", "VisitedLinkRow", "ActiveLinkRow"})
-        QCOMPARE(name(e.inPreview<QLabel>(QString::fromLatin1(row))), e.row(QString::fromLatin1(row)));
-    QCOMPARE(name(e.inPreview<QPushButton>(QStringLiteral("ActiveLinkRowSuggest"))),
-             QStringLiteral("Suggest an active link color"));
+        QCOMPARE(accessibleName(p.inPreview<QLabel>(QString::fromLatin1(row))), p.row(QString::fromLatin1(row)));
+    QCOMPARE(accessibleName(p.suggestButton("ActiveLinkRow")), QStringLiteral("Suggest an active link color"));
     // WHEN the link fails too, as protanopia sees it THEN its button is there with its own name
-    auto* seenAs = e.inPreview<QComboBox>(QStringLiteral("SeenAs"));
-    seenAs->setCurrentIndex(seenAs->findText(QStringLiteral("Protanopia (no red cones)")));
-    auto* linkSuggest = e.inPreview<QPushButton>(QStringLiteral("LinkRowSuggest"));
-    QVERIFY(linkSuggest->isVisibleTo(e.preview()));
-    QCOMPARE(name(linkSuggest), QStringLiteral("Suggest a link color"));
+    p.seeAs("Protanopia (no red cones)");
+    QPushButton* linkSuggest = p.suggestButton("LinkRow");
+    QVERIFY(linkSuggest->isVisibleTo(p.window));
+    QCOMPARE(accessibleName(linkSuggest), QStringLiteral("Suggest a link color"));
 }
 
-void tst_PagePreview::suggestSetsAPassingColorAndLeavesTheCurrentColorAlone_data()
+void tst_PagePreview::suggestSetsAPassingColorOfTheRole_data()
 {
     QTest::addColumn<QString>("reader");
     QTest::addColumn<QString>("row");
-    QTest::addColumn<QString>("swatch");
+    QTest::addColumn<int>("role");
     QTest::addColumn<int>("vision");
     QTest::newRow("active link") << "Normal vision"
-                                 << "ActiveLinkRow"
-                                 << "ALinkColor" << int(colour::Vision::Normal);
+                                 << "ActiveLinkRow" << int(page::PageRole::ActiveLink) << int(colour::Vision::Normal);
     QTest::newRow("link to protanopia") << "Protanopia (no red cones)"
-                                        << "LinkRow"
-                                        << "LinkColor" << int(colour::Vision::Protanopia);
-    QTest::newRow("active link to tritanopia") << "Tritanopia (no blue cones)"
-                                               << "ActiveLinkRow"
-                                               << "ALinkColor" << int(colour::Vision::Tritanopia);
+                                        << "LinkRow" << int(page::PageRole::Link) << int(colour::Vision::Protanopia);
+    QTest::newRow("active link to tritanopia")
+        << "Tritanopia (no blue cones)"
+        << "ActiveLinkRow" << int(page::PageRole::ActiveLink) << int(colour::Vision::Tritanopia);
 }
 
-void tst_PagePreview::suggestSetsAPassingColorAndLeavesTheCurrentColorAlone()
+void tst_PagePreview::suggestSetsAPassingColorOfTheRole()
 {
     QFETCH(QString, reader);
     QFETCH(QString, row);
-    QFETCH(QString, swatch);
+    QFETCH(int, role);
     QFETCH(int, vision);
-    // GIVEN the preview for the reader, a current colour of its own with the sliders locked
-    PreviewEditor e;
-    auto* seenAs = e.inPreview<QComboBox>(QStringLiteral("SeenAs"));
-    seenAs->setCurrentIndex(seenAs->findText(reader));
-    e.setSliders(10, 20, 30);
-    e.independent()->setChecked(false);
-    const QList<int> sliders = e.sliders();
-    const QStringList fields = e.fields();
-    ColorSwatch* box = e.swatch(qPrintable(swatch));
-    const colour::ColorValue own = box->backColor();
-    auto* suggest = e.inPreview<QPushButton>(row + QStringLiteral("Suggest"));
-    QVERIFY(suggest->isVisibleTo(e.preview()));
+    // GIVEN the preview for the reader
+    Preview p;
+    p.seeAs(qPrintable(reader));
+    const auto failing = page::PageRole(role);
+    const page::PageColors before = p.colors.colors();
+    QPushButton* suggest = p.suggestButton(qPrintable(row));
+    QVERIFY(suggest->isVisibleTo(p.window));
     // WHEN the user presses Suggest on the failing row
     QTest::mouseClick(suggest, Qt::LeftButton);
-    // THEN the swatch comes to hold another colour that passes AA as the reader sees it, and the row says so
-    QTRY_VERIFY_WITH_TIMEOUT(box->backColor() != own, searchTimeout);
-    QVERIFY(page::passesAA(colour::paddedHexComponents(box->backColor()),
-                           colour::paddedHexComponents(e.swatch("BGColor")->backColor()), colour::Vision(vision)));
-    QVERIFY(e.row(row).contains(QStringLiteral("passes AA")));
-    QVERIFY(!suggest->isVisibleTo(e.preview()));
-    // AND the current colour, its fields and the check boxes are as they were
-    QCOMPARE(e.sliders(), sliders);
-    QCOMPARE(e.fields(), fields);
-    QVERIFY(!e.independent()->isChecked());
-    QVERIFY(!e.safety()->isChecked());
-    QVERIFY(e.displayAgrees());
+    // THEN the role comes to hold another colour that passes AA as the reader sees it, and the row says so
+    QTRY_VERIFY_WITH_TIMEOUT(p.color(failing) != before[failing], searchTimeout);
+    QVERIFY(page::passesAA(colour::paddedHexComponents(p.color(failing)),
+                           colour::paddedHexComponents(p.color(page::PageRole::Background)), colour::Vision(vision)));
+    QVERIFY(p.row(row).contains(QStringLiteral("passes AA")));
+    QVERIFY(!suggest->isVisibleTo(p.window));
+    // AND no other page colour moved
+    page::PageColors others = p.colors.colors();
+    others[failing] = before[failing];
+    QCOMPARE(others, before);
 }
 
 void tst_PagePreview::suggestSearchesWhileTheWindowGoesOn()
@@ -395,26 +355,25 @@ void tst_PagePreview::suggestSearchesWhileTheWindowGoesOn()
     // GIVEN the program on one CPU, and the preview of the default colours as deuteranopia sees them, where the
     // link and the active link fail
     const OneCpu oneCpu;
-    PreviewEditor e;
-    e.seeAs("Deuteranopia (no green cones)");
-    ColorSwatch* box = e.swatch("ALinkColor");
-    const colour::ColorValue own = box->backColor();
-    QPushButton* suggest = e.suggestButton("ActiveLinkRow");
-    QPushButton* linkSuggest = e.suggestButton("LinkRow");
+    Preview p;
+    p.seeAs("Deuteranopia (no green cones)");
+    const colour::ColorValue own = p.color(page::PageRole::ActiveLink);
+    QPushButton* suggest = p.suggestButton("ActiveLinkRow");
+    QPushButton* linkSuggest = p.suggestButton("LinkRow");
     const qsizetype threadsBefore = threadCount();
     struct
     {
         bool fired = false;
-        colour::ColorValue swatch = 0;
+        colour::ColorValue color = 0;
         bool enabled = true;
         QString caption;
         QString name;
         bool otherEnabled = true;
         qsizetype threads = 0;
     } during;
-    QTimer::singleShot(0, &e.main, [&] {
+    QTimer::singleShot(0, p.window, [&] {
         during = {true,
-                  box->backColor(),
+                  p.color(page::PageRole::ActiveLink),
                   suggest->isEnabled(),
                   suggest->text(),
                   accessibleName(suggest),
@@ -423,19 +382,19 @@ void tst_PagePreview::suggestSearchesWhileTheWindowGoesOn()
     });
     // WHEN the user presses Suggest on the active link's row
     QTest::mouseClick(suggest, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(box->backColor() != own, searchTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(p.color(page::PageRole::ActiveLink) != own, searchTimeout);
     // THEN the window's events went on while the search ran, on one thread beside the window's own, the row's
     // button saying that it searches and the other rows' buttons waiting
     QVERIFY(during.fired);
-    QCOMPARE(during.swatch, own);
+    QCOMPARE(during.color, own);
     QVERIFY(!during.enabled);
     QCOMPARE(during.caption, QStringLiteral("Searching..."));
     QCOMPARE(during.name, QStringLiteral("Searching for an active link color that passes."));
     QVERIFY(!during.otherEnabled);
     QCOMPARE(during.threads, threadsBefore + 1);
     // AND once the colour is in, the row passes and the other rows' buttons are as before
-    QVERIFY(e.row(QStringLiteral("ActiveLinkRow")).contains(QStringLiteral("passes AA")));
-    QVERIFY(!suggest->isVisibleTo(e.preview()));
+    QVERIFY(p.row(QStringLiteral("ActiveLinkRow")).contains(QStringLiteral("passes AA")));
+    QVERIFY(!suggest->isVisibleTo(p.window));
     QVERIFY(linkSuggest->isEnabled());
     QCOMPARE(linkSuggest->text(), QStringLiteral("Suggest"));
     QCOMPARE(accessibleName(linkSuggest), QStringLiteral("Suggest a link color"));
@@ -446,7 +405,7 @@ void tst_PagePreview::suggestSearchesWhileTheWindowGoesOn()
 void tst_PagePreview::aChangeMeanwhileCancelsTheSearch_data()
 {
     QTest::addColumn<QString>("change");
-    QTest::newRow("another swatch") << "another swatch";
+    QTest::newRow("another page color") << "another page color";
     QTest::newRow("Default colors") << "Default colors";
     QTest::newRow("Seen as") << "Seen as";
 }
@@ -455,33 +414,28 @@ void tst_PagePreview::aChangeMeanwhileCancelsTheSearch()
 {
     QFETCH(QString, change);
     // GIVEN the preview as deuteranopia sees the page, with a text colour of the user's own
-    PreviewEditor e;
-    e.seeAs("Deuteranopia (no green cones)");
-    e.setSliders(10, 20, 30);
-    e.click(e.swatch("TextColor"), Qt::LeftButton);
-    ColorSwatch* active = e.swatch("ALinkColor");
-    const colour::ColorValue own = active->backColor();
+    Preview p;
+    p.seeAs("Deuteranopia (no green cones)");
+    p.colors.setColor(page::PageRole::Text, colour::composeColor(10, 20, 30));
+    const colour::ColorValue own = p.color(page::PageRole::ActiveLink);
     // WHEN the user presses Suggest on the active link's row and changes the page before the colour comes
-    QTest::mouseClick(e.suggestButton("ActiveLinkRow"), Qt::LeftButton);
-    QVERIFY(!e.suggestButton("ActiveLinkRow")->isEnabled());
-    if (change == QStringLiteral("another swatch")) {
-        e.setSliders(40, 50, 60);
-        e.click(e.swatch("TextColor"), Qt::LeftButton);
-    } else if (change == QStringLiteral("Default colors")) {
-        QTest::mouseClick(e.find<QPushButton>("Default"), Qt::LeftButton);
-    } else {
-        e.seeAs("Protanopia (no red cones)");
-    }
+    QTest::mouseClick(p.suggestButton("ActiveLinkRow"), Qt::LeftButton);
+    QVERIFY(!p.suggestButton("ActiveLinkRow")->isEnabled());
+    if (change == QStringLiteral("another page color"))
+        p.colors.setColor(page::PageRole::Text, colour::composeColor(40, 50, 60));
+    else if (change == QStringLiteral("Default colors"))
+        p.colors.setDefaults();
+    else
+        p.seeAs("Protanopia (no red cones)");
     // THEN the row no longer searches
-    QVERIFY(e.suggestButton("ActiveLinkRow")->isEnabled());
-    QCOMPARE(e.suggestButton("ActiveLinkRow")->text(), QStringLiteral("Suggest"));
-    // AND its colour never comes: the link's row, searched after it, gets its colour, and the active link's swatch
-    // stays as the user left it
-    ColorSwatch* link = e.swatch("LinkColor");
-    const colour::ColorValue linkOwn = link->backColor();
-    QTest::mouseClick(e.suggestButton("LinkRow"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(link->backColor() != linkOwn, searchTimeout);
-    QCOMPARE(active->backColor(), own);
+    QVERIFY(p.suggestButton("ActiveLinkRow")->isEnabled());
+    QCOMPARE(p.suggestButton("ActiveLinkRow")->text(), QStringLiteral("Suggest"));
+    // AND its colour never comes: the link's row, searched after it, gets its colour, and the active link stays
+    // as the user left it
+    const colour::ColorValue linkOwn = p.color(page::PageRole::Link);
+    QTest::mouseClick(p.suggestButton("LinkRow"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(p.color(page::PageRole::Link) != linkOwn, searchTimeout);
+    QCOMPARE(p.color(page::PageRole::ActiveLink), own);
 }
 
 void tst_PagePreview::hidingOrClosingDuringASearch()
@@ -490,24 +444,23 @@ void tst_PagePreview::hidingOrClosingDuringASearch()
     const OneCpu oneCpu;
     const qsizetype threadsBefore = threadCount();
     {
-        PreviewEditor e;
-        e.seeAs("Deuteranopia (no green cones)");
-        ColorSwatch* active = e.swatch("ALinkColor");
-        const colour::ColorValue own = active->backColor();
-        // WHEN the user presses Suggest and hides the preview with Esc THEN the colour still comes to the swatch
-        QTest::mouseClick(e.suggestButton("ActiveLinkRow"), Qt::LeftButton);
-        Editor::awaitActive(e.preview(), "the Page Preview");
+        Preview p;
+        p.seeAs("Deuteranopia (no green cones)");
+        const colour::ColorValue own = p.color(page::PageRole::ActiveLink);
+        // WHEN the user presses Suggest and hides the preview with Esc THEN the colour still comes
+        QTest::mouseClick(p.suggestButton("ActiveLinkRow"), Qt::LeftButton);
+        Editor::awaitActive(p.window, "the Page Preview");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QVERIFY(e.preview()->isHidden());
-        QTRY_VERIFY_WITH_TIMEOUT(active->backColor() != own, searchTimeout);
-        // WHEN the user presses Suggest again and closes the editor, which ends the program
-        QTest::keyClick(&e.main, Qt::Key_F5);
-        QTest::mouseClick(e.suggestButton("LinkRow"), Qt::LeftButton);
+        QVERIFY(p.window->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(p.color(page::PageRole::ActiveLink) != own, searchTimeout);
+        // WHEN the user shows it, presses Suggest again and closes its owner, which ends the program
+        p.window->showWindow();
+        QTest::mouseClick(p.suggestButton("LinkRow"), Qt::LeftButton);
         QCOMPARE(threadCount(), threadsBefore + 1);
-        e.main.close();
+        p.owner.close();
     }
-    // THEN the windows went with the search's thread, stopped and waited for, and nothing of it comes after them
-    // (the sanitizers watch the memory)
+    // THEN the window went with the search's thread, stopped and waited for, and nothing of it comes after it (the
+    // sanitizers watch the memory)
     QTRY_COMPARE(threadCount(), threadsBefore);
     QCoreApplication::processEvents();
 }
