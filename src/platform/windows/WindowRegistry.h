@@ -14,7 +14,6 @@ class WindowRegistry : public QObject
 public:
     void add(QWidget* window);
     bool contains(const QWidget* window) const;
-    QWidget* lastActive() const { return m_lastActive; }
 
 signals:
     // One of the program's windows became active after another one (previous is null the first time).

@@ -41,7 +41,6 @@ void tst_WindowRegistry::tracksTheLastActiveProgramWindow()
     // THEN only the changes between program windows count
     using Change = std::pair<QWidget*, QWidget*>;
     QCOMPARE(changes, (QList<Change>{{nullptr, &first}, {&first, &second}, {&second, &first}}));
-    QCOMPARE(registry.lastActive(), &first);
 }
 
 void tst_WindowRegistry::forgetsDeletedWindows()
