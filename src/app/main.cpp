@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
     installAccessibleInterfaces();
     // Under Wayland this is the window's application id, which ties it to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(HUEBENCH_APP_ID));
-    QtDialogs dialogs;
+    QtDialogs dialogs(language);
     WindowRegistry registry;
     const QString programFolder = ProgramFolder::ofExecutable().path();
     const QString userFolder = colorlist::userDataFolder();

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QTextBlock>
@@ -18,7 +19,14 @@
 
 namespace {
 
-const QUrl usingHelpPage(QStringLiteral("qrc:/viewer/UsingHelp.html"));
+// The viewer's own page on using it, in the language where there is one.
+QUrl usingHelpPage(const QString& language)
+{
+    const QString translated = QStringLiteral(":/viewer/UsingHelp_%1.html").arg(language);
+    return QUrl(QStringLiteral("qrc") + (!language.isEmpty() && QFile::exists(translated)
+                                             ? translated
+                                             : QStringLiteral(":/viewer/UsingHelp.html")));
+}
 
 // Where the anchor of that name starts in the document; the start for a name that is not there.
 int anchorPosition(const QTextDocument& document, const QString& name)
@@ -41,7 +49,7 @@ QString unreadableText(const QString& path, FileRead::Outcome outcome)
 
 } // namespace
 
-HelpViewer::HelpViewer()
+HelpViewer::HelpViewer(const QString& language) : m_usingHelp(usingHelpPage(language))
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowIcon(programIcon());
@@ -90,7 +98,7 @@ HelpViewer::HelpViewer()
 void HelpViewer::open(const QString& helpFile, HelpCommand command)
 {
     if (command == HelpCommand::HelpOnHelp) {
-        m_contents = usingHelpPage;
+        m_contents = m_usingHelp;
     } else {
         m_contents = QUrl::fromLocalFile(helpFile);
         m_browser->setHelpFolder(QFileInfo(helpFile).absolutePath());

@@ -16,8 +16,9 @@ class HelpViewer : public QWidget
 {
     Q_OBJECT
 public:
-    // A hidden viewer; closed from its title bar, it is deleted.
-    HelpViewer();
+    // A hidden viewer, whose own page on using it is in the language ("de") where it has one, else in English;
+    // closed from its title bar, it is deleted.
+    explicit HelpViewer(const QString& language = {});
 
     // Shows the window in front and active: the contents of helpFile for the contents command, the viewer's own
     // page on using it for the help-on-help command. A file that cannot be read is said so in the viewer. Only
@@ -28,6 +29,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QUrl m_usingHelp;
     // Shows the top of the page last asked for; a help file that is missing or unreadable gets a sentence instead.
     void showContents();
     void updateTitle();

@@ -106,7 +106,7 @@ std::optional<colour::ColorValue> QtDialogs::chooseColor(const ColorRequest& req
 void QtDialogs::showHelp(const HelpRequest& request)
 {
     if (!m_helpViewer) {
-        m_helpViewer = new HelpViewer;
+        m_helpViewer = new HelpViewer(m_language);
         // A window without a parent outlives the editor; it goes before the application does.
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, m_helpViewer,
                          [viewer = m_helpViewer] { delete viewer; });

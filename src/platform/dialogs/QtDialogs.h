@@ -11,6 +11,9 @@ class HelpViewer;
 class QtDialogs : public Dialogs
 {
 public:
+    // The help viewer speaks the language ("de"; empty for English) where it has a page in it.
+    explicit QtDialogs(QString language = {}) : m_language(std::move(language)) {}
+
     std::optional<QString> openFile(const FileRequest& request) override;
     std::optional<QString> saveFile(const FileRequest& request) override;
     std::optional<SaveChoice> saveFileWithFilter(const FileRequest& request) override;
@@ -22,6 +25,7 @@ public:
     QString askText(const TextRequest& request) override;
 
 private:
+    QString m_language;
     // The one help viewer, made on first use, and anew after the user closed it.
     QPointer<HelpViewer> m_helpViewer;
 };
