@@ -7,6 +7,7 @@
 #include "colorlist/SaveMessages.h"
 #include "colorlist/SavedColors.h"
 #include "platform/drawing/ProgramIcon.h"
+#include "platform/widgets/CaptionFit.h"
 #include "platform/widgets/ColorSwatch.h"
 #include "platform/widgets/KeyboardMenu.h"
 #include "platform/widgets/ListBox.h"
@@ -79,6 +80,7 @@ ListForm::ListForm(colorlist::SavedColors& saved, Dialogs& dialogs, WindowRegist
         m_current = -1;
     });
 
+    fitCaptions(this);
     new HideOnDeactivate(this, registry);
     connect(&registry, &WindowRegistry::activated, this, [this](QWidget*, QWidget* now) {
         if (now == this)

@@ -16,6 +16,7 @@
 #include "picker/PicForm.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/drawing/ProgramIcon.h"
+#include "platform/widgets/CaptionFit.h"
 #include "platform/widgets/Line.h"
 #include "platform/widgets/PlaceControl.h"
 #include "platform/widgets/Twips.h"
@@ -68,6 +69,8 @@ Main::Main(ProgramContext context, QWidget* parent)
     bindCommands();
     addColorExchange();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The layout's boxes are fixed; a longer caption is drawn narrower to fit, in any language.
+    fitCaptions(this);
     load();
 }
 

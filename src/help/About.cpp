@@ -2,6 +2,7 @@
 
 #include "platform/drawing/ProgramIcon.h"
 #include "platform/drawing/UiFont.h"
+#include "platform/widgets/CaptionFit.h"
 #include "platform/widgets/Line.h"
 #include "platform/widgets/PlaceControl.h"
 #include "platform/widgets/Twips.h"
@@ -107,6 +108,7 @@ About::About(WindowRegistry& registry, QWidget* parent) : QWidget(parent, progra
     connect(ok, &QPushButton::clicked, this, &QWidget::hide);
     onWindowKeys(this, {closeWindowKey}, [this] { hide(); });
 
+    fitCaptions(this);
     new HideOnDeactivate(this, registry);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs/Dialogs.h"
 #include "platform/drawing/ProgramIcon.h"
+#include "platform/widgets/CaptionFit.h"
 #include "platform/widgets/KeyboardMenu.h"
 #include "platform/widgets/PlaceControl.h"
 #include "platform/widgets/Twips.h"
@@ -70,6 +71,7 @@ HTMLForm::HTMLForm(Dialogs& dialogs, WindowRegistry& registry, QAction* pagePrev
     connect(closeButton, &QPushButton::clicked, this, &QWidget::hide);
     onWindowKeys(this, {escapeKey, closeWindowKey}, [this] { hide(); });
 
+    fitCaptions(this);
     new HideOnDeactivate(this, registry);
 }
 

@@ -6,6 +6,7 @@
 #include "picker/PictureScrollBars.h"
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/drawing/ProgramIcon.h"
+#include "platform/widgets/CaptionFit.h"
 #include "platform/widgets/PlaceControl.h"
 #include "platform/widgets/ScrollBar.h"
 #include "platform/widgets/Twips.h"
@@ -107,6 +108,7 @@ PicForm::PicForm(ColorEditor& editor, WindowRegistry& registry, QWidget* parent)
     buildLayout();
     connectEvents();
     onWindowKeys(this, {escapeKey, closeWindowKey}, [this] { closePicker(); });
+    fitCaptions(this);
 }
 
 void PicForm::buildLayout()
