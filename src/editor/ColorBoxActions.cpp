@@ -1,5 +1,6 @@
 #include "ColorBoxActions.h"
 
+#include "colour/CssColor.h"
 #include "colour/CssForms.h"
 #include "editor/ColorEditor.h"
 #include "editor/ColorMime.h"
@@ -22,8 +23,14 @@
 ColorBoxActions::ColorBoxActions(ColorSwatch* box, ColorEditor& editor, QAction* pagePreview)
     : QObject(box), m_box(box), m_editor(editor), m_screenPick(new ScreenColorPick(box)),
       m_copy(new QAction(tr("&Copy"), this)), m_paste(new QAction(tr("&Paste"), this)),
-      m_pick(new QAction(tr("Pick from &Screen"), this)), m_pagePreview(pagePreview)
+      m_pick(new QAction(tr("Pick from &Screen"), this)), m_pagePreview(pagePreview),
+      m_copyAs(new QMenu(tr("Copy &As"), box))
 {
+    m_copyAs->setObjectName(QStringLiteral("ColorBoxCopyAs"));
+    connect(m_copyAs, &QMenu::aboutToShow, this, &ColorBoxActions::fillCopyAs);
+    m_pick->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    m_pick->setShortcutContext(Qt::WindowShortcut);
+    m_box->window()->addAction(m_pick);
     m_copy->setObjectName(QStringLiteral("ColorBoxCopy"));
     m_paste->setObjectName(QStringLiteral("ColorBoxPaste"));
     m_pick->setObjectName(QStringLiteral("ColorBoxPick"));
@@ -37,7 +44,7 @@ ColorBoxActions::ColorBoxActions(ColorSwatch* box, ColorEditor& editor, QAction*
     connect(m_paste, &QAction::triggered, this, &ColorBoxActions::paste);
     connect(m_pick, &QAction::triggered, m_screenPick, &ScreenColorPick::start);
     connect(m_screenPick, &ScreenColorPick::picked, this,
-            [this](colour::Components color) { m_editor.bringInColor(color); });
+            [this](colour::Components color) { m_editor.bringInColor(color, ColorSource::Screen); });
     // The portal's picker tells the user what to do itself.
     if (ScreenColorPick::picksWithThePointer()) {
         connect(m_screenPick, &ScreenColorPick::started, this,
@@ -55,6 +62,14 @@ ColorBoxActions::ColorBoxActions(ColorSwatch* box, ColorEditor& editor, QAction*
 void ColorBoxActions::copy()
 {
     QGuiApplication::clipboard()->setMimeData(colorMimeData(m_box->backColor()));
+    //: %1 is the colour copied as the clipboard has it, "#2E8B57".
+    m_editor.showStatusText(tr("Copied %1.").arg(colour::cssHexText(m_box->backColor())));
+}
+
+void ColorBoxActions::copyText(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    m_editor.showStatusText(tr("Copied %1.").arg(text));
 }
 
 void ColorBoxActions::paste()
@@ -62,27 +77,37 @@ void ColorBoxActions::paste()
     pasteColor(QGuiApplication::clipboard()->mimeData(), m_editor);
 }
 
-void ColorBoxActions::showMenu(QPoint position)
+void ColorBoxActions::updatePick()
 {
     m_pick->setEnabled(ScreenColorPick::available() && !m_screenPick->isPicking());
+}
+
+void ColorBoxActions::showMenu(QPoint position)
+{
+    updatePick();
     auto* menu = new QMenu(m_box);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(m_copy);
-    menu->addMenu(copyAsMenu(menu));
+    menu->addMenu(m_copyAs);
     menu->addActions({m_paste, m_pick});
     menu->addSeparator();
     menu->addAction(m_pagePreview);
     menu->popup(m_box->mapToGlobal(position));
 }
 
-// The current colour in each form a page can use, each item captioned with the text it copies.
-QMenu* ColorBoxActions::copyAsMenu(QWidget* parent) const
+// The current colour in each form a page can use, and its hex digits as other tools take them, each item
+// captioned with the text it copies after its access key.
+void ColorBoxActions::fillCopyAs()
 {
-    auto* menu = new QMenu(tr("Copy &As"), parent);
-    menu->setObjectName(QStringLiteral("ColorBoxCopyAs"));
-    for (const QString& text : colour::cssFormTexts(colour::paddedHexComponents(m_box->backColor())))
-        menu->addAction(text, menu, [text] { QGuiApplication::clipboard()->setText(text); });
-    return menu;
+    QStringList texts = colour::cssFormTexts(colour::paddedHexComponents(m_box->backColor()));
+    const QString hex = texts.constFirst();
+    texts.insert(1, hex.toLower());
+    texts.insert(2, hex.sliced(1));
+    m_copyAs->clear();
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const QString text = texts[i];
+        m_copyAs->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(text), this, [this, text] { copyText(text); });
+    }
 }
 
 bool ColorBoxActions::eventFilter(QObject* watched, QEvent* event)

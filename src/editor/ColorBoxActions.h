@@ -21,6 +21,15 @@ class ColorBoxActions : public QObject
 public:
     ColorBoxActions(ColorSwatch* box, ColorEditor& editor, QAction* pagePreview);
 
+    // The commands, for other menus to offer them too: Copy, the Copy As menu, Paste and Pick from Screen
+    // (Ctrl+Shift+P wherever the box's window is active).
+    QAction* copyAction() const { return m_copy; }
+    QMenu* copyAsMenu() const { return m_copyAs; }
+    QAction* pasteAction() const { return m_paste; }
+    QAction* pickAction() const { return m_pick; }
+    // Enables Pick from Screen where the session offers a way to pick and no pick runs.
+    void updatePick();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -28,7 +37,8 @@ private:
     void copy();
     void paste();
     void showMenu(QPoint position);
-    QMenu* copyAsMenu(QWidget* parent) const;
+    void fillCopyAs();
+    void copyText(const QString& text);
     void dragColor();
 
     ColorSwatch* m_box;
@@ -38,6 +48,7 @@ private:
     QAction* m_paste;
     QAction* m_pick;
     QAction* m_pagePreview;
+    QMenu* m_copyAs;
     QPoint m_pressedAt;
     bool m_leftDown = false;
 };

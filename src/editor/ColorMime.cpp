@@ -66,7 +66,7 @@ void pasteColor(const QMimeData* data, ColorEditor& editor)
     const std::optional<colour::Components> color = data ? mimeColor(*data) : std::nullopt;
     const QString text = data ? shownText(*data) : QString();
     if (color)
-        editor.bringInColor(*color);
+        editor.bringInColor(*color, ColorSource::Paste);
     else if (text.isEmpty())
         editor.showStatusText(ColorMimeTexts::tr("There is no text on the clipboard."));
     else

@@ -14,6 +14,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace {
 
@@ -169,14 +172,19 @@ void ColorMixer::linkFollowers(Channel channel)
     m_slide[followers.second]->setValue(m_slide[channel]->value());
 }
 
-void ColorMixer::safetyModeSwitch()
+void ColorMixer::applySteps(bool safety)
 {
-    const colour::SliderSteps steps = m_safety->isChecked() ? colour::safetySteps : colour::freeSteps;
+    const colour::SliderSteps steps = safety ? colour::safetySteps : colour::freeSteps;
     for (Slider* slide : m_slide) {
         slide->setSingleStep(steps.smallChange);
         slide->setPageStep(steps.largeChange);
         slide->setTickInterval(steps.tickFrequency);
     }
+}
+
+void ColorMixer::safetyModeSwitch()
+{
+    applySteps(m_safety->isChecked());
     for (int i = 0; i < 3; ++i)
         sliderChange(static_cast<Channel>(i));
 }
@@ -212,10 +220,62 @@ void ColorMixer::freeSliders()
     m_safety->setChecked(false);
 }
 
-void ColorMixer::bringInColor(colour::Components components)
+void ColorMixer::bringInColor(colour::Components components, const QString& stepName)
 {
-    freeSliders();
-    setSliders(components);
+    recordStep(stepName, [this, components] {
+        freeSliders();
+        setSliders(components);
+    });
+}
+
+void ColorMixer::recordStep(const QString& stepName, const std::function<void()>& change)
+{
+    if (m_steps && !stepName.isEmpty())
+        m_steps->record(stepName, change);
+    else
+        change();
+}
+
+void ColorMixer::recordStepsIn(QUndoStack& stack)
+{
+    const MixerSteps::Access access{[this] { return state(); }, [this](const MixerState& s) { restore(s); },
+                                    [this] {
+                                        return std::any_of(m_slide.begin(), m_slide.end(),
+                                                           [](const Slider* slide) { return slide->isSliderDown(); });
+                                    }};
+    m_steps = new MixerSteps(access, stack, this);
+    //: Undo steps, as the Edit menu names them: "Undo Change Red".
+    const std::array<QString, 3> channelSteps{tr("Change Red"), tr("Change Green"), tr("Change Blue")};
+    for (int i = 0; i < 3; ++i) {
+        m_steps->watch(m_slide[i], channelSteps[std::size_t(i)], true);
+        m_steps->watch(m_value[i], channelSteps[std::size_t(i)], false);
+    }
+    m_steps->watch(m_hexValue, tr("Change Hex Value"), false);
+    m_steps->watch(m_independent, tr("Independent Sliders"), false);
+    m_steps->watch(m_safety, tr("Safety Palette"), false);
+}
+
+MixerState ColorMixer::state() const
+{
+    return {{m_slide[Red]->value(), m_slide[Green]->value(), m_slide[Blue]->value()},
+            m_independent->isChecked(),
+            m_safety->isChecked()};
+}
+
+void ColorMixer::restore(const MixerState& state)
+{
+    m_independent->setChecked(state.independent);
+    {
+        const QSignalBlocker quiet(m_safety);
+        m_safety->setChecked(state.safety);
+    }
+    applySteps(state.safety);
+    {
+        // While linking, a change neither snaps nor links: the sliders take the values as they are.
+        const QScopedValueRollback linking(m_linkingSliders, true);
+        setSliders(state.color);
+    }
+    updateColor();
 }
 
 colour::ColorValue ColorMixer::currentColor() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour/ColorRules.h"
+#include "editor/MixerSteps.h"
 
 #include <QObject>
 
@@ -13,6 +14,7 @@ class ColorSwatch;
 class QAction;
 class QCheckBox;
 class QLineEdit;
+class QUndoStack;
 class QWidget;
 class Slider;
 class StatusHints;
@@ -43,6 +45,13 @@ public:
     QWidget* lastInTabChain() const;
     // Gives the colour box the keyboard focus.
     void focusColorBox();
+    // Makes every edit of the user's an undo step of the stack (see MixerSteps).
+    void recordStepsIn(QUndoStack& stack);
+
+    // What the user has set, and setting it back: the check boxes and the sliders' steps as the state has them, then
+    // the sliders, with no snap or link, and the display refreshed.
+    MixerState state() const;
+    void restore(const MixerState& state);
 
     // Repaints the colour box and rewrites the hex field and the three decimal fields from the sliders.
     void updateColor();
@@ -51,8 +60,10 @@ public:
     // Sets the red, green and blue sliders in that order.
     void setSliders(colour::Components components);
     // Brings a colour in exactly: checks "Independent sliders", unchecks the safety palette (running its switch
-    // when it was checked), then sets the sliders.
-    void bringInColor(colour::Components components);
+    // when it was checked), then sets the sliders. With a step's name, once steps are recorded, it is one step.
+    void bringInColor(colour::Components components, const QString& stepName = {});
+    // Runs the change as one undo step of that name, once steps are recorded; otherwise it only runs it.
+    void recordStep(const QString& stepName, const std::function<void()>& change);
     // Checks "Independent sliders" and unchecks the safety palette, as a colour brought in from a dialog needs.
     void freeSliders();
 
@@ -71,8 +82,10 @@ private:
     void linkFollowers(Channel channel);
     void safetyModeSwitch();
     void decimalEntry(Channel channel);
+    void applySteps(bool safety);
 
     bool m_linkingSliders = false;
+    MixerSteps* m_steps = nullptr;
     std::array<Slider*, 3> m_slide{};
     std::array<QLineEdit*, 3> m_value{};
     QLineEdit* m_hexValue;

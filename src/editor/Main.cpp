@@ -5,6 +5,7 @@
 #include "colorlist/SaveMessages.h"
 #include "colorlist/SavedColorItems.h"
 #include "colorlist/SavedColors.h"
+#include "editor/ColorBoxActions.h"
 #include "editor/ColorMixer.h"
 #include "editor/EditorDrops.h"
 #include "editor/MainActions.h"
@@ -27,21 +28,51 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QLayout>
+#include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QUndoStack>
 
 namespace {
 
-// The Page Preview's one action, offered by every menu that offers it; F5 runs it in the editor window.
+// The Page Preview's one action, offered by every menu that offers it; F5 runs it from any of the program's
+// windows.
 QAction* pagePreviewAction(QWidget* window)
 {
     auto* action = new QAction(Main::tr("Page &Preview"), window);
     action->setObjectName(QStringLiteral("MPagePreview"));
     action->setShortcut(Qt::Key_F5);
-    action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutContext(Qt::ApplicationShortcut);
     window->addAction(action);
     return action;
+}
+
+// The most steps the user can take back.
+constexpr int undoSteps = 100;
+
+// The undo step a colour brought in makes, named for where it came from.
+QString stepName(ColorSource source)
+{
+    switch (source) {
+    case ColorSource::SelectColor:
+        return Main::tr("Select Color");
+    case ColorSource::Paste:
+        return Main::tr("Paste");
+    case ColorSource::Drop:
+        return Main::tr("Drop");
+    case ColorSource::Screen:
+        return Main::tr("Pick from Screen");
+    case ColorSource::Picture:
+        return Main::tr("Pick from Picture");
+    case ColorSource::SavedColor:
+        return Main::tr("Saved Color");
+    case ColorSource::Swatch:
+        return Main::tr("Take from Swatch");
+    case ColorSource::Recent:
+        return Main::tr("Recent Color");
+    }
+    return {};
 }
 
 } // namespace
@@ -52,11 +83,12 @@ Main::Main(ProgramContext context, QWidget* parent)
                               Qt::MSWindowsFixedSizeDialogHint),
       m_context(std::move(context)), m_dialog(m_context.dialogs, this), m_pageColors(new page::PageColorsModel(this)),
       m_saved(new colorlist::SavedColors(m_context.folder.dataPath(), this)),
-      m_pagePreviewAction(pagePreviewAction(this)),
+      m_pagePreviewAction(pagePreviewAction(this)), m_undo(new QUndoStack(this)),
       m_preview(*m_pageColors, m_context.dialogs, m_context.registry, m_pagePreviewAction, m_context.folder, this),
       m_help(m_dialog, m_context.folder, m_context.language)
 {
     setObjectName(QStringLiteral("Main"));
+    m_undo->setUndoLimit(undoSteps);
     setWindowTitle(QStringLiteral("Huebench"));
     m_context.registry.add(this);
     // Only a return from another of the program's windows counts (or the first activation), not one from a
@@ -84,11 +116,11 @@ void Main::buildClient()
     auto* toolbar = placeControl(new QToolBar(client), "Toolbar1", twipsRect(0, 0, 7215, 390));
     toolbar->setMovable(false);
     toolbar->setAccessibleName(tr("Toolbar"));
-    m_actions = new MainActions(this, toolbar);
+    m_actions = new MainActions(this, toolbar, m_pagePreviewAction, *m_undo);
 
     m_hints = new StatusHints([this](const QString& text) { showStatusText(text); }, this);
     m_pageColorsPanel = new PageColorsPanel(
-        *m_pageColors, [this] { return m_mixer->currentColor(); }, *m_hints, client);
+        *m_pageColors, *m_undo, [this] { return m_mixer->currentColor(); }, *m_hints, client);
     m_statusBar = placeControl(new QStatusBar(client), "StatusBar", twipsRect(0, 3630, 7215, 285));
     m_statusBar->setSizeGripEnabled(false);
     m_statusBar->setAccessibleName(tr("Status"));
@@ -115,9 +147,10 @@ void Main::bindCommands()
     connect(m_saved, &colorlist::SavedColors::loaded, this, &Main::showListState);
     connect(m_savedItems, &colorlist::SavedColorItems::chosen, this, [this](qsizetype position) {
         if (const auto color = m_saved->colorAt(position))
-            bringInColor(*color);
+            bringInColor(*color, ColorSource::SavedColor);
     });
-    connect(m_pageColorsPanel, &PageColorsPanel::colorTaken, this, &Main::bringInColor);
+    connect(m_pageColorsPanel, &PageColorsPanel::colorTaken, this,
+            [this](colour::Components color) { bringInColor(color, ColorSource::Swatch); });
 
     connect(m_actions->openPicture(), &QAction::triggered, this, [this] { picForm()->openPicture(m_dialog); });
     connect(m_actions->generatePreview(), &QAction::triggered, this, [this] { m_preview.generatePreview(); });
@@ -136,13 +169,16 @@ void Main::bindCommands()
 // Colours come and go through the clipboard, the screen and drag and drop; picture files come in by drop.
 void Main::addColorExchange()
 {
-    m_mixer->addColorExchange(*this, m_pagePreviewAction);
+    ColorBoxActions* box = m_mixer->addColorExchange(*this, m_pagePreviewAction);
+    m_actions->addColorCommands(box->copyAction(), box->copyAsMenu(), box->pasteAction(), box->pickAction());
+    connect(m_actions->editMenu(), &QMenu::aboutToShow, box, &ColorBoxActions::updatePick);
+    m_mixer->recordStepsIn(*m_undo);
     auto* drops =
         new EditorDrops(this, *this, [this](const QString& file) { return picForm()->openPictureFile(file); });
     const auto addTarget = [drops](QWidget* target, const std::function<void(colour::Components)>& take) {
         drops->addColorTarget(target, take);
     };
-    m_mixer->addColorTargets(addTarget, [this](colour::Components color) { bringInColor(color); });
+    m_mixer->addColorTargets(addTarget, [this](colour::Components color) { bringInColor(color, ColorSource::Drop); });
     m_pageColorsPanel->addColorTargets(addTarget);
 }
 
@@ -200,9 +236,9 @@ void Main::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void Main::bringInColor(colour::Components components)
+void Main::bringInColor(colour::Components components, ColorSource source)
 {
-    m_mixer->bringInColor(components);
+    m_mixer->bringInColor(components, stepName(source));
 }
 
 QString Main::hexValueText() const
@@ -222,8 +258,10 @@ void Main::showStatusText(const QString& text)
 
 void Main::selectColor()
 {
-    m_mixer->freeSliders();
-    m_mixer->setSliders(colour::paddedHexComponents(m_dialog.chooseColor(m_mixer->currentColor())));
+    m_mixer->recordStep(stepName(ColorSource::SelectColor), [this] {
+        m_mixer->freeSliders();
+        m_mixer->setSliders(colour::paddedHexComponents(m_dialog.chooseColor(m_mixer->currentColor())));
+    });
 }
 
 PicForm* Main::picForm()
@@ -249,7 +287,7 @@ PagePreview& Main::pagePreview()
 {
     if (!m_pagePreview)
         m_pagePreview = new PagePreview(
-            *m_pageColors, [this] { return m_clock(); }, this);
+            *m_pageColors, *m_undo, [this] { return m_clock(); }, this);
     return *m_pagePreview;
 }
 

@@ -21,6 +21,7 @@ class PagePreview;
 class PicForm;
 class QAction;
 class QStatusBar;
+class QUndoStack;
 class StatusHints;
 namespace colorlist {
 class SavedColorItems;
@@ -40,7 +41,7 @@ public:
     explicit Main(ProgramContext context, QWidget* parent = nullptr);
     ~Main() override;
 
-    void bringInColor(colour::Components components) override;
+    void bringInColor(colour::Components components, ColorSource source) override;
     QString hexValueText() const override;
     QStringList decimalTexts() const override;
     void showStatusText(const QString& text) override;
@@ -78,6 +79,7 @@ private:
     page::PageColorsModel* m_pageColors;
     colorlist::SavedColors* m_saved;
     QAction* m_pagePreviewAction;
+    QUndoStack* m_undo;
 
     QStatusBar* m_statusBar = nullptr;
     StatusHints* m_hints = nullptr;

@@ -6,14 +6,34 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QToolBar>
+#include <QUndoStack>
 
-MainActions::MainActions(QMainWindow* window, QToolBar* toolbar) : QObject(window), m_toolbar(toolbar)
+MainActions::MainActions(QMainWindow* window, QToolBar* toolbar, QAction* pagePreview, QUndoStack& undoStack)
+    : QObject(window), m_toolbar(toolbar), m_pagePreview(pagePreview)
 {
-    buildMenus(window);
+    buildMenus(window, undoStack);
     buildToolbar();
 }
 
-void MainActions::buildMenus(QMainWindow* window)
+namespace {
+
+// An undo or redo entry that names the step it takes back or does again, and runs from any of the program's
+// windows.
+QAction* stepAction(QMenu* menu, const char* name, const QString& plain, const QString& named,
+                    const QList<QKeySequence>& keys)
+{
+    QAction* action = menu->addAction(plain);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::ApplicationShortcut);
+    action->setEnabled(false);
+    action->setProperty("named", named);
+    return action;
+}
+
+} // namespace
+
+void MainActions::buildMenus(QMainWindow* window, QUndoStack& undoStack)
 {
     const auto menu = [window](const char* name, const QString& caption) {
         QMenu* m = window->menuBar()->addMenu(caption);
@@ -39,6 +59,37 @@ void MainActions::buildMenus(QMainWindow* window)
     m_exit = entry(file, "MExit", tr("E&xit"));
     // Ctrl+Q is Exit from any of the program's windows; the menu entry shows no shortcut of its own.
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), window, m_exit, &QAction::trigger, Qt::ApplicationShortcut);
+
+    m_edit = menu("MEdit", tr("&Edit"));
+    //: The Edit menu's entry when there is a step to undo: %1 names it, as "Delete "Sea green"".
+    QAction* undo = stepAction(m_edit, "MUndo", tr("&Undo"), tr("&Undo %1"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    //: The Edit menu's entry when there is a step to redo: %1 names it, as "Import of 448 Colors".
+    QAction* redo = stepAction(m_edit, "MRedo", tr("&Redo"), tr("&Redo %1"),
+                               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(undo, &QAction::triggered, &undoStack, &QUndoStack::undo);
+    connect(redo, &QAction::triggered, &undoStack, &QUndoStack::redo);
+    connect(&undoStack, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(&undoStack, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    const auto name = [](QAction* action, const QString& step) {
+        action->setText(step.isEmpty() ? action->property("plain").toString()
+                                       : action->property("named").toString().arg(step));
+    };
+    undo->setProperty("plain", undo->text());
+    redo->setProperty("plain", redo->text());
+    connect(&undoStack, &QUndoStack::undoTextChanged, undo, [undo, name](const QString& step) { name(undo, step); });
+    connect(&undoStack, &QUndoStack::redoTextChanged, redo, [redo, name](const QString& step) { name(redo, step); });
+    separator(m_edit, "MEditLine1");
+    // The colour box's commands come here, then the list's way in and out, and the colours brought in last.
+    m_colorCommandsEnd = m_edit->addSeparator();
+    m_colorCommandsEnd->setObjectName(QStringLiteral("MEditLine2"));
+    m_import = entry(m_edit, "MImport", tr("&Import Colors..."));
+    m_export = entry(m_edit, "MExport", tr("&Export List..."));
+    m_export->setEnabled(false);
+    m_recent = m_edit->addMenu(tr("Rece&nt Colors"));
+    m_recent->setObjectName(QStringLiteral("MRecentColors"));
+
+    QMenu* view = menu("MView", tr("&View"));
+    view->addAction(m_pagePreview);
 
     m_colors = menu("MColors", tr("&Colors"));
     m_choose = entry(m_colors, "MChoose", tr("&Select Color..."));
@@ -108,10 +159,18 @@ void MainActions::buttonClick(QAction* button)
     }
 }
 
+void MainActions::addColorCommands(QAction* copy, QMenu* copyAs, QAction* paste, QAction* pick)
+{
+    m_edit->insertAction(m_colorCommandsEnd, copy);
+    m_edit->insertMenu(m_colorCommandsEnd, copyAs);
+    m_edit->insertActions(m_colorCommandsEnd, {paste, pick});
+}
+
 void MainActions::setListEnabled(bool enabled)
 {
     m_modifyList->setEnabled(enabled);
     m_listButton->setEnabled(enabled);
+    m_export->setEnabled(enabled);
 }
 
 void MainActions::refreshListButtonImage()

@@ -8,16 +8,21 @@ class QAction;
 class QMainWindow;
 class QMenu;
 class QToolBar;
+class QUndoStack;
 
 // The editor window's menus and toolbar. The menu entries are the commands; each toolbar button runs the entry
 // its tool tip names, so buttons can be moved or renumbered freely. Ctrl+Q runs Exit from any of the program's
-// windows. Modify List, in the menu and on the toolbar, is enabled only while there is a list to modify.
+// windows. Modify List, in the menu and on the toolbar, is enabled only while there is a list to modify; Export
+// List while the list has an entry.
 class MainActions : public QObject
 {
     Q_OBJECT
 public:
-    // Builds the File, Colors and Help menus in the window's menu bar and the buttons of the toolbar.
-    MainActions(QMainWindow* window, QToolBar* toolbar);
+    // Builds the File, Edit, View, Colors and Help menus in the window's menu bar and the buttons of the toolbar.
+    // Edit holds Undo and Redo, which undo and redo the stack's steps from any of the program's windows, then the
+    // colour box's commands once they are added, Import Colors, Export List and the recent colours; View holds the
+    // Page Preview action.
+    MainActions(QMainWindow* window, QToolBar* toolbar, QAction* pagePreview, QUndoStack& undoStack);
 
     QAction* openPicture() const { return m_open; }
     QAction* generatePreview() const { return m_generate; }
@@ -29,21 +34,34 @@ public:
     QAction* helpContents() const { return m_contents; }
     QAction* helpOnHelp() const { return m_helpOnHelp; }
     QAction* about() const { return m_about; }
+    QAction* importColors() const { return m_import; }
+    QAction* exportList() const { return m_export; }
+    // The Edit menu; the colour box's commands, given here, go after Undo and Redo.
+    QMenu* editMenu() const { return m_edit; }
+    void addColorCommands(QAction* copy, QMenu* copyAs, QAction* paste, QAction* pick);
     // The Colors menu, whose end holds the saved colours.
     QMenu* colorsMenu() const { return m_colors; }
+    // The Edit menu's submenu of the colours brought in last.
+    QMenu* recentColorsMenu() const { return m_recent; }
 
-    // Enables or disables Modify List in the menu and on the toolbar.
+    // Enables or disables Modify List in the menu and on the toolbar, and Export List.
     void setListEnabled(bool enabled);
     // Gives the toolbar's Modify List button the picture of its enabled state.
     void refreshListButtonImage();
 
 private:
-    void buildMenus(QMainWindow* window);
+    void buildMenus(QMainWindow* window, QUndoStack& undoStack);
     void buildToolbar();
     void buttonClick(QAction* button);
 
     QToolBar* m_toolbar;
+    QAction* m_pagePreview;
+    QMenu* m_edit = nullptr;
+    QAction* m_colorCommandsEnd = nullptr;
     QMenu* m_colors = nullptr;
+    QMenu* m_recent = nullptr;
+    QAction* m_import = nullptr;
+    QAction* m_export = nullptr;
     QAction* m_open = nullptr;
     QAction* m_generate = nullptr;
     QAction* m_viewHtml = nullptr;

@@ -1,6 +1,7 @@
 #include "PageColorsPanel.h"
 
 #include "page/PageColorsModel.h"
+#include "page/PageColorsSteps.h"
 #include "page/PageContrast.h"
 #include "platform/widgets/ColorSwatch.h"
 #include "platform/widgets/FormLabel.h"
@@ -12,9 +13,10 @@
 
 using page::PageRole;
 
-PageColorsPanel::PageColorsPanel(page::PageColorsModel& model, std::function<colour::ColorValue()> currentColor,
-                                 StatusHints& hints, QWidget* window)
-    : QGroupBox(tr("Web page preview"), window), m_model(model), m_currentColor(std::move(currentColor))
+PageColorsPanel::PageColorsPanel(page::PageColorsModel& model, QUndoStack& undoStack,
+                                 std::function<colour::ColorValue()> currentColor, StatusHints& hints, QWidget* window)
+    : QGroupBox(tr("Web page preview"), window), m_model(model), m_undo(undoStack),
+      m_currentColor(std::move(currentColor))
 {
     placeControl(this, "Frame", twipsRect(4800, 600, 2295, 2895));
     m_default = placeControl(new QPushButton(tr("&Default colors"), this), "Default", twipsRect(480, 2280, 1335, 375));
@@ -44,7 +46,7 @@ PageColorsPanel::PageColorsPanel(page::PageColorsModel& model, std::function<col
     setTabOrder(m_swatch.back(), m_default);
 
     connect(&m_model, &page::PageColorsModel::changed, this, &PageColorsPanel::showColor);
-    connect(m_default, &QPushButton::clicked, &m_model, &page::PageColorsModel::setDefaults);
+    connect(m_default, &QPushButton::clicked, this, &PageColorsPanel::setDefaults);
     showContrast();
 }
 
@@ -62,8 +64,11 @@ void PageColorsPanel::addColorTargets(
     const std::function<void(QWidget*, std::function<void(colour::Components)>)>& add) const
 {
     for (PageRole role : page::pageRoles) {
-        add(m_swatch[std::size_t(role)],
-            [this, role](colour::Components color) { m_model.setColor(role, colour::composeColor(color)); });
+        add(m_swatch[std::size_t(role)], [this, role](colour::Components color) {
+            //: An undo step, as the Edit menu names it: "Undo Drop on Swatch".
+            page::recordPageColors(m_undo, m_model, tr("Drop on Swatch"),
+                                   [&] { m_model.setColor(role, colour::composeColor(color)); });
+        });
     }
 }
 
@@ -88,7 +93,14 @@ bool PageColorsPanel::eventFilter(QObject* watched, QEvent* event)
 
 void PageColorsPanel::store(PageRole role)
 {
-    m_model.setColor(role, m_currentColor());
+    //: An undo step, as the Edit menu names it: "Undo Store in Swatch".
+    page::recordPageColors(m_undo, m_model, tr("Store in Swatch"), [&] { m_model.setColor(role, m_currentColor()); });
+}
+
+void PageColorsPanel::setDefaults()
+{
+    //: An undo step, as the Edit menu names it: "Undo Default Colors".
+    page::recordPageColors(m_undo, m_model, tr("Default Colors"), [this] { m_model.setDefaults(); });
 }
 
 void PageColorsPanel::take(PageRole role)

@@ -2,6 +2,7 @@
 
 #include "colour/NearestPassing.h"
 #include "page/PageColorsModel.h"
+#include "page/PageColorsSteps.h"
 #include "platform/drawing/ProgramIcon.h"
 #include "platform/widgets/ColorSwatch.h"
 #include "platform/widgets/QtColor.h"
@@ -82,8 +83,8 @@ std::size_t rowOf(page::PageRole role)
 
 } // namespace
 
-PagePreview::PagePreview(page::PageColorsModel& colors, page::Clock clock, QWidget* parent)
-    : QWidget(parent, programWindowFlags & ~Qt::MSWindowsFixedSizeDialogHint), m_colors(colors),
+PagePreview::PagePreview(page::PageColorsModel& colors, QUndoStack& undoStack, page::Clock clock, QWidget* parent)
+    : QWidget(parent, programWindowFlags & ~Qt::MSWindowsFixedSizeDialogHint), m_colors(colors), m_undo(undoStack),
       m_clock(std::move(clock))
 {
     setObjectName(QStringLiteral("PagePreview"));
@@ -293,8 +294,12 @@ void PagePreview::suggestionFound(int search, std::optional<colour::Components> 
     const page::PageRole role = *m_searching;
     m_searching.reset();
     showSuggestButtons();
-    if (passing)
-        m_colors.setColor(role, colour::composeColor(*passing));
+    if (!passing)
+        return;
+    //: An undo step, as the Edit menu names it: "Undo Suggest".
+    page::recordPageColors(m_undo, m_colors, tr("Suggest"),
+                           [&] { m_colors.setColor(role, colour::composeColor(*passing)); });
+    emit suggested(colour::composeColor(*passing));
 }
 
 bool PagePreview::eventFilter(QObject* watched, QEvent* event)

@@ -14,6 +14,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTextBrowser;
+class QUndoStack;
 
 namespace page {
 class PageColorsModel;
@@ -29,9 +30,15 @@ class PagePreview : public QWidget
 {
     Q_OBJECT
 public:
-    // The window over the page colours, dated by the clock; a dialog of the parent. Suggest writes the colours.
-    PagePreview(page::PageColorsModel& colors, page::Clock clock, QWidget* parent);
+    // The window over the page colours, dated by the clock; a dialog of the parent. Suggest writes the colours, one
+    // step of the undo stack each.
+    PagePreview(page::PageColorsModel& colors, QUndoStack& undoStack, page::Clock clock, QWidget* parent);
 
+signals:
+    // Suggest has given a role the colour.
+    void suggested(colour::ColorValue color);
+
+public:
     // Does beforehand, while hidden, what its first showing would do: styles and lays out its controls.
     void prepare();
     // Shows the window in front and active, beside its owner the first time, the page dated anew when it was
@@ -53,6 +60,7 @@ private:
     void suggestionFound(int search, std::optional<colour::Components> passing);
 
     page::PageColorsModel& m_colors;
+    QUndoStack& m_undo;
     page::Clock m_clock;
     QComboBox* m_seenAs;
     QTextBrowser* m_page;

@@ -262,7 +262,8 @@ void PicForm::showPointer(QPoint pixel)
 
 void PicForm::pickColor(QPoint pixel)
 {
-    m_editor.bringInColor(colour::paddedHexComponents(picker::displayedColor(m_imageBox->picture(), pixel)));
+    m_editor.bringInColor(colour::paddedHexComponents(picker::displayedColor(m_imageBox->picture(), pixel)),
+                          ColorSource::Picture);
 }
 
 void PicForm::closePicker()

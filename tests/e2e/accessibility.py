@@ -69,6 +69,9 @@ def no_access_marks(windows):
 # Colors menu ends with the saved colours, its placeholder being hidden.
 MENUS = {
     "File": ["Open Picture...", "", "Generate Preview...", "View HTML Code...", "", "Exit"],
+    "Edit": ["Undo", "Redo", "", "Copy", "Copy As", "Paste", "Pick from Screen", "", "Import Colors...",
+             "Export List...", "Recent Colors"],
+    "View": ["Page Preview"],
     "Colors": ["Select Color...", "Add Current Color...", "Modify List...", "", "Sea green", "Teal"],
     "Help": ["Huebench Help...", "Using Help...", "", "About..."],
 }

@@ -174,20 +174,37 @@ void tst_ColorBoxActions::copyAsOffersEveryFormAndEachPastesBack()
     // WHEN the user opens Copy As in the colour box's menu
     QMenu* menu = e.openMenu();
     QVERIFY(menu);
-    auto* copyAs = menu->findChild<QMenu*>(QStringLiteral("ColorBoxCopyAs"));
+    QMenu* copyAs = menu->actions().at(1)->menu();
     QVERIFY(copyAs);
-    // THEN its items are the colour's texts themselves
+    QCOMPARE(copyAs->objectName(), QStringLiteral("ColorBoxCopyAs"));
+    emit copyAs->aboutToShow();
+    // THEN its items are the colour's texts themselves after an access key of their own, the hex digits also in
+    // lower case and bare
     QStringList captions;
     for (QAction* a : copyAs->actions())
         captions << a->text();
-    const QStringList texts{"#2E8B57", "rgb(46 139 87)", "hsl(146.5 50.3% 36.3%)", "oklch(56.85% 0.11871 154.95)"};
-    QCOMPARE(captions, texts);
-    // AND each puts its text on the clipboard, which pastes back as the same colour, exactly
+    const QStringList texts{
+        "#2E8B57", "#2e8b57", "2E8B57", "rgb(46 139 87)", "hsl(146.5 50.3% 36.3%)", "oklch(56.85% 0.11871 154.95)"};
+    QStringList expected;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        expected << QStringLiteral("&%1 %2").arg(i + 1).arg(texts[i]);
+    QCOMPARE(captions, expected);
+    // AND each puts its text on the clipboard, says so in the status bar, and pastes back as the same colour
+    // (the bare digits through the hex field, as it takes them)
     for (int i = 0; i < texts.size(); ++i) {
         copyAs->actions()[i]->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), texts[i]);
+        QCOMPARE(e.main.findChild<QStatusBar*>(QStringLiteral("StatusBar"))->currentMessage(),
+                 QStringLiteral("Copied %1.").arg(texts[i]));
         e.setSliders(0, 0, 0);
-        e.action("ColorBoxPaste")->trigger();
+        if (i == 2) {
+            e.hex()->setFocus();
+            e.hex()->clear();
+            QTest::keyClick(e.hex(), Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(e.hex(), Qt::Key_Return);
+        } else {
+            e.action("ColorBoxPaste")->trigger();
+        }
         QCOMPARE(e.sliders(), (QList<int>{46, 139, 87}));
     }
     menu->close();

@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <sched.h>
 
@@ -23,9 +24,10 @@ struct Preview
 {
     ProgramLook look;
     page::PageColorsModel colors;
+    QUndoStack undo;
     QWidget owner;
     static QDateTime fixedMoment() { return QDateTime(QDate(2026, 12, 22), QTime(13, 4, 5)); }
-    PagePreview* window = new PagePreview(colors, &fixedMoment, &owner);
+    PagePreview* window = new PagePreview(colors, undo, &fixedMoment, &owner);
 
     Preview()
     {
@@ -196,7 +198,7 @@ void tst_PagePreview::datedWhenShownAgain()
     Preview p;
     QDateTime now(QDate(2026, 3, 14), QTime(9, 26, 53));
     auto* window = new PagePreview(
-        p.colors, [&now] { return now; }, &p.owner);
+        p.colors, p.undo, [&now] { return now; }, &p.owner);
     window->prepare();
     now = now.addSecs(3600);
     // WHEN it is shown THEN the page is dated then, not when the window was made

@@ -7,7 +7,7 @@ FakeEditor::FakeEditor()
         qFatal("cannot make the test's program folder: %s", qPrintable(folder.errorString()));
 }
 
-void FakeEditor::bringInColor(colour::Components components)
+void FakeEditor::bringInColor(colour::Components components, ColorSource)
 {
     broughtIn << components;
     log << QStringLiteral("color %1 %2 %3").arg(components.red).arg(components.green).arg(components.blue);

@@ -31,7 +31,7 @@ public:
     QTemporaryDir folder;
     ProgramFolder programFolder() const { return ProgramFolder(folder.path()); }
 
-    void bringInColor(colour::Components components) override;
+    void bringInColor(colour::Components components, ColorSource source) override;
     QString hexValueText() const override { return hexText; }
     QStringList decimalTexts() const override { return decimals; }
     void showStatusText(const QString& text) override { log << text; }
