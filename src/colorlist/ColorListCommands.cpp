@@ -9,7 +9,7 @@
 
 namespace colorlist {
 
-void addCurrentColor(SavedColors& saved, Dialogs& dialogs, const ColorEditor& editor, QWidget* parent)
+void addCurrentColor(SavedColors& saved, Dialogs& dialogs, const ColorEditor& editor, QWidget* parent, QUndoStack* undo)
 {
     const QString title = QCoreApplication::translate("ColorListCommands", "Add Current Color");
     const QStringList rgb = editor.decimalTexts();
@@ -30,18 +30,21 @@ void addCurrentColor(SavedColors& saved, Dialogs& dialogs, const ColorEditor& ed
         dialogs.showError({parent, title, unstorableValueMessage()});
         return;
     }
+    //: The undo step of an Add Current Color; %1 is the name given.
+    const QString step = QCoreApplication::translate("ColorListCommands", "Add \"%1\"").arg(entry.name);
     rewriteAndReload(saved, dialogs, parent, title, std::nullopt,
-                     [&entry](const ColorList& records) { return records + ColorList{entry}; });
+                     [&entry](const ColorList& records) { return records + ColorList{entry}; }, {undo, step});
 }
 
 bool rewriteAndReload(SavedColors& saved, Dialogs& dialogs, QWidget* parent, const QString& title,
-                      const std::optional<ColorList>& startedFrom, const RecordsEdit& edit)
+                      const std::optional<ColorList>& startedFrom, const RecordsEdit& edit, const ListUndo& undo)
 {
     const QString& folder = saved.folder();
     const RewriteResult result = rewriteColorFile(folder, startedFrom, edit);
     switch (result.outcome) {
     case RewriteResult::Outcome::Saved:
         saved.load();
+        pushListStep(undo, result, saved, dialogs, parent);
         return true;
     case RewriteResult::Outcome::Unreadable:
         // The list shown stays as it is: reloading would show an unknown list as an empty one.

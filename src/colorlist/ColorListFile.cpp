@@ -217,23 +217,25 @@ ColorFileRead readColorFile(const QString& folder)
         return entries.countIn(bytes) > maxListEntries;
     });
     if (file.outcome == FileRead::Outcome::Unreadable)
-        return {{}, true, file.reason, false};
+        return {{}, true, file.reason, false, {}};
     if (const std::optional<QString> encoding = wideEncodingOf(file.bytes))
         return {{},
                 true,
                 ColorListFileTexts::tr("it is written in %1, which Huebench does not read").arg(*encoding),
-                false};
+                false,
+                {}};
     ParsedRecords parsed = parseColorList(file.bytes, maxListEntries);
-    return {std::move(parsed.records), false, {}, parsed.more};
+    return {std::move(parsed.records), false, {}, parsed.more, file.bytes};
 }
 
 SaveResult saveColorList(const QString& folder, const ColorList& list)
 {
     if (!std::all_of(list.begin(), list.end(), [](const ColorEntry& entry) { return isStorable(entry); }))
-        return {false, ColorListFileTexts::tr("a name or value holds a double quote or a line break")};
-    if (const auto failure = writeWholeFile(colorFilePath(folder), serializeColorList(list)))
-        return {false, *failure};
-    return {true, {}};
+        return {false, ColorListFileTexts::tr("a name or value holds a double quote or a line break"), {}};
+    QByteArray bytes = serializeColorList(list);
+    if (const auto failure = writeWholeFile(colorFilePath(folder), bytes))
+        return {false, *failure, {}};
+    return {true, {}, std::move(bytes)};
 }
 
 RewriteResult rewriteColorFile(const QString& folder, const std::optional<ColorList>& startedFrom,
@@ -246,17 +248,32 @@ RewriteResult rewriteColorFile(const QString& folder, const std::optional<ColorL
     if (file.unreadable)
         return {RewriteResult::Outcome::Unreadable, file.reason};
     if (file.overFull)
-        return {RewriteResult::Outcome::OverFull, {}};
+        return RewriteResult(RewriteResult::Outcome::OverFull);
     if (startedFrom && loadedEntries(file.records) != *startedFrom)
-        return {RewriteResult::Outcome::Changed, {}};
+        return RewriteResult(RewriteResult::Outcome::Changed);
     const ColorList edited = edit(file.records);
     if (std::count_if(edited.begin(), edited.end(),
                       [](const ColorEntry& record) { return !isEmptyListMarker(record); }) > maxListEntries)
-        return {RewriteResult::Outcome::Full, {}};
+        return RewriteResult(RewriteResult::Outcome::Full);
     const SaveResult saved = saveColorList(folder, edited);
     if (!saved.saved)
         return {RewriteResult::Outcome::NotSaved, saved.reason};
-    return {RewriteResult::Outcome::Saved, {}};
+    return {file.bytes.isEmpty() ? serializeColorList({}) : file.bytes, saved.written};
+}
+
+RewriteResult replaceColorFile(const QString& folder, const QByteArray& expected, const QByteArray& replacement)
+{
+    QLockFile lock(colorFileLockPath(folder));
+    if (const auto refused = lockColorFile(lock))
+        return {RewriteResult::Outcome::NotSaved, *refused};
+    const ColorFileRead file = readColorFile(folder);
+    if (file.unreadable)
+        return {RewriteResult::Outcome::Unreadable, file.reason};
+    if (file.overFull || file.bytes != expected)
+        return RewriteResult(RewriteResult::Outcome::Changed);
+    if (const auto failure = writeWholeFile(colorFilePath(folder), replacement))
+        return {RewriteResult::Outcome::NotSaved, *failure};
+    return {expected, replacement};
 }
 
 bool seedColorFile(const QString& folder, const QByteArray& bytes)

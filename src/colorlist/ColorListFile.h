@@ -94,6 +94,7 @@ struct ColorFileRead
     // True when the file holds more than maxListEntries entries: records then ends with the last entry a list
     // can hold, and the file is never to be rewritten, so that none of the others is lost.
     bool overFull = false;
+    QByteArray bytes; // the bytes read: the whole file, unless it is over-full
 };
 
 // Reads the colours file in the folder, without ever blocking or reading past colorFileMaxBytes, and parsing no
@@ -106,6 +107,7 @@ struct SaveResult
 {
     bool saved = false;
     QString reason;
+    QByteArray written; // the file's bytes, when saved
 };
 
 // Replaces the colours file in the folder with the list, whole: the new file takes the old one's place only
@@ -124,8 +126,20 @@ struct RewriteResult
         OverFull,   // the file holds more entries than a list can, so nothing was written
         Full        // the new list would hold more entries than a list can, so nothing was written
     };
-    Outcome outcome = Outcome::NotSaved;
+    // A rewrite that was not saved, and why.
+    RewriteResult(Outcome failed, QString why = {}) : outcome(failed), reason(std::move(why)) {}
+    // A rewrite that was saved.
+    RewriteResult(QByteArray bytesBefore, QByteArray bytesAfter)
+        : outcome(Outcome::Saved), before(std::move(bytesBefore)), after(std::move(bytesAfter))
+    {
+    }
+
+    Outcome outcome;
     QString reason;
+    // When saved, the bytes the file held before (those of an empty list when there was no file) and the bytes
+    // written, so that the rewrite can be taken back and made again.
+    QByteArray before;
+    QByteArray after;
 };
 
 // What a command does to the file's records (markers included): the list to write in their place.
@@ -137,6 +151,11 @@ using RecordsEdit = std::function<ColorList(const ColorList& records)>;
 // out): when the file holds others now, nothing is written.
 RewriteResult rewriteColorFile(const QString& folder, const std::optional<ColorList>& startedFrom,
                                const RecordsEdit& edit);
+
+// Takes a rewrite back, or makes it again: under the list's lock, and only when the file holds exactly the bytes
+// expected (those this program last wrote), replaces it whole with the replacement. Changed when the file holds
+// anything else; Unreadable, NotSaved and Saved as for a rewrite.
+RewriteResult replaceColorFile(const QString& folder, const QByteArray& expected, const QByteArray& replacement);
 
 // Makes the bytes the colours file in the folder unless something already stands at its name, under the list's
 // lock, so a second program starting at the same moment never replaces a list the first one has begun to use.

@@ -35,8 +35,9 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, Q
 
 } // namespace
 
-ListForm::ListForm(colorlist::SavedColors& saved, Dialogs& dialogs, WindowRegistry& registry, QWidget* parent)
-    : QWidget(parent, programWindowFlags), m_saved(saved), m_dialogs(dialogs), m_dialog(dialogs, this)
+ListForm::ListForm(colorlist::SavedColors& saved, Dialogs& dialogs, QUndoStack& undo, WindowRegistry& registry,
+                   QWidget* parent)
+    : QWidget(parent, programWindowFlags), m_saved(saved), m_dialogs(dialogs), m_undo(undo), m_dialog(dialogs, this)
 {
     setObjectName(QStringLiteral("ListForm"));
     setWindowTitle(tr("Modify Color List"));
@@ -67,7 +68,10 @@ ListForm::ListForm(colorlist::SavedColors& saved, Dialogs& dialogs, WindowRegist
     m_export = new QAction(tr("E&xport List..."), this);
     m_export->setObjectName(QStringLiteral("ExportList"));
     connect(m_import, &QAction::triggered, this, &ListForm::importColors);
-    connect(m_export, &QAction::triggered, this, [this] { colorlist::exportList(m_saved, m_dialogs, this); });
+    connect(m_export, &QAction::triggered, this, [this] {
+        if (const auto done = colorlist::exportList(m_saved, m_dialogs, this))
+            emit statusText(*done);
+    });
     m_visibleList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_visibleList, &QWidget::customContextMenuRequested, this, &ListForm::showListMenu);
     m_visibleList->installEventFilter(this);
@@ -98,6 +102,15 @@ void ListForm::showWindow()
     showProgramWindow(this, m_shownBefore, m_close);
 }
 
+void ListForm::showEntry(qsizetype entry)
+{
+    m_activationRow = int(entry);
+    if (isActiveWindow())
+        activation();
+    else
+        showWindow();
+}
+
 void ListForm::closeEvent(QCloseEvent* event)
 {
     // Closing only hides it; the same window comes back with the next Modify List.
@@ -117,8 +130,11 @@ bool ListForm::eventFilter(QObject* watched, QEvent* event)
 
 void ListForm::activation()
 {
-    if (m_visibleList->count() > 0)
-        setVisibleRow(0);
+    const int row = std::exchange(m_activationRow, 0);
+    if (m_visibleList->count() > 0) {
+        setVisibleRow(std::clamp(row, 0, m_visibleList->count() - 1));
+        m_visibleList->scrollTo(m_visibleList->currentIndex());
+    }
     setEditingEnabled(!entries().isEmpty());
 }
 
@@ -169,7 +185,9 @@ void ListForm::changeColor()
         return;
     // A cancel keeps the colour shown, and the entry is rewritten with it all the same.
     const QString value = colour::paddedHexText(m_dialog.chooseColor(m_itemColor->backColor()));
-    rewrite([row, &value](colorlist::ColorList& entries) { entries[row].value = value; });
+    //: The undo step of a Change; %1 is the entry's name.
+    rewrite(tr("Change \"%1\"").arg(entries().at(row).name),
+            [row, &value](colorlist::ColorList& entries) { entries[row].value = value; });
     setVisibleRow(0);
 }
 
@@ -187,7 +205,9 @@ void ListForm::rename()
         m_dialogs.showError({this, windowTitle(), colorlist::unstorableNameMessage()});
         return;
     }
-    rewrite([row, &name](colorlist::ColorList& entries) { entries[row].name = name; });
+    //: The undo step of a Rename; %1 is the entry's name before it.
+    rewrite(tr("Rename \"%1\"").arg(entries().at(row).name),
+            [row, &name](colorlist::ColorList& entries) { entries[row].name = name; });
     setVisibleRow(0);
 }
 
@@ -199,7 +219,9 @@ void ListForm::deleteEntry()
     const QString question = tr("Remove the color named \"%1\" from list?").arg(entries().at(row).name);
     if (!m_dialogs.askYesNo({this, tr("Delete Color"), question}))
         return;
-    rewrite([row](colorlist::ColorList& entries) { entries.removeAt(row); });
+    //: The undo step of a Delete; %1 is the entry's name.
+    rewrite(tr("Delete \"%1\"").arg(entries().at(row).name),
+            [row](colorlist::ColorList& entries) { entries.removeAt(row); });
     if (!entries().isEmpty()) {
         setCurrent(0);
     } else {
@@ -209,14 +231,15 @@ void ListForm::deleteEntry()
     showWindow();
 }
 
-void ListForm::rewrite(const std::function<void(colorlist::ColorList& entries)>& change)
+void ListForm::rewrite(const QString& stepName, const std::function<void(colorlist::ColorList& entries)>& change)
 {
     colorlist::rewriteAndReload(m_saved, m_dialogs, this, windowTitle(), entries(),
                                 [&change](const colorlist::ColorList& records) {
                                     colorlist::ColorList entries = colorlist::loadedEntries(records);
                                     change(entries);
                                     return entries;
-                                });
+                                },
+                                {&m_undo, stepName});
 }
 
 void ListForm::showListMenu(QPoint position)
@@ -229,7 +252,7 @@ void ListForm::showListMenu(QPoint position)
 
 void ListForm::importColors()
 {
-    colorlist::importColors(m_saved, m_dialogs, this);
+    const std::optional<qsizetype> first = colorlist::importColors(m_saved, m_dialogs, this, &m_undo);
     // The reload leaves no row selected; the window takes up its list again as when it becomes active.
-    activation();
+    showEntry(first.value_or(0));
 }

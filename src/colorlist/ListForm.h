@@ -12,6 +12,7 @@ class ColorSwatch;
 class ListBox;
 class QAction;
 class QPushButton;
+class QUndoStack;
 class WindowRegistry;
 
 namespace colorlist {
@@ -22,7 +23,8 @@ class SavedColors;
 // the current entry, rewrite the colours file and reload the saved colours from it. Every reload leaves no entry
 // current. The current entry is set by
 // selecting a row, and after a Delete it can be the first entry while no row is highlighted. The list's context
-// menu (also the Menu key and Shift+F10) imports colours from a palette file and exports the list to one.
+// menu (also the Menu key and Shift+F10) imports colours from a palette file and exports the list to one. Each
+// rewrite is one step of the undo stack.
 // It hides when closed (Close, Ctrl+W or its title bar), and when another of the program's windows becomes active
 // after it.
 class ListForm : public QWidget
@@ -30,13 +32,20 @@ class ListForm : public QWidget
     Q_OBJECT
 public:
     // Questions and messages go through the dialogs; the window registers itself in the registry.
-    ListForm(colorlist::SavedColors& saved, Dialogs& dialogs, WindowRegistry& registry, QWidget* parent = nullptr);
+    ListForm(colorlist::SavedColors& saved, Dialogs& dialogs, QUndoStack& undo, WindowRegistry& registry,
+             QWidget* parent = nullptr);
 
     // The position of the current entry, -1 for none.
     qsizetype currentEntry() const { return m_current; }
 
     // Shows the window, centred on the screen the first time, in front.
     void showWindow();
+    // Shows the window with the entry at that position current, selected and in view, as after an import.
+    void showEntry(qsizetype entry);
+
+signals:
+    // A line for the editor's status bar.
+    void statusText(const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -56,14 +65,17 @@ private:
     void importColors();
     // Rewrites the colours file with the change made to the entries it holds, when they are still the ones this
     // window shows, and reloads; every failure is told to the user.
-    void rewrite(const std::function<void(colorlist::ColorList& entries)>& change);
+    void rewrite(const QString& stepName, const std::function<void(colorlist::ColorList& entries)>& change);
 
     const colorlist::ColorList& entries() const;
 
     colorlist::SavedColors& m_saved;
     Dialogs& m_dialogs;
+    QUndoStack& m_undo;
     CommonDialog m_dialog;
     qsizetype m_current = -1;
+    // The row the next activation selects.
+    int m_activationRow = 0;
     ListBox* m_visibleList;
     ColorSwatch* m_itemColor;
     QPushButton* m_change;

@@ -2,6 +2,7 @@
 
 #include "colorlist/ColorListCommands.h"
 #include "colorlist/ListForm.h"
+#include "colorlist/PaletteCommands.h"
 #include "colorlist/SaveMessages.h"
 #include "colorlist/SavedColorItems.h"
 #include "colorlist/SavedColors.h"
@@ -158,8 +159,13 @@ void Main::bindCommands()
     connect(m_actions->exit(), &QAction::triggered, this, &QWidget::close);
     connect(m_actions->selectColor(), &QAction::triggered, this, &Main::selectColor);
     connect(m_actions->addCurrentColor(), &QAction::triggered, this,
-            [this] { colorlist::addCurrentColor(*m_saved, m_context.dialogs, *this, this); });
+            [this] { colorlist::addCurrentColor(*m_saved, m_context.dialogs, *this, this, m_undo); });
     connect(m_actions->modifyList(), &QAction::triggered, this, [this] { listForm()->showWindow(); });
+    connect(m_actions->importColors(), &QAction::triggered, this, &Main::importColors);
+    connect(m_actions->exportList(), &QAction::triggered, this, [this] {
+        if (const auto done = colorlist::exportList(*m_saved, m_context.dialogs, this))
+            showStatusText(*done);
+    });
     connect(m_actions->helpContents(), &QAction::triggered, this, [this] { m_help.showContents(); });
     connect(m_actions->helpOnHelp(), &QAction::triggered, this, [this] { m_help.showHelpOnHelp(); });
     connect(m_actions->about(), &QAction::triggered, this, &Main::showAbout);
@@ -208,9 +214,18 @@ void Main::showListState()
 
 ListForm* Main::listForm()
 {
-    if (!m_listForm)
-        m_listForm = new ListForm(*m_saved, m_context.dialogs, m_context.registry, this);
+    if (!m_listForm) {
+        m_listForm = new ListForm(*m_saved, m_context.dialogs, *m_undo, m_context.registry, this);
+        connect(m_listForm, &ListForm::statusText, this, &Main::showStatusText);
+    }
     return m_listForm;
+}
+
+// The colours imported are shown where they are in the list, which the import makes when there is none.
+void Main::importColors()
+{
+    if (const auto first = colorlist::importColors(*m_saved, m_context.dialogs, this, m_undo))
+        listForm()->showEntry(*first);
 }
 
 void Main::refreshListButtonImage()

@@ -62,6 +62,7 @@ protected:
 
 private:
     void buildClient();
+    void importColors();
     PagePreview& pagePreview();
     void bindCommands();
     void addColorExchange();

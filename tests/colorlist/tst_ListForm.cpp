@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUndoStack>
 
 using Kind = FakeDialogs::Kind;
 
@@ -44,7 +45,8 @@ struct ListWindow
     FakeEditor editor;
     FakeDialogs& dialogs = editor.fakeDialogs;
     colorlist::SavedColors saved{editor.folder.path(), nullptr};
-    ListForm form{saved, dialogs, editor.registry};
+    QUndoStack undo;
+    ListForm form{saved, dialogs, undo, editor.registry};
     // How often the saved colours were loaded again after the first load.
     QSignalSpy reloads{&saved, &colorlist::SavedColors::loaded};
 
