@@ -1,5 +1,6 @@
 #include "editor/Main.h"
 #include "colorlist/ColorListFolder.h"
+#include "editor/RecentColors.h"
 #include "platform/accessibility/Accessibility.h"
 #include "platform/dialogs/QtDialogs.h"
 #include "platform/drawing/ProgramStyle.h"
@@ -34,7 +35,7 @@ int main(int argc, char* argv[])
     const QString userFolder = colorlist::userDataFolder();
     const QString listFolder = colorlist::settleListFolder(
         programFolder, userFolder, colorlist::chooseListFolder(colorlist::listFolderFacts(programFolder, userFolder)));
-    Main window({dialogs, registry, ProgramFolder(programFolder, listFolder), language});
+    Main window({dialogs, registry, ProgramFolder(programFolder, listFolder), language, recentColorsPath()});
     window.show();
     window.activateWindow();
     return app.exec();

@@ -30,6 +30,8 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -84,7 +86,7 @@ Main::Main(ProgramContext context, QWidget* parent)
                               Qt::MSWindowsFixedSizeDialogHint),
       m_context(std::move(context)), m_dialog(m_context.dialogs, this), m_pageColors(new page::PageColorsModel(this)),
       m_saved(new colorlist::SavedColors(m_context.folder.dataPath(), this)),
-      m_pagePreviewAction(pagePreviewAction(this)), m_undo(new QUndoStack(this)),
+      m_pagePreviewAction(pagePreviewAction(this)), m_undo(new QUndoStack(this)), m_recent(m_context.recentColorsFile),
       m_preview(*m_pageColors, m_context.dialogs, m_context.registry, m_pagePreviewAction, m_context.folder, this),
       m_help(m_dialog, m_context.folder, m_context.language)
 {
@@ -170,6 +172,8 @@ void Main::bindCommands()
     connect(m_actions->helpOnHelp(), &QAction::triggered, this, [this] { m_help.showHelpOnHelp(); });
     connect(m_actions->about(), &QAction::triggered, this, &Main::showAbout);
     connect(m_pagePreviewAction, &QAction::triggered, this, &Main::showPagePreview);
+    connect(m_actions->recentColorsMenu(), &QMenu::aboutToShow, this, &Main::fillRecentColors);
+    m_actions->recentColorsMenu()->setEnabled(!m_recent.colors().isEmpty());
 }
 
 // Colours come and go through the clipboard, the screen and drag and drop; picture files come in by drop.
@@ -254,6 +258,33 @@ void Main::closeEvent(QCloseEvent* event)
 void Main::bringInColor(colour::Components components, ColorSource source)
 {
     m_mixer->bringInColor(components, stepName(source));
+    if (source != ColorSource::Swatch && source != ColorSource::Recent)
+        addRecentColor(components);
+}
+
+void Main::addRecentColor(colour::Components color)
+{
+    m_recent.add(color);
+    m_actions->recentColorsMenu()->setEnabled(true);
+}
+
+// Each recent colour shows its colour and its hex text, after an access key.
+void Main::fillRecentColors()
+{
+    QMenu* menu = m_actions->recentColorsMenu();
+    menu->clear();
+    const QList<colour::Components>& colors = m_recent.colors();
+    for (qsizetype i = 0; i < colors.size(); ++i) {
+        const colour::Components color = colors[i];
+        QPixmap swatch(16, 16);
+        swatch.fill(Qt::black);
+        QPainter(&swatch).fillRect(1, 1, 14, 14, QColor(color.red, color.green, color.blue));
+        const QString number = QString::number(i + 1);
+        const QString key = number.size() == 1 ? u'&' + number : number.first(1) + u'&' + number.sliced(1);
+        QAction* item = menu->addAction(QIcon(swatch), key + QStringLiteral(" #") + colour::hexText(color));
+        item->setObjectName(QStringLiteral("MRecent%1").arg(i + 1));
+        connect(item, &QAction::triggered, this, [this, color] { bringInColor(color, ColorSource::Recent); });
+    }
 }
 
 QString Main::hexValueText() const
@@ -273,10 +304,16 @@ void Main::showStatusText(const QString& text)
 
 void Main::selectColor()
 {
-    m_mixer->recordStep(stepName(ColorSource::SelectColor), [this] {
+    // A cancel still frees the sliders and sets them to the colour shown.
+    std::optional<colour::ColorValue> chosen;
+    m_mixer->recordStep(stepName(ColorSource::SelectColor), [this, &chosen] {
         m_mixer->freeSliders();
-        m_mixer->setSliders(colour::paddedHexComponents(m_dialog.chooseColor(m_mixer->currentColor())));
+        const colour::ColorValue current = m_mixer->currentColor();
+        chosen = m_dialog.askColor(current);
+        m_mixer->setSliders(colour::paddedHexComponents(chosen.value_or(current)));
     });
+    if (chosen)
+        addRecentColor(colour::paddedHexComponents(*chosen));
 }
 
 PicForm* Main::picForm()
@@ -300,9 +337,12 @@ void Main::showAbout()
 // Made once, it is not one of the windows that hide each other: the user mixes with it open.
 PagePreview& Main::pagePreview()
 {
-    if (!m_pagePreview)
+    if (!m_pagePreview) {
         m_pagePreview = new PagePreview(
             *m_pageColors, *m_undo, [this] { return m_clock(); }, this);
+        connect(m_pagePreview, &PagePreview::suggested, this,
+                [this](colour::ColorValue color) { addRecentColor(colour::paddedHexComponents(color)); });
+    }
     return *m_pagePreview;
 }
 

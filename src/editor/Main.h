@@ -2,6 +2,8 @@
 
 #include "editor/ColorEditor.h"
 #include "editor/ProgramContext.h"
+#include "editor/RecentColors.h"
+
 #include "help/HelpCommands.h"
 #include "page/HTMLForm.h"
 #include "page/PreviewCommands.h"
@@ -74,6 +76,8 @@ private:
     void showAbout();
     void showPagePreview();
     void refreshListButtonImage();
+    void addRecentColor(colour::Components color);
+    void fillRecentColors();
 
     ProgramContext m_context;
     CommonDialog m_dialog;
@@ -81,6 +85,7 @@ private:
     colorlist::SavedColors* m_saved;
     QAction* m_pagePreviewAction;
     QUndoStack* m_undo;
+    RecentColors m_recent;
 
     QStatusBar* m_statusBar = nullptr;
     StatusHints* m_hints = nullptr;

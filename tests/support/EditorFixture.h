@@ -142,9 +142,10 @@ struct Editor : MixerControls<Editor>
     Main main;
 
     static QDateTime fixedMoment() { return QDateTime(QDate(2026, 12, 22), QTime(13, 4, 5)); }
-    // A program started with the given colours file in its folder (none when null).
-    explicit Editor(const QByteArray& colorsFile = QByteArray())
-        : folder(colorsFile), main({dialogs, registry, ProgramFolder(folder.path())})
+    // A program started with the given colours file in its folder (none when null), keeping its recent colours
+    // in the file given (for the run only when none is).
+    explicit Editor(const QByteArray& colorsFile = QByteArray(), const QString& recentColorsFile = QString())
+        : folder(colorsFile), main({dialogs, registry, ProgramFolder(folder.path()), {}, recentColorsFile})
     {
         main.setClock(&fixedMoment);
     }

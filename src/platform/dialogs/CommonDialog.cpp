@@ -12,8 +12,13 @@ CommonDialog::CommonDialog(Dialogs& dialogs, QWidget* owner) : m_dialogs(dialogs
 
 colour::ColorValue CommonDialog::chooseColor(colour::ColorValue initial)
 {
+    return askColor(initial).value_or(initial);
+}
+
+std::optional<colour::ColorValue> CommonDialog::askColor(colour::ColorValue initial)
+{
     const ColorDialogFlags flags = ColorDialogFlag::StartAtColor | ColorDialogFlag::FullOpen;
-    return m_dialogs.chooseColor({m_owner, tr("Color"), flags, initial}).value_or(initial);
+    return m_dialogs.chooseColor({m_owner, tr("Color"), flags, initial});
 }
 
 std::optional<QString> CommonDialog::showOpen(const QString& title, const QString& filter, FileDialogFlags flags)

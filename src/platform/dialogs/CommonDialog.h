@@ -34,6 +34,8 @@ public:
     // The colour dialog "Color", starting at the initial colour with its part for custom colours open: the colour
     // chosen, or the initial colour itself when the user cancelled.
     [[nodiscard]] colour::ColorValue chooseColor(colour::ColorValue initial);
+    // The same dialog: the colour chosen, or nothing when the user cancelled.
+    [[nodiscard]] std::optional<colour::ColorValue> askColor(colour::ColorValue initial);
     // The open and save dialogs: the chosen file's full path, or nothing when the user cancelled. The filter is
     // pairs of description and patterns, every item separated by "|", patterns by "; ".
     [[nodiscard]] std::optional<QString> showOpen(const QString& title, const QString& filter, FileDialogFlags flags);
