@@ -1,4 +1,6 @@
 #include "editor/Main.h"
+#include "app/CommandLine.h"
+#include "app/PickCommand.h"
 #include "colorlist/ColorListFolder.h"
 #include "editor/RecentColors.h"
 #include "platform/accessibility/Accessibility.h"
@@ -12,11 +14,37 @@
 
 #include <cstdio>
 
+namespace {
+
+// The command line is read before the program reaches for the display, so that --help and --version work
+// without one.
+commandline::Request readCommandLine(int& argc, char* argv[])
+{
+    const QCoreApplication reader(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(HUEBENCH_VERSION));
+    languages::installTranslators(*QCoreApplication::instance(), languages::chooseLanguage(QLocale::system()));
+    return commandline::parse(QCoreApplication::arguments());
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    const commandline::Request request = readCommandLine(argc, argv);
+    if (request.action == commandline::Request::Action::Exit) {
+        std::fputs(request.text.toLocal8Bit().constData(), request.exitCode == 0 ? stdout : stderr);
+        return request.exitCode;
+    }
+    if (request.action == commandline::Request::Action::Pick && !hasGraphicalSession()) {
+        std::fputs(qPrintable(noSessionMessage()), stderr);
+        return 1;
+    }
+
     QApplication app(argc, argv);
     const QString language = languages::chooseLanguage(QLocale::system());
     languages::installTranslators(app, language);
+    if (request.action == commandline::Request::Action::Pick)
+        return runPick(request.format);
     // Qt paints nothing on a display of fewer bits a pixel, and some of its controls crash there, so the program
     // ends before it makes a window.
     if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->depth() < 16) {
@@ -38,5 +66,7 @@ int main(int argc, char* argv[])
     Main window({dialogs, registry, ProgramFolder(programFolder, listFolder), language, recentColorsPath()});
     window.show();
     window.activateWindow();
+    if (!request.picture.isEmpty())
+        window.openPictureFile(request.picture);
     return app.exec();
 }

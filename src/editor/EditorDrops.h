@@ -28,6 +28,8 @@ public:
 
     // A colour dropped on the target (or on a control inside it) is handed to take.
     void addColorTarget(QWidget* target, const TakeColor& take);
+    // Opens the file as a dropped picture file is opened.
+    void openPicture(const QString& file);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,7 +37,6 @@ protected:
 private:
     // What the drop would do, run now or only asked about; false when it would do nothing.
     bool handle(const QDropEvent& drop, bool run);
-    void openPicture(const QString& file);
 
     QWidget* m_window;
     ColorEditor& m_editor;

@@ -43,7 +43,7 @@ namespace {
 // windows.
 QAction* pagePreviewAction(QWidget* window)
 {
-    auto* action = new QAction(Main::tr("Page &Preview"), window);
+    auto* action = new QAction(Main::tr("Page Pre&view"), window);
     action->setObjectName(QStringLiteral("MPagePreview"));
     action->setShortcut(Qt::Key_F5);
     action->setShortcutContext(Qt::ApplicationShortcut);
@@ -183,9 +183,8 @@ void Main::addColorExchange()
     m_actions->addColorCommands(box->copyAction(), box->copyAsMenu(), box->pasteAction(), box->pickAction());
     connect(m_actions->editMenu(), &QMenu::aboutToShow, box, &ColorBoxActions::updatePick);
     m_mixer->recordStepsIn(*m_undo);
-    auto* drops =
-        new EditorDrops(this, *this, [this](const QString& file) { return picForm()->openPictureFile(file); });
-    const auto addTarget = [drops](QWidget* target, const std::function<void(colour::Components)>& take) {
+    m_drops = new EditorDrops(this, *this, [this](const QString& file) { return picForm()->openPictureFile(file); });
+    const auto addTarget = [drops = m_drops](QWidget* target, const std::function<void(colour::Components)>& take) {
         drops->addColorTarget(target, take);
     };
     m_mixer->addColorTargets(addTarget, [this](colour::Components color) { bringInColor(color, ColorSource::Drop); });
@@ -223,6 +222,11 @@ ListForm* Main::listForm()
         connect(m_listForm, &ListForm::statusText, this, &Main::showStatusText);
     }
     return m_listForm;
+}
+
+void Main::openPictureFile(const QString& path)
+{
+    m_drops->openPicture(path);
 }
 
 // The colours imported are shown where they are in the list, which the import makes when there is none.

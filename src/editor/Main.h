@@ -14,6 +14,7 @@
 
 class About;
 class ColorMixer;
+class EditorDrops;
 class HTMLForm;
 class Line;
 class ListForm;
@@ -56,6 +57,8 @@ public:
     }
     // The HTML code window, once one of its commands has made it; null before and after it is closed.
     HTMLForm* htmlForm() const { return m_preview.htmlForm(); }
+    // Opens the picture in the Color Picker as a drop of it does, saying so in the status bar when it is none.
+    void openPictureFile(const QString& path);
     // The Modify Color List window, made hidden the first time it is needed.
     ListForm* listForm();
 
@@ -99,6 +102,7 @@ private:
     HelpCommands m_help;
     colorlist::SavedColorItems* m_savedItems = nullptr;
     ListForm* m_listForm = nullptr;
+    EditorDrops* m_drops = nullptr;
     QPointer<PicForm> m_picForm;
     QPointer<About> m_about;
     QPointer<PagePreview> m_pagePreview;

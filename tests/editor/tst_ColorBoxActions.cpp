@@ -147,7 +147,7 @@ void tst_ColorBoxActions::contextMenuOffersCopyPasteAndPick()
     QStringList captions;
     for (QAction* a : menu->actions())
         captions << a->text();
-    QCOMPARE(captions, (QStringList{"&Copy", "Copy &As", "&Paste", "Pick from &Screen", "", "Page &Preview"}));
+    QCOMPARE(captions, (QStringList{"&Copy", "Copy &As", "&Paste", "Pick from &Screen", "", "Page Pre&view"}));
     QVERIFY(menu->actions()[4]->isSeparator());
     // Offscreen is neither X11 nor a session with a desktop portal.
     QVERIFY(!menu->actions()[3]->isEnabled());

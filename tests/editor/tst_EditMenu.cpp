@@ -67,7 +67,7 @@ void tst_EditMenu::editAndViewHoldTheSharedCommandsWithTheirKeys()
     QCOMPARE(captions(menu(e, "MEdit")),
              (QStringList{"&Undo", "&Redo", "-", "&Copy", "Copy &As", "&Paste", "Pick from &Screen", "-",
                           "&Import Colors...", "&Export List...", "Rece&nt Colors"}));
-    QCOMPARE(captions(menu(e, "MView")), QStringList{"Page &Preview"});
+    QCOMPARE(captions(menu(e, "MView")), QStringList{"Page Pre&view"});
     // The colour box's menu and the Edit menu run one action each: there is one of each name.
     for (const char* name : {"ColorBoxCopy", "ColorBoxPaste", "ColorBoxPick", "MPagePreview"})
         QCOMPARE(e.main.findChildren<QAction*>(QString::fromLatin1(name)).size(), 1);

@@ -79,7 +79,7 @@ struct CodeWindow
     ProgramLook look;
     FakeEditor editor;
     // The Page Preview's action, as the editor hands it to the window, and how often it ran.
-    QAction pagePreview{QStringLiteral("Page &Preview")};
+    QAction pagePreview{QStringLiteral("Page Pre&view")};
     QSignalSpy pagePreviews{&pagePreview, &QAction::triggered};
     QPointer<HTMLForm> form = new HTMLForm(editor.fakeDialogs, editor.registry, &pagePreview);
 
@@ -252,7 +252,7 @@ void tst_HTMLForm::documentMenuEndsWithPagePreview()
     const QList<QAction*> items = menu->actions();
     // THEN its last item, after a separator, is Page Preview
     QVERIFY(items.size() > 2);
-    QCOMPARE(items.last()->text(), QStringLiteral("Page &Preview"));
+    QCOMPARE(items.last()->text(), QStringLiteral("Page Pre&view"));
     QVERIFY(items[items.size() - 2]->isSeparator());
     // WHEN the user chooses it THEN the editor is asked for the Page Preview, once
     items.last()->trigger();
