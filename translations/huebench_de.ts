@@ -518,7 +518,7 @@ Rot: %1, Grün: %2, Blau: %3</translation>
     </message>
     <message>
         <source>Click to set this color or to set the current color.</source>
-        <translation>Klicken Sie, um hier die aktuelle Farbe abzulegen oder diese Farbe als aktuelle Farbe zu übernehmen.</translation>
+        <translation>Klicken Sie, um diese Farbe oder die aktuelle Farbe festzulegen.</translation>
     </message>
     <message>
         <source>Changes the color settings to their default values.</source>
