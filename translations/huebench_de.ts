@@ -5,116 +5,117 @@
     <name>About</name>
     <message>
         <source>Huebench icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Huebench-Symbol</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Huebench</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Written by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoren:</translation>
     </message>
     <message>
         <source>The Huebench developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Huebench-Entwickler</translation>
     </message>
     <message>
         <source>E-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Adresse</translation>
     </message>
     <message>
         <source>Published by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Herausgeber:</translation>
     </message>
     <message>
         <source>Huebench project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt Huebench</translation>
     </message>
     <message>
         <source>Web address</source>
-        <translation type="unfinished"></translation>
+        <translation>Webadresse</translation>
     </message>
     <message>
         <source>Free to use, copy and change. No warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frei nutzbar, kopierbar, änderbar. Ohne Gewähr.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ColorBoxActions</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einf&amp;ügen</translation>
     </message>
     <message>
         <source>Pick from &amp;Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom &amp;Bildschirm aufnehmen</translation>
     </message>
     <message>
         <source>Click a point of the screen to pick its color; Esc cancels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf einen Punkt des Bildschirms, um seine Farbe aufzunehmen; Esc bricht ab.</translation>
     </message>
     <message>
         <source>Could not read the color from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe konnte nicht vom Bildschirm gelesen werden.</translation>
     </message>
     <message>
         <source>Copy &amp;As</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren &amp;als</translation>
     </message>
 </context>
 <context>
     <name>ColorListCommands</name>
     <message>
         <source>Add Current Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Farbe hinzufügen</translation>
     </message>
     <message>
         <source>Enter a name for this color to be saved in the color list.
 Red: %1, Green: %2, Blue: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen Namen ein, unter dem diese Farbe in der Farbliste gespeichert wird.
+Rot: %1, Grün: %2, Blau: %3</translation>
     </message>
 </context>
 <context>
     <name>ColorListFile</name>
     <message>
         <source>it is written in %1, which Huebench does not read</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist in %1 kodiert, das Huebench nicht lesen kann</translation>
     </message>
     <message>
         <source>a name or value holds a double quote or a line break</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Name oder Wert enthält ein doppeltes Anführungszeichen oder einen Zeilenumbruch</translation>
     </message>
 </context>
 <context>
     <name>ColorListLock</name>
     <message>
         <source>its lock file %1 is not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Sperrdatei %1 ist keine Sperrdatei</translation>
     </message>
     <message>
         <source>the lock file %1 was left by a program that ended, and it cannot be removed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sperrdatei %1 stammt von einem beendeten Programm und kann nicht entfernt werden (%2)</translation>
     </message>
     <message>
         <source>its lock file %1 cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Sperrdatei %1 kann nicht gelesen werden (%2)</translation>
     </message>
     <message>
         <source>another program is still changing it</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Programm ändert sie noch</translation>
     </message>
 </context>
 <context>
@@ -122,106 +123,106 @@ Red: %1, Green: %2, Blue: %3</source>
     <message>
         <source>Not a color: %1</source>
         <extracomment>%1 is the text that is no colour, on one line and cut short when long.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keine Farbe: %1</translation>
     </message>
     <message>
         <source>There is no text on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Zwischenablage befindet sich kein Text.</translation>
     </message>
 </context>
 <context>
     <name>ColorMixer</name>
     <message>
         <source>Red:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot:</translation>
     </message>
     <message>
         <source>Red value</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotwert</translation>
     </message>
     <message>
         <source>Red slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot-Regler</translation>
     </message>
     <message>
         <source>Enter a value for Red and press [Enter].</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen Wert für Rot ein und drücken Sie die [Eingabetaste].</translation>
     </message>
     <message>
         <source>Adjust the slider to change the value of Red.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben Sie den Regler, um den Rotwert zu ändern.</translation>
     </message>
     <message>
         <source>Green:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün:</translation>
     </message>
     <message>
         <source>Green value</source>
-        <translation type="unfinished"></translation>
+        <translation>Grünwert</translation>
     </message>
     <message>
         <source>Green slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün-Regler</translation>
     </message>
     <message>
         <source>Enter a value for Green and press [Enter].</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen Wert für Grün ein und drücken Sie die [Eingabetaste].</translation>
     </message>
     <message>
         <source>Adjust the slider to change the value of Green.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben Sie den Regler, um den Grünwert zu ändern.</translation>
     </message>
     <message>
         <source>Blue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau:</translation>
     </message>
     <message>
         <source>Blue value</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauwert</translation>
     </message>
     <message>
         <source>Blue slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau-Regler</translation>
     </message>
     <message>
         <source>Enter a value for Blue and press [Enter].</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen Wert für Blau ein und drücken Sie die [Eingabetaste].</translation>
     </message>
     <message>
         <source>Adjust the slider to change the value of Blue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben Sie den Regler, um den Blauwert zu ändern.</translation>
     </message>
     <message>
         <source>Hex:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex:</translation>
     </message>
     <message>
         <source>Hex value</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex-Wert</translation>
     </message>
     <message>
         <source>Enter a Hex value and press [Enter].</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen Hex-Wert ein und drücken Sie die [Eingabetaste].</translation>
     </message>
     <message>
         <source>Current color</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Farbe</translation>
     </message>
     <message>
         <source>Independent sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennte Regler</translation>
     </message>
     <message>
         <source>Color sliders move independently of each other when checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, bewegen sich die Farbregler unabhängig voneinander.</translation>
     </message>
     <message>
         <source>Only allow safety palette colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur websichere Farben</translation>
     </message>
     <message>
         <source>Only allows you to select colors from the safety palette when checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, können Sie nur Farben der websicheren Palette wählen.</translation>
     </message>
 </context>
 <context>
@@ -229,29 +230,29 @@ Red: %1, Green: %2, Blue: %3</source>
     <message>
         <source>%1 · %2 · a safety color</source>
         <extracomment>The colour&apos;s names, as the colour box&apos;s tool tip and a screen reader give them: %1 is the colour as #RRGGBB, %2 a CSS colour name (&quot;seagreen&quot;); &quot;safety color&quot; is a colour of the 216-colour safety palette. Keep each &quot; · &quot;: the loupe puts each part on a line of its own there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · eine websichere Farbe</translation>
     </message>
     <message>
         <source>%1 · %2 · safety color %3 (ΔE %4)</source>
         <extracomment>%3 is the nearest safety colour as #RRGGBB, %4 its CIEDE2000 distance (&quot;5.0&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · websichere Farbe %3 (ΔE %4)</translation>
     </message>
     <message>
         <source>%1 · near %2 (ΔE %3) · a safety color</source>
         <extracomment>%2 is the nearest CSS colour name, %3 its CIEDE2000 distance (&quot;0.1&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · nahe %2 (ΔE %3) · eine websichere Farbe</translation>
     </message>
     <message>
         <source>%1 · near %2 (ΔE %3) · safety color %4 (ΔE %5)</source>
         <extracomment>%2 is the nearest CSS colour name, %3 its CIEDE2000 distance, %4 the nearest safety colour as #RRGGBB and %5 its distance.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · nahe %2 (ΔE %3) · websichere Farbe %4 (ΔE %5)</translation>
     </message>
 </context>
 <context>
     <name>CommonDialog</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
 </context>
 <context>
@@ -259,269 +260,269 @@ Red: %1, Green: %2, Blue: %3</source>
     <message>
         <source>%1:1, fails AA</source>
         <extracomment>%1 is a contrast ratio with one decimal, read as &quot;%1 to 1&quot;; AA and AAA are the WCAG levels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:1, verfehlt AA</translation>
     </message>
     <message>
         <source>%1:1, passes AA, fails AAA</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:1, erfüllt AA, verfehlt AAA</translation>
     </message>
     <message>
         <source>%1:1, passes AA, passes AAA</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:1, erfüllt AA, erfüllt AAA</translation>
     </message>
 </context>
 <context>
     <name>EditorDrops</name>
     <message>
         <source>Not a picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Bild: %1</translation>
     </message>
 </context>
 <context>
     <name>HTMLForm</name>
     <message>
         <source>Web Page Preview HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML der Webseitenvorschau</translation>
     </message>
     <message>
         <source>Body tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Body-Tag</translation>
     </message>
     <message>
         <source>Entire document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzes Dokument</translation>
     </message>
     <message>
         <source>Copy as CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>Als CSS kopieren</translation>
     </message>
     <message>
         <source>Could not put the text on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text konnte nicht in die Zwischenablage gelegt werden.</translation>
     </message>
     <message>
         <source>Body tag:</source>
-        <translation type="unfinished"></translation>
+        <translation>Body-Tag:</translation>
     </message>
     <message>
         <source>Entire document:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzes Dokument:</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schl&amp;ießen</translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>The help file %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfedatei %1 wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The help file %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfedatei %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>Back (Alt+Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück (Alt+Links)</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorwärts</translation>
     </message>
     <message>
         <source>Forward (Alt+Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwärts (Alt+Rechts)</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfetext</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
     <name>ListForm</name>
     <message>
         <source>Modify Color List</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbliste bearbeiten</translation>
     </message>
     <message>
         <source>Saved colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Farben</translation>
     </message>
     <message>
         <source>Color preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbvorschau</translation>
     </message>
     <message>
         <source>Ch&amp;ange...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ä&amp;ndern...</translation>
     </message>
     <message>
         <source>&amp;Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Umbenennen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schl&amp;ießen</translation>
     </message>
     <message>
         <source>&amp;Import Colors...</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben i&amp;mportieren...</translation>
     </message>
     <message>
         <source>E&amp;xport List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste e&amp;xportieren...</translation>
     </message>
     <message>
         <source>Rename Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe umbenennen</translation>
     </message>
     <message>
         <source>Enter a new name for this color. </source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen neuen Namen für diese Farbe ein. </translation>
     </message>
     <message>
         <source>Remove the color named &quot;%1&quot; from list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe „%1“ aus der Liste entfernen?</translation>
     </message>
     <message>
         <source>Delete Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe löschen</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Page &amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten&amp;vorschau</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
 </context>
 <context>
     <name>MainActions</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Open Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>&amp;Generate Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorschau erzeugen...</translation>
     </message>
     <message>
         <source>&amp;View HTML Code...</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-&amp;Code anzeigen...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Farben</translation>
     </message>
     <message>
         <source>&amp;Select Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe &amp;auswählen...</translation>
     </message>
     <message>
         <source>&amp;Add Current Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Farbe &amp;hinzufügen...</translation>
     </message>
     <message>
         <source>&amp;Modify &amp;List...</source>
         <extracomment>The caption marks two letters; the first one is the menu entry&apos;s access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste &amp;bearbeiten...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Huebench Help...</source>
-        <translation type="unfinished"></translation>
+        <translation>Huebench-&amp;Hilfe...</translation>
     </message>
     <message>
         <source>Using H&amp;elp...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe &amp;verwenden...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Huebench...</translation>
     </message>
     <message>
         <source>Open Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild öffnen</translation>
     </message>
     <message>
         <source>Generate Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau erzeugen</translation>
     </message>
     <message>
         <source>View HTML Code</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Code anzeigen</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe auswählen</translation>
     </message>
     <message>
         <source>Add Current Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Farbe hinzufügen</translation>
     </message>
     <message>
         <source>Modify List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>PageColorsPanel</name>
     <message>
         <source>Web page preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Webseitenvorschau</translation>
     </message>
     <message>
         <source>&amp;Default colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Standardfarben</translation>
     </message>
     <message>
         <source>Click to set this color or to set the current color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie, um diese Farbe oder die aktuelle Farbe festzulegen.</translation>
     </message>
     <message>
         <source>Changes the color settings to their default values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt die Farbeinstellungen auf ihre Standardwerte zurück.</translation>
     </message>
 </context>
 <context>
@@ -529,55 +530,55 @@ Red: %1, Green: %2, Blue: %3</source>
     <message>
         <source>Lowest contrast: %1, %2</source>
         <extracomment>The background swatch&apos;s note: %1 is the role it contrasts least with (&quot;Active link&quot;), %2 its verdict (&quot;2.4:1, fails AA&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geringster Kontrast: %1, %2</translation>
     </message>
     <message>
         <source>Contrast with the background: %1</source>
         <extracomment>A foreground swatch&apos;s note: %1 is its verdict, &quot;5.1:1, passes AA, fails AAA&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast zum Hintergrund: %1</translation>
     </message>
 </context>
 <context>
     <name>PagePreview</name>
     <message>
         <source>Page Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenvorschau</translation>
     </message>
     <message>
         <source>&amp;Seen as:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sehweise:</translation>
     </message>
     <message>
         <source>Normal vision</source>
-        <translation type="unfinished"></translation>
+        <translation>Normales Sehen</translation>
     </message>
     <message>
         <source>Protanopia (no red cones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Protanopie (keine Rotzapfen)</translation>
     </message>
     <message>
         <source>Deuteranopia (no green cones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuteranopie (keine Grünzapfen)</translation>
     </message>
     <message>
         <source>Tritanopia (no blue cones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tritanopie (keine Blauzapfen)</translation>
     </message>
     <message>
         <source>Achromatopsia (no color)</source>
-        <translation type="unfinished"></translation>
+        <translation>Achromatopsie (kein Farbsehen)</translation>
     </message>
     <message>
         <source>Sample page</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispielseite</translation>
     </message>
     <message>
         <source>Suggest</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschlagen</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche läuft...</translation>
     </message>
 </context>
 <context>
@@ -585,317 +586,317 @@ Red: %1, Green: %2, Blue: %3</source>
     <message>
         <source>%1: %2 · APCA Lc %3</source>
         <extracomment>A row of the Page Preview: %1 is the role (&quot;Visited link&quot;), %2 its verdict (&quot;6.0:1, passes AA, fails AAA&quot;), %3 its APCA lightness contrast, a whole number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 · APCA Lc %3</translation>
     </message>
 </context>
 <context>
     <name>PageRoles</name>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund</translation>
     </message>
     <message>
         <source>Background color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe:</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Text color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfarbe:</translation>
     </message>
     <message>
         <source>Text color</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfarbe</translation>
     </message>
     <message>
         <source>Suggest a text color</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfarbe vorschlagen</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Link color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkfarbe:</translation>
     </message>
     <message>
         <source>Link color</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkfarbe</translation>
     </message>
     <message>
         <source>Suggest a link color</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkfarbe vorschlagen</translation>
     </message>
     <message>
         <source>Visited link</source>
-        <translation type="unfinished"></translation>
+        <translation>Besuchter Link</translation>
     </message>
     <message>
         <source>Visited link color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Besuchter Link:</translation>
     </message>
     <message>
         <source>Visited link color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe besuchter Links</translation>
     </message>
     <message>
         <source>Suggest a visited link color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe für besuchte Links vorschlagen</translation>
     </message>
     <message>
         <source>Active link</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiver Link</translation>
     </message>
     <message>
         <source>Active link color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiver Link:</translation>
     </message>
     <message>
         <source>Active link color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe aktiver Links</translation>
     </message>
     <message>
         <source>Suggest an active link color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe für aktive Links vorschlagen</translation>
     </message>
     <message>
         <source>Searching for a text color that passes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach einer Textfarbe mit ausreichendem Kontrast.</translation>
     </message>
     <message>
         <source>Searching for a link color that passes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach einer Linkfarbe mit ausreichendem Kontrast.</translation>
     </message>
     <message>
         <source>Searching for a visited link color that passes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach einer Farbe für besuchte Links mit ausreichendem Kontrast.</translation>
     </message>
     <message>
         <source>Searching for an active link color that passes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach einer Farbe für aktive Links mit ausreichendem Kontrast.</translation>
     </message>
 </context>
 <context>
     <name>PaletteCommands</name>
     <message>
         <source>GIMP Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>GIMP-Palette</translation>
     </message>
     <message>
         <source>CSS Custom Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte CSS-Eigenschaften</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message numerus="yes">
         <source>%n name(s) were changed to fit the format.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Name wurde an das Format angepasst.</numerusform>
+            <numerusform>%n Namen wurden an das Format angepasst.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Exported %n color(s) to %1.</source>
         <extracomment>%1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Farbe wurde nach %1 exportiert.</numerusform>
+            <numerusform>%n Farben wurden nach %1 exportiert.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entry(s) were left out because their values are not six hex digits.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Eintrag wurde ausgelassen, weil sein Wert nicht aus sechs Hexadezimalziffern besteht.</numerusform>
+            <numerusform>%n Einträge wurden ausgelassen, weil ihre Werte nicht aus sechs Hexadezimalziffern bestehen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Could not export to %1: it is the color list itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Export nach %1 ist nicht möglich: diese Datei ist die Farbliste selbst.</translation>
     </message>
     <message>
         <source>Could not export to %1: it is a file Huebench keeps for itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Export nach %1 ist nicht möglich: diese Datei braucht Huebench selbst.</translation>
     </message>
     <message>
         <source>Import Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben importieren</translation>
     </message>
     <message>
         <source>All Palettes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Paletten</translation>
     </message>
     <message>
         <source>there is no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei existiert nicht</translation>
     </message>
     <message>
         <source>Could not read %1: %2.</source>
         <extracomment>%1 is the file&apos;s name, %2 why it could not be read, in a few words (&quot;it is a folder&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>Could not import %1: its name does not end in .gpl, .css or .txt.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht importiert werden: der Name endet nicht auf .gpl, .css oder .txt.</translation>
     </message>
     <message>
         <source>No colors found in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 wurden keine Farben gefunden.</translation>
     </message>
     <message>
         <source>%1 has more colors than the list has room for; the list has room for %2 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält mehr Farben, als in die Liste passen; die Liste hat nur noch Platz für %2.</translation>
     </message>
     <message numerus="yes">
         <source>Imported %n color(s) from %1.</source>
         <extracomment>%1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Farbe wurde aus %1 importiert.</numerusform>
+            <numerusform>%n Farben wurden aus %1 importiert.</numerusform>
         </translation>
     </message>
     <message>
         <source>Export List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste exportieren</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert bereits. Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Could not export the color list to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbliste konnte nicht nach %1 exportiert werden: %2.</translation>
     </message>
 </context>
 <context>
     <name>PicForm</name>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Bitmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmaps</translation>
     </message>
     <message>
         <source>JPEG Images</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-Bilder</translation>
     </message>
     <message>
         <source>GIF Images</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF-Bilder</translation>
     </message>
     <message>
         <source>Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
     <message>
         <source>Click on a point in the image to determine and display its color value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf einen Punkt im Bild, um seinen Farbwert zu ermitteln und anzuzeigen.</translation>
     </message>
     <message>
         <source>Color Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbpipette</translation>
     </message>
     <message>
         <source>Picture view</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildansicht</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Scroll across</source>
-        <translation type="unfinished"></translation>
+        <translation>Waagerecht rollen</translation>
     </message>
     <message>
         <source>Scroll down</source>
-        <translation type="unfinished"></translation>
+        <translation>Senkrecht rollen</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe:</translation>
     </message>
     <message>
         <source>Horizontal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal:</translation>
     </message>
     <message>
         <source>Vertical:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal:</translation>
     </message>
     <message>
         <source>Picture width</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbreite</translation>
     </message>
     <message>
         <source>Picture height</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildhöhe</translation>
     </message>
     <message>
         <source>Pointer across</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeiger waagerecht</translation>
     </message>
     <message>
         <source>Pointer down</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeiger senkrecht</translation>
     </message>
     <message>
         <source>Open Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild öffnen</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schl&amp;ießen</translation>
     </message>
 </context>
 <context>
     <name>PreviewCommands</name>
     <message>
         <source>Web Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Webdokumente</translation>
     </message>
     <message>
         <source>Text Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdokumente</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Generate Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau erzeugen</translation>
     </message>
 </context>
 <context>
     <name>PreviewFile</name>
     <message>
         <source>Could not save %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gespeichert werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -903,80 +904,80 @@ Red: %1, Green: %2, Blue: %3</source>
     <message>
         <source>Could not save the color list to %1: %2.</source>
         <extracomment>%1 is the colours file&apos;s path, %2 why, in a few words (&quot;the disk is full&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbliste konnte nicht in %1 gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>Could not read the color list from %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbliste konnte nicht aus %1 gelesen werden: %2.</translation>
     </message>
     <message>
         <source>The color list was changed by another program. It has been reloaded; please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbliste wurde von einem anderen Programm geändert. Sie wurde neu geladen; bitte versuchen Sie es noch einmal.</translation>
     </message>
     <message>
         <source>The color list in %1 holds more than %2 colors; Huebench shows the first %2 and will not change the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbliste in %1 enthält mehr als %2 Farben; Huebench zeigt die ersten %2 an und ändert die Datei nicht.</translation>
     </message>
     <message>
         <source>The color list is full: it holds %1 colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbliste ist voll: sie enthält %1 Farben.</translation>
     </message>
     <message>
         <source>A color name cannot hold a double quote (&quot;) or a line break. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Farbname darf weder ein doppeltes Anführungszeichen (&quot;) noch einen Zeilenumbruch enthalten. Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>The Hex field holds a double quote (&quot;), which the color list cannot store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld Hex enthält ein doppeltes Anführungszeichen (&quot;), das die Farbliste nicht speichern kann.</translation>
     </message>
 </context>
 <context>
     <name>StatusHints</name>
     <message>
         <source>Ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit.</translation>
     </message>
 </context>
 <context>
     <name>WholeFile</name>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>es handelt sich um einen Ordner</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es handelt sich nicht um eine reguläre Datei</translation>
     </message>
     <message>
         <source>it is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist größer als %1 MB</translation>
     </message>
     <message>
         <source>it is a link to a file that does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>es handelt sich um eine Verknüpfung auf eine nicht vorhandene Datei</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger ist voll</translation>
     </message>
     <message>
         <source>the disk reported an error</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger hat einen Fehler gemeldet</translation>
     </message>
     <message>
         <source>the file could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei konnte nicht angelegt werden</translation>
     </message>
     <message>
         <source>the file could not be replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei konnte nicht ersetzt werden</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Huebench needs a display of 16 bits or more per pixel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huebench benötigt eine Anzeige mit mindestens 16 Bit pro Pixel.</translation>
     </message>
 </context>
 </TS>

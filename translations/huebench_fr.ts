@@ -5,116 +5,117 @@
     <name>About</name>
     <message>
         <source>Huebench icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône de Huebench</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Written by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit par&#xa0;:</translation>
     </message>
     <message>
         <source>The Huebench developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Les développeurs de Huebench</translation>
     </message>
     <message>
         <source>E-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse électronique</translation>
     </message>
     <message>
         <source>Published by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Publié par&#xa0;:</translation>
     </message>
     <message>
         <source>Huebench project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet Huebench</translation>
     </message>
     <message>
         <source>Web address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse Web</translation>
     </message>
     <message>
         <source>Free to use, copy and change. No warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage, copie et modification libres. Sans garantie.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ColorBoxActions</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;ller</translation>
     </message>
     <message>
         <source>Pick from &amp;Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prélever à l&apos;écran</translation>
     </message>
     <message>
         <source>Click a point of the screen to pick its color; Esc cancels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur un point de l&apos;écran pour en prélever la couleur&#xa0;; Échap annule.</translation>
     </message>
     <message>
         <source>Could not read the color from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la couleur à l&apos;écran.</translation>
     </message>
     <message>
         <source>Copy &amp;As</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier &amp;en tant que</translation>
     </message>
 </context>
 <context>
     <name>ColorListCommands</name>
     <message>
         <source>Add Current Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter la couleur actuelle</translation>
     </message>
     <message>
         <source>Enter a name for this color to be saved in the color list.
 Red: %1, Green: %2, Blue: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom sous lequel enregistrer cette couleur dans la liste des couleurs.
+Rouge&#xa0;: %1, vert&#xa0;: %2, bleu&#xa0;: %3</translation>
     </message>
 </context>
 <context>
     <name>ColorListFile</name>
     <message>
         <source>it is written in %1, which Huebench does not read</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est codé en %1, que Huebench ne lit pas</translation>
     </message>
     <message>
         <source>a name or value holds a double quote or a line break</source>
-        <translation type="unfinished"></translation>
+        <translation>un nom ou une valeur contient un guillemet droit ou un saut de ligne</translation>
     </message>
 </context>
 <context>
     <name>ColorListLock</name>
     <message>
         <source>its lock file %1 is not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>son fichier de verrou %1 n&apos;est pas un fichier de verrou</translation>
     </message>
     <message>
         <source>the lock file %1 was left by a program that ended, and it cannot be removed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de verrou %1, laissé par un programme qui s&apos;est terminé, ne peut pas être supprimé (%2)</translation>
     </message>
     <message>
         <source>its lock file %1 cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>son fichier de verrou %1 ne peut pas être lu (%2)</translation>
     </message>
     <message>
         <source>another program is still changing it</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre programme est encore en train de la modifier</translation>
     </message>
 </context>
 <context>
@@ -122,106 +123,106 @@ Red: %1, Green: %2, Blue: %3</source>
     <message>
         <source>Not a color: %1</source>
         <extracomment>%1 is the text that is no colour, on one line and cut short when long.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas une couleur&#xa0;: %1</translation>
     </message>
     <message>
         <source>There is no text on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers ne contient aucun texte.</translation>
     </message>
 </context>
 <context>
     <name>ColorMixer</name>
     <message>
         <source>Red:</source>
-        <translation type="unfinished"></translation>
+        <translation>R&#xa0;:</translation>
     </message>
     <message>
         <source>Red value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur du rouge</translation>
     </message>
     <message>
         <source>Red slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur du rouge</translation>
     </message>
     <message>
         <source>Enter a value for Red and press [Enter].</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une valeur pour le rouge et appuyez sur [Entrée].</translation>
     </message>
     <message>
         <source>Adjust the slider to change the value of Red.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacez le curseur pour modifier la valeur du rouge.</translation>
     </message>
     <message>
         <source>Green:</source>
-        <translation type="unfinished"></translation>
+        <translation>V&#xa0;:</translation>
     </message>
     <message>
         <source>Green value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur du vert</translation>
     </message>
     <message>
         <source>Green slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur du vert</translation>
     </message>
     <message>
         <source>Enter a value for Green and press [Enter].</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une valeur pour le vert et appuyez sur [Entrée].</translation>
     </message>
     <message>
         <source>Adjust the slider to change the value of Green.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacez le curseur pour modifier la valeur du vert.</translation>
     </message>
     <message>
         <source>Blue:</source>
-        <translation type="unfinished"></translation>
+        <translation>B&#xa0;:</translation>
     </message>
     <message>
         <source>Blue value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur du bleu</translation>
     </message>
     <message>
         <source>Blue slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur du bleu</translation>
     </message>
     <message>
         <source>Enter a value for Blue and press [Enter].</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une valeur pour le bleu et appuyez sur [Entrée].</translation>
     </message>
     <message>
         <source>Adjust the slider to change the value of Blue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacez le curseur pour modifier la valeur du bleu.</translation>
     </message>
     <message>
         <source>Hex:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex&#xa0;:</translation>
     </message>
     <message>
         <source>Hex value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur hexadécimale</translation>
     </message>
     <message>
         <source>Enter a Hex value and press [Enter].</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une valeur hexadécimale et appuyez sur [Entrée].</translation>
     </message>
     <message>
         <source>Current color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur actuelle</translation>
     </message>
     <message>
         <source>Independent sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseurs libres</translation>
     </message>
     <message>
         <source>Color sliders move independently of each other when checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Case cochée, les curseurs de couleur se déplacent indépendamment les uns des autres.</translation>
     </message>
     <message>
         <source>Only allow safety palette colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter à la palette sécurisée</translation>
     </message>
     <message>
         <source>Only allows you to select colors from the safety palette when checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Case cochée, seules les couleurs de la palette sécurisée peuvent être choisies.</translation>
     </message>
 </context>
 <context>
@@ -229,29 +230,29 @@ Red: %1, Green: %2, Blue: %3</source>
     <message>
         <source>%1 · %2 · a safety color</source>
         <extracomment>The colour&apos;s names, as the colour box&apos;s tool tip and a screen reader give them: %1 is the colour as #RRGGBB, %2 a CSS colour name (&quot;seagreen&quot;); &quot;safety color&quot; is a colour of the 216-colour safety palette. Keep each &quot; · &quot;: the loupe puts each part on a line of its own there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · une couleur sécurisée</translation>
     </message>
     <message>
         <source>%1 · %2 · safety color %3 (ΔE %4)</source>
         <extracomment>%3 is the nearest safety colour as #RRGGBB, %4 its CIEDE2000 distance (&quot;5.0&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · couleur sécurisée %3 (ΔE %4)</translation>
     </message>
     <message>
         <source>%1 · near %2 (ΔE %3) · a safety color</source>
         <extracomment>%2 is the nearest CSS colour name, %3 its CIEDE2000 distance (&quot;0.1&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · proche de %2 (ΔE %3) · une couleur sécurisée</translation>
     </message>
     <message>
         <source>%1 · near %2 (ΔE %3) · safety color %4 (ΔE %5)</source>
         <extracomment>%2 is the nearest CSS colour name, %3 its CIEDE2000 distance, %4 the nearest safety colour as #RRGGBB and %5 its distance.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · proche de %2 (ΔE %3) · couleur sécurisée %4 (ΔE %5)</translation>
     </message>
 </context>
 <context>
     <name>CommonDialog</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
 </context>
 <context>
@@ -259,269 +260,269 @@ Red: %1, Green: %2, Blue: %3</source>
     <message>
         <source>%1:1, fails AA</source>
         <extracomment>%1 is a contrast ratio with one decimal, read as &quot;%1 to 1&quot;; AA and AAA are the WCAG levels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:1, non conforme AA</translation>
     </message>
     <message>
         <source>%1:1, passes AA, fails AAA</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:1, conforme AA, non conforme AAA</translation>
     </message>
     <message>
         <source>%1:1, passes AA, passes AAA</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:1, conforme AA, conforme AAA</translation>
     </message>
 </context>
 <context>
     <name>EditorDrops</name>
     <message>
         <source>Not a picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas une image&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>HTMLForm</name>
     <message>
         <source>Web Page Preview HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML de l&apos;aperçu de la page Web</translation>
     </message>
     <message>
         <source>Body tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Balise body</translation>
     </message>
     <message>
         <source>Entire document</source>
-        <translation type="unfinished"></translation>
+        <translation>Document entier</translation>
     </message>
     <message>
         <source>Copy as CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier en CSS</translation>
     </message>
     <message>
         <source>Could not put the text on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de placer le texte dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Body tag:</source>
-        <translation type="unfinished"></translation>
+        <translation>Balise body&#xa0;:</translation>
     </message>
     <message>
         <source>Entire document:</source>
-        <translation type="unfinished"></translation>
+        <translation>Document entier&#xa0;:</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>The help file %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;aide %1 est introuvable.</translation>
     </message>
     <message>
         <source>The help file %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier d&apos;aide %1.</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>Back (Alt+Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent (Alt+Gauche)</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;uivant</translation>
     </message>
     <message>
         <source>Forward (Alt+Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant (Alt+Droite)</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de l&apos;aide</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>
     <name>ListForm</name>
     <message>
         <source>Modify Color List</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la liste des couleurs</translation>
     </message>
     <message>
         <source>Saved colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs enregistrées</translation>
     </message>
     <message>
         <source>Color preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de la couleur</translation>
     </message>
     <message>
         <source>Ch&amp;ange...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier...</translation>
     </message>
     <message>
         <source>&amp;Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renommer...</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>&amp;Import Colors...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer des couleurs...</translation>
     </message>
     <message>
         <source>E&amp;xport List...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter la liste...</translation>
     </message>
     <message>
         <source>Rename Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer la couleur</translation>
     </message>
     <message>
         <source>Enter a new name for this color. </source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nouveau nom pour cette couleur. </translation>
     </message>
     <message>
         <source>Remove the color named &quot;%1&quot; from list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer de la liste la couleur nommée «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Delete Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la couleur</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Page &amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu de la page</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
 </context>
 <context>
     <name>MainActions</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Open Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir une image...</translation>
     </message>
     <message>
         <source>&amp;Generate Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Générer l&apos;aperçu...</translation>
     </message>
     <message>
         <source>&amp;View HTML Code...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher le code HTML...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Couleurs</translation>
     </message>
     <message>
         <source>&amp;Select Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sélectionner une couleur...</translation>
     </message>
     <message>
         <source>&amp;Add Current Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter la couleur actuelle...</translation>
     </message>
     <message>
         <source>&amp;Modify &amp;List...</source>
         <extracomment>The caption marks two letters; the first one is the menu entry&apos;s access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier la &amp;liste...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Huebench Help...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide de Huebench...</translation>
     </message>
     <message>
         <source>Using H&amp;elp...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utiliser l&apos;aide...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos...</translation>
     </message>
     <message>
         <source>Open Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une image</translation>
     </message>
     <message>
         <source>Generate Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer l&apos;aperçu</translation>
     </message>
     <message>
         <source>View HTML Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le code HTML</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner une couleur</translation>
     </message>
     <message>
         <source>Add Current Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter la couleur actuelle</translation>
     </message>
     <message>
         <source>Modify List</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la liste</translation>
     </message>
 </context>
 <context>
     <name>PageColorsPanel</name>
     <message>
         <source>Web page preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de la page Web</translation>
     </message>
     <message>
         <source>&amp;Default colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Par &amp;défaut</translation>
     </message>
     <message>
         <source>Click to set this color or to set the current color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour définir cette couleur ou la couleur actuelle.</translation>
     </message>
     <message>
         <source>Changes the color settings to their default values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablit les couleurs de la page à leurs valeurs par défaut.</translation>
     </message>
 </context>
 <context>
@@ -529,55 +530,55 @@ Red: %1, Green: %2, Blue: %3</source>
     <message>
         <source>Lowest contrast: %1, %2</source>
         <extracomment>The background swatch&apos;s note: %1 is the role it contrasts least with (&quot;Active link&quot;), %2 its verdict (&quot;2.4:1, fails AA&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contraste le plus faible&#xa0;: %1, %2</translation>
     </message>
     <message>
         <source>Contrast with the background: %1</source>
         <extracomment>A foreground swatch&apos;s note: %1 is its verdict, &quot;5.1:1, passes AA, fails AAA&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contraste avec l&apos;arrière-plan&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>PagePreview</name>
     <message>
         <source>Page Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de la page</translation>
     </message>
     <message>
         <source>&amp;Seen as:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vu avec&#xa0;:</translation>
     </message>
     <message>
         <source>Normal vision</source>
-        <translation type="unfinished"></translation>
+        <translation>Vision normale</translation>
     </message>
     <message>
         <source>Protanopia (no red cones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Protanopie (sans cônes rouges)</translation>
     </message>
     <message>
         <source>Deuteranopia (no green cones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutéranopie (sans cônes verts)</translation>
     </message>
     <message>
         <source>Tritanopia (no blue cones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tritanopie (sans cônes bleus)</translation>
     </message>
     <message>
         <source>Achromatopsia (no color)</source>
-        <translation type="unfinished"></translation>
+        <translation>Achromatopsie (aucune couleur)</translation>
     </message>
     <message>
         <source>Sample page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page d&apos;exemple</translation>
     </message>
     <message>
         <source>Suggest</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggérer</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche...</translation>
     </message>
 </context>
 <context>
@@ -585,317 +586,317 @@ Red: %1, Green: %2, Blue: %3</source>
     <message>
         <source>%1: %2 · APCA Lc %3</source>
         <extracomment>A row of the Page Preview: %1 is the role (&quot;Visited link&quot;), %2 its verdict (&quot;6.0:1, passes AA, fails AAA&quot;), %3 its APCA lightness contrast, a whole number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 · APCA Lc %3</translation>
     </message>
 </context>
 <context>
     <name>PageRoles</name>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan</translation>
     </message>
     <message>
         <source>Background color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan&#xa0;:</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur d&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Text color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte&#xa0;:</translation>
     </message>
     <message>
         <source>Text color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du texte</translation>
     </message>
     <message>
         <source>Suggest a text color</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggérer une couleur de texte</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien</translation>
     </message>
     <message>
         <source>Link color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien&#xa0;:</translation>
     </message>
     <message>
         <source>Link color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des liens</translation>
     </message>
     <message>
         <source>Suggest a link color</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggérer une couleur de lien</translation>
     </message>
     <message>
         <source>Visited link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien visité</translation>
     </message>
     <message>
         <source>Visited link color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien visité&#xa0;:</translation>
     </message>
     <message>
         <source>Visited link color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des liens visités</translation>
     </message>
     <message>
         <source>Suggest a visited link color</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggérer une couleur de lien visité</translation>
     </message>
     <message>
         <source>Active link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien actif</translation>
     </message>
     <message>
         <source>Active link color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien actif&#xa0;:</translation>
     </message>
     <message>
         <source>Active link color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des liens actifs</translation>
     </message>
     <message>
         <source>Suggest an active link color</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggérer une couleur de lien actif</translation>
     </message>
     <message>
         <source>Searching for a text color that passes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche d&apos;une couleur de texte conforme.</translation>
     </message>
     <message>
         <source>Searching for a link color that passes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche d&apos;une couleur de lien conforme.</translation>
     </message>
     <message>
         <source>Searching for a visited link color that passes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche d&apos;une couleur de lien visité conforme.</translation>
     </message>
     <message>
         <source>Searching for an active link color that passes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche d&apos;une couleur de lien actif conforme.</translation>
     </message>
 </context>
 <context>
     <name>PaletteCommands</name>
     <message>
         <source>GIMP Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette GIMP</translation>
     </message>
     <message>
         <source>CSS Custom Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés personnalisées CSS</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message numerus="yes">
         <source>%n name(s) were changed to fit the format.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nom a été modifié pour convenir au format.</numerusform>
+            <numerusform>%n noms ont été modifiés pour convenir au format.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Exported %n color(s) to %1.</source>
         <extracomment>%1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n couleur exportée vers %1.</numerusform>
+            <numerusform>%n couleurs exportées vers %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entry(s) were left out because their values are not six hex digits.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entrée a été omise, car sa valeur n&apos;est pas faite de six chiffres hexadécimaux.</numerusform>
+            <numerusform>%n entrées ont été omises, car leurs valeurs ne sont pas faites de six chiffres hexadécimaux.</numerusform>
         </translation>
     </message>
     <message>
         <source>Could not export to %1: it is the color list itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exporter vers %1&#xa0;: c&apos;est la liste des couleurs elle-même.</translation>
     </message>
     <message>
         <source>Could not export to %1: it is a file Huebench keeps for itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exporter vers %1&#xa0;: c&apos;est un fichier que Huebench réserve à son propre usage.</translation>
     </message>
     <message>
         <source>Import Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des couleurs</translation>
     </message>
     <message>
         <source>All Palettes</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les palettes</translation>
     </message>
     <message>
         <source>there is no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce fichier n&apos;existe pas</translation>
     </message>
     <message>
         <source>Could not read %1: %2.</source>
         <extracomment>%1 is the file&apos;s name, %2 why it could not be read, in a few words (&quot;it is a folder&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Could not import %1: its name does not end in .gpl, .css or .txt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer %1&#xa0;: son nom ne se termine pas par .gpl, .css ou .txt.</translation>
     </message>
     <message>
         <source>No colors found in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune couleur trouvée dans %1.</translation>
     </message>
     <message>
         <source>%1 has more colors than the list has room for; the list has room for %2 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient plus de couleurs que la liste ne peut en recevoir&#xa0;; la liste peut encore en recevoir %2.</translation>
     </message>
     <message numerus="yes">
         <source>Imported %n color(s) from %1.</source>
         <extracomment>%1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n couleur importée depuis %1.</numerusform>
+            <numerusform>%n couleurs importées depuis %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Export List</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la liste</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Could not export the color list to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exporter la liste des couleurs vers %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
     <name>PicForm</name>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>Bitmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Images bitmap</translation>
     </message>
     <message>
         <source>JPEG Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Images JPEG</translation>
     </message>
     <message>
         <source>GIF Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Images GIF</translation>
     </message>
     <message>
         <source>Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Icônes</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers</translation>
     </message>
     <message>
         <source>Click on a point in the image to determine and display its color value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur un point de l&apos;image pour en déterminer et afficher la couleur.</translation>
     </message>
     <message>
         <source>Color Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipette</translation>
     </message>
     <message>
         <source>Picture view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue de l&apos;image</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Scroll across</source>
-        <translation type="unfinished"></translation>
+        <translation>Défilement horizontal</translation>
     </message>
     <message>
         <source>Scroll down</source>
-        <translation type="unfinished"></translation>
+        <translation>Défilement vertical</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur&#xa0;:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur&#xa0;:</translation>
     </message>
     <message>
         <source>Horizontal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal&#xa0;:</translation>
     </message>
     <message>
         <source>Vertical:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical&#xa0;:</translation>
     </message>
     <message>
         <source>Picture width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de l&apos;image</translation>
     </message>
     <message>
         <source>Picture height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur de l&apos;image</translation>
     </message>
     <message>
         <source>Pointer across</source>
-        <translation type="unfinished"></translation>
+        <translation>Position horizontale du pointeur</translation>
     </message>
     <message>
         <source>Pointer down</source>
-        <translation type="unfinished"></translation>
+        <translation>Position verticale du pointeur</translation>
     </message>
     <message>
         <source>Open Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une image</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
     <name>PreviewCommands</name>
     <message>
         <source>Web Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents Web</translation>
     </message>
     <message>
         <source>Text Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents texte</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Generate Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer l&apos;aperçu</translation>
     </message>
 </context>
 <context>
     <name>PreviewFile</name>
     <message>
         <source>Could not save %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -903,80 +904,80 @@ Red: %1, Green: %2, Blue: %3</source>
     <message>
         <source>Could not save the color list to %1: %2.</source>
         <extracomment>%1 is the colours file&apos;s path, %2 why, in a few words (&quot;the disk is full&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer la liste des couleurs dans %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Could not read the color list from %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la liste des couleurs depuis %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The color list was changed by another program. It has been reloaded; please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des couleurs a été modifiée par un autre programme. Elle a été rechargée&#xa0;; veuillez réessayer.</translation>
     </message>
     <message>
         <source>The color list in %1 holds more than %2 colors; Huebench shows the first %2 and will not change the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des couleurs de %1 contient plus de %2 couleurs&#xa0;; Huebench affiche les %2 premières et ne modifiera pas le fichier.</translation>
     </message>
     <message>
         <source>The color list is full: it holds %1 colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des couleurs est pleine&#xa0;: elle contient %1 couleurs.</translation>
     </message>
     <message>
         <source>A color name cannot hold a double quote (&quot;) or a line break. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom de couleur ne peut contenir ni guillemet droit (&quot;) ni saut de ligne. Veuillez choisir un autre nom.</translation>
     </message>
     <message>
         <source>The Hex field holds a double quote (&quot;), which the color list cannot store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ Hex contient un guillemet droit (&quot;), que la liste des couleurs ne peut pas enregistrer.</translation>
     </message>
 </context>
 <context>
     <name>StatusHints</name>
     <message>
         <source>Ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt.</translation>
     </message>
 </context>
 <context>
     <name>WholeFile</name>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un dossier</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>sa taille dépasse %1 Mo</translation>
     </message>
     <message>
         <source>it is a link to a file that does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un lien vers un fichier qui n&apos;existe pas</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque est plein</translation>
     </message>
     <message>
         <source>the disk reported an error</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque a signalé une erreur</translation>
     </message>
     <message>
         <source>the file could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;a pas pu être créé</translation>
     </message>
     <message>
         <source>the file could not be replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;a pas pu être remplacé</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Huebench needs a display of 16 bits or more per pixel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huebench a besoin d&apos;un affichage d&apos;au moins 16 bits par pixel.</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,17 @@ folder=$(dirname "$program")
 [ -x "$program" ] || fail "bin/huebench does not lead to an executable"
 case $folder in "$prefix"/*) ;; *) fail "bin/huebench leads outside the prefix, to $program" ;; esac
 cmp -s "$folder/huebench.hlp" "$source/src/help/huebench.hlp" || fail "no help file beside $program"
+# Each language the program speaks has its help file there too, and its manual page where man looks for it.
+languages=$(ls "$source"/translations/huebench_*.ts | sed -n 's/.*huebench_\(.*\)\.ts$/\1/p' | grep -vx en)
+for language in $languages; do
+  cmp -s "$folder/huebench_$language.hlp" "$source/src/help/huebench_$language.hlp" ||
+    fail "no help file huebench_$language.hlp beside $program"
+  page=$prefix/share/man/$language/man1/huebench.1.gz
+  gzip -t "$page" 2>/dev/null || fail "no manual page share/man/$language/man1/huebench.1.gz"
+  remarks=$(gzip -dc "$page" | groff -man -Tutf8 -ww -z 2>&1)
+  [ -z "$remarks" ] || fail "the $language manual page has remarks: $remarks"
+done
+
 
 desktop=$prefix/share/applications/$id.desktop
 out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
@@ -56,5 +67,5 @@ gzip -t "$manual" 2>/dev/null || fail "no gzip-compressed manual page share/man/
 remarks=$(gzip -dc "$manual" | groff -man -Tutf8 -ww -z 2>&1)
 [ -z "$remarks" ] || fail "the manual page has remarks: $remarks"
 gzip -dc "$manual" | grep -qF 'huebench \- ' || fail "the manual page's NAME is not huebench"
-echo "PASS: installed into bin/ and ${folder#"$prefix"/}/ with the help file; desktop entry, icon and metadata" \
-  "with its screenshot valid; copyright file and manual page"
+echo "PASS: installed into bin/ and ${folder#"$prefix"/}/ with the help files; desktop entry, icon and metadata" \
+  "with its screenshot valid; copyright file and the manual pages of every language"
