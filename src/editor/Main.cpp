@@ -27,6 +27,7 @@
 #include "platform/windows/WindowRegistry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenu>
@@ -168,7 +169,8 @@ void Main::bindCommands()
         if (const auto done = colorlist::exportList(*m_saved, m_context.dialogs, this))
             showStatusText(*done);
     });
-    connect(m_actions->helpContents(), &QAction::triggered, this, [this] { m_help.showContents(); });
+    connect(m_actions->helpContents(), &QAction::triggered, this,
+            [this] { showHelpFor(QApplication::activeWindow()); });
     connect(m_actions->helpOnHelp(), &QAction::triggered, this, [this] { m_help.showHelpOnHelp(); });
     connect(m_actions->about(), &QAction::triggered, this, &Main::showAbout);
     connect(m_pagePreviewAction, &QAction::triggered, this, &Main::showPagePreview);
@@ -222,6 +224,31 @@ ListForm* Main::listForm()
         connect(m_listForm, &ListForm::statusText, this, &Main::showStatusText);
     }
     return m_listForm;
+}
+
+// The editor's help is the contents; each window beside it has a topic of its own, and the help viewer's is
+// its page on using it.
+void Main::showHelpFor(const QWidget* window)
+{
+    static const std::pair<QLatin1String, QLatin1String> topics[] = {
+        {QLatin1String("PicForm"), QLatin1String("picker")},
+        {QLatin1String("ListForm"), QLatin1String("modify")},
+        {QLatin1String("HTMLForm"), QLatin1String("htmlcode")},
+        {QLatin1String("PagePreview"), QLatin1String("pagepreview")},
+        {QLatin1String("About"), QLatin1String("help")},
+    };
+    const QString name = window ? window->objectName() : QString();
+    if (name == QLatin1String("HelpViewer")) {
+        m_help.showHelpOnHelp();
+        return;
+    }
+    for (const auto& [windowName, topic] : topics) {
+        if (name == windowName) {
+            m_help.showTopic(topic);
+            return;
+        }
+    }
+    m_help.showContents();
 }
 
 void Main::openPictureFile(const QString& path)

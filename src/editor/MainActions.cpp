@@ -100,7 +100,9 @@ void MainActions::buildMenus(QMainWindow* window, QUndoStack& undoStack)
     separator(m_colors, "MLine3");
 
     QMenu* help = menu("MHelp", tr("&Help"));
-    m_contents = entry(help, "MHuebenchHelp", tr("&Huebench Help..."), QKeySequence(Qt::Key_F1));
+        m_contents = entry(help, "MHuebenchHelp", tr("&Huebench Help..."), QKeySequence(Qt::Key_F1));
+    // F1 asks for help from any of the program's windows, which the command opens at that window's topic.
+    m_contents->setShortcutContext(Qt::ApplicationShortcut);
     m_helpOnHelp = entry(help, "MHelpOnHelp", tr("Using H&elp..."));
     separator(help, "MLine4");
     m_about = entry(help, "MAbout", tr("&About..."));

@@ -11,10 +11,15 @@ HelpCommands::HelpCommands(CommonDialog& dialog, ProgramFolder folder, QString l
 
 void HelpCommands::showContents()
 {
+    showTopic({});
+}
+
+void HelpCommands::showTopic(const QString& topic)
+{
     const QString translated = m_folder.file(QStringLiteral("huebench_%1.hlp").arg(m_language));
     m_helpFile = !m_language.isEmpty() && QFileInfo::exists(translated) ? translated
                                                                         : m_folder.file(QStringLiteral("huebench.hlp"));
-    m_dialog.showHelp(m_helpFile, HelpCommand::Contents);
+    m_dialog.showHelp(m_helpFile, HelpCommand::Contents, topic);
 }
 
 void HelpCommands::showHelpOnHelp()

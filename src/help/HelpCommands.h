@@ -17,6 +17,8 @@ public:
     HelpCommands(CommonDialog& dialog, ProgramFolder folder, QString language);
 
     void showContents();
+    // Huebench Help, opened at the topic's anchor.
+    void showTopic(const QString& topic);
     void showHelpOnHelp();
 
 private:

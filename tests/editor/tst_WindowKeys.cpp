@@ -38,8 +38,11 @@ struct Windows : Editor
                 image.save(picture);
                 dialogs.answerFile(FakeDialogs::Kind::OpenFile, picture);
             }
-            const std::pair<const char*, const char*> commands[] = {
-                {"HTMLForm", "MViewHTML"}, {"About", "MAbout"}, {"ListForm", "MModifyList"}, {"PicForm", "MOpen"}};
+            const std::pair<const char*, const char*> commands[] = {{"HTMLForm", "MViewHTML"},
+                                                                    {"About", "MAbout"},
+                                                                    {"ListForm", "MModifyList"},
+                                                                    {"PicForm", "MOpen"},
+                                                                    {"PagePreview", "MPagePreview"}};
             for (const auto& [windowName, command] : commands) {
                 if (name == QLatin1String(windowName))
                     action(command)->trigger();
@@ -69,6 +72,8 @@ private slots:
     void cleanup();
     void keysOnEachWindow_data();
     void keysOnEachWindow();
+    void f1AndF5WorkInEveryWindow_data();
+    void f1AndF5WorkInEveryWindow();
 };
 
 void tst_WindowKeys::cleanup()
@@ -147,6 +152,51 @@ void tst_WindowKeys::keysOnEachWindow()
     // The picker's keys do what its Close button does: the picture goes with the window.
     if (window == QLatin1String("PicForm") && effect == Effect::Hides)
         QVERIFY(shown->findChild<ImageBox*>(QStringLiteral("ImageBox"))->picture().isNull());
+}
+
+void tst_WindowKeys::f1AndF5WorkInEveryWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("topic"); // the help file's anchor F1 opens at; "using help" for the viewer's own page
+    QTest::newRow("editor") << "Main"
+                            << "";
+    QTest::newRow("picker") << "PicForm"
+                            << "picker";
+    QTest::newRow("list window") << "ListForm"
+                                 << "modify";
+    QTest::newRow("code window") << "HTMLForm"
+                                 << "htmlcode";
+    QTest::newRow("Page Preview") << "PagePreview"
+                                  << "pagepreview";
+    QTest::newRow("About") << "About"
+                           << "help";
+    QTest::newRow("help viewer") << "HelpViewer"
+                                 << "using help";
+}
+
+void tst_WindowKeys::f1AndF5WorkInEveryWindow()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, topic);
+    // GIVEN the window open and active
+    Windows w;
+    w.open(window);
+    // WHEN the user presses F1 THEN the help opens at the window's topic
+    w.dialogs.expectHelp();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QVERIFY(w.dialogs.allAnswered());
+    const FakeDialogs::Question asked = w.dialogs.questions().last();
+    if (topic == u"using help") {
+        QCOMPARE(asked.helpCommand, HelpCommand::HelpOnHelp);
+    } else {
+        QCOMPARE(asked.helpCommand, HelpCommand::Contents);
+        QCOMPARE(asked.helpTopic, topic);
+        QCOMPARE(asked.helpFile, w.folder.filePath(QStringLiteral("huebench.hlp")));
+    }
+    // AND F5 there shows the Page Preview
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    auto* preview = w.main.findChild<QWidget*>(QStringLiteral("PagePreview"));
+    QVERIFY(preview && QTest::qWaitFor([preview] { return preview->isVisible(); }));
 }
 
 QTEST_MAIN(tst_WindowKeys)

@@ -83,7 +83,8 @@ std::optional<colour::ColorValue> FakeDialogs::chooseColor(const ColorRequest& r
 
 void FakeDialogs::showHelp(const HelpRequest& request)
 {
-    m_questions << Question{.kind = Kind::Help, .helpFile = request.helpFile, .helpCommand = request.command};
+    m_questions << Question{
+        .kind = Kind::Help, .helpFile = request.helpFile, .helpCommand = request.command, .helpTopic = request.topic};
     take(Kind::Help);
 }
 

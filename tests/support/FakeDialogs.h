@@ -24,6 +24,7 @@ public:
         colour::ColorValue initialColor = 0;
         QString helpFile = {};
         HelpCommand helpCommand = HelpCommand::Contents;
+        QString helpTopic = {};
         QString text = {};
         QString initialText = {};
     };

@@ -37,7 +37,7 @@ std::optional<Dialogs::SaveChoice> CommonDialog::showSaveWithFilter(const QStrin
     return m_dialogs.saveFileWithFilter({m_owner, title, filter, flags});
 }
 
-void CommonDialog::showHelp(const QString& helpFile, HelpCommand command)
+void CommonDialog::showHelp(const QString& helpFile, HelpCommand command, const QString& topic)
 {
-    m_dialogs.showHelp({m_owner, helpFile, command});
+    m_dialogs.showHelp({m_owner, helpFile, command, topic});
 }

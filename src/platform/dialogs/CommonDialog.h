@@ -43,8 +43,8 @@ public:
     // The save dialog that also tells which of the filter's pairs was chosen.
     [[nodiscard]] std::optional<Dialogs::SaveChoice> showSaveWithFilter(const QString& title, const QString& filter,
                                                                         FileDialogFlags flags);
-    // Opens the help viewer on the help file and returns at once.
-    void showHelp(const QString& helpFile, HelpCommand command);
+    // Opens the help viewer on the help file, at the topic's anchor when one is named, and returns at once.
+    void showHelp(const QString& helpFile, HelpCommand command, const QString& topic = {});
 
 private:
     Dialogs& m_dialogs;

@@ -58,6 +58,7 @@ public:
         QWidget* parent = nullptr;
         QString helpFile;
         HelpCommand command = HelpCommand::Contents;
+        QString topic = {}; // for the contents command, the help file's anchor to open at; none for its top
     };
 
     struct MessageRequest

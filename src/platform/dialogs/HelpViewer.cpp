@@ -85,7 +85,7 @@ HelpViewer::HelpViewer(const QString& language) : m_usingHelp(usingHelpPage(lang
     layout->addWidget(toolbar);
     layout->addWidget(m_browser);
 
-    connect(contents, &QAction::triggered, this, &HelpViewer::showContents);
+    connect(contents, &QAction::triggered, this, [this] { showContents(); });
     connect(m_back, &QAction::triggered, m_browser, &QTextBrowser::backward);
     connect(m_forward, &QAction::triggered, m_browser, &QTextBrowser::forward);
     connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QAction::setEnabled);
@@ -95,7 +95,7 @@ HelpViewer::HelpViewer(const QString& language) : m_usingHelp(usingHelpPage(lang
     onWindowKeys(this, {escapeKey, closeWindowKey}, [this] { hide(); });
 }
 
-void HelpViewer::open(const QString& helpFile, HelpCommand command)
+void HelpViewer::open(const QString& helpFile, HelpCommand command, const QString& topic)
 {
     if (command == HelpCommand::HelpOnHelp) {
         m_contents = m_usingHelp;
@@ -103,13 +103,13 @@ void HelpViewer::open(const QString& helpFile, HelpCommand command)
         m_contents = QUrl::fromLocalFile(helpFile);
         m_browser->setHelpFolder(QFileInfo(helpFile).absolutePath());
     }
-    showContents();
+    showContents(command == HelpCommand::Contents ? topic : QString());
     show();
     raise();
     activateWindow();
 }
 
-void HelpViewer::showContents()
+void HelpViewer::showContents(const QString& topic)
 {
     if (m_contents.isLocalFile()) {
         const QString path = m_contents.toLocalFile();
@@ -122,7 +122,10 @@ void HelpViewer::showContents()
             return;
         }
     }
-    m_browser->setSource(m_contents);
+    QUrl page = m_contents;
+    if (!topic.isEmpty())
+        page.setFragment(topic);
+    m_browser->setSource(page);
 }
 
 // Left where it was, the cursor would send Tab back to the links after the one followed. Back and Forward put

@@ -22,16 +22,17 @@ public:
 
     // Shows the window in front and active: the contents of helpFile for the contents command, the viewer's own
     // page on using it for the help-on-help command. A file that cannot be read is said so in the viewer. Only
-    // what lies in helpFile's folder is ever opened.
-    void open(const QString& helpFile, HelpCommand command);
+    // what lies in helpFile's folder is ever opened. With a topic, the contents open at the anchor of that name.
+    void open(const QString& helpFile, HelpCommand command, const QString& topic = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QUrl m_usingHelp;
-    // Shows the top of the page last asked for; a help file that is missing or unreadable gets a sentence instead.
-    void showContents();
+    // Shows the top of the page last asked for, or the anchor of the topic; a help file that is missing or
+    // unreadable gets a sentence instead.
+    void showContents(const QString& topic = {});
     void updateTitle();
     // Puts the text cursor at the start of the link's target, so that Tab goes on to the links from there.
     void tabFromTarget(const QUrl& source);

@@ -111,7 +111,7 @@ void QtDialogs::showHelp(const HelpRequest& request)
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, m_helpViewer,
                          [viewer = m_helpViewer] { delete viewer; });
     }
-    m_helpViewer->open(request.helpFile, request.command);
+    m_helpViewer->open(request.helpFile, request.command, request.topic);
 }
 
 void QtDialogs::showError(const MessageRequest& request)
