@@ -33,5 +33,13 @@
             <numerusform>Imported %n colors from %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Import of %n Colors</source>
+        <extracomment>The undo step of an import.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

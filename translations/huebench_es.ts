@@ -74,6 +74,11 @@
         <source>Copy &amp;As</source>
         <translation>Copiar c&amp;omo</translation>
     </message>
+    <message>
+        <source>Copied %1.</source>
+        <extracomment>%1 is the colour copied as the clipboard has it, &quot;#2E8B57&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ColorListCommands</name>
@@ -86,6 +91,11 @@
 Red: %1, Green: %2, Blue: %3</source>
         <translation>Escriba un nombre para guardar este color en la lista de colores.
 Rojo: %1, verde: %2, azul: %3</translation>
+    </message>
+    <message>
+        <source>Add &quot;%1&quot;</source>
+        <extracomment>The undo step of an Add Current Color; %1 is the name given.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -224,6 +234,31 @@ Rojo: %1, verde: %2, azul: %3</translation>
         <source>Only allows you to select colors from the safety palette when checked.</source>
         <translation>Si está marcada, solo se pueden elegir colores de la paleta segura.</translation>
     </message>
+    <message>
+        <source>Change Red</source>
+        <extracomment>Undo steps, as the Edit menu names them: &quot;Undo Change Red&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Hex Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Independent Sliders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safety Palette</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ColorNames</name>
@@ -246,6 +281,43 @@ Rojo: %1, verde: %2, azul: %3</translation>
         <source>%1 · near %2 (ΔE %3) · safety color %4 (ΔE %5)</source>
         <extracomment>%2 is the nearest CSS colour name, %3 its CIEDE2000 distance, %4 the nearest safety colour as #RRGGBB and %5 its distance.</extracomment>
         <translation>%1 · cerca de %2 (ΔE %3) · color seguro %4 (ΔE %5)</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Mix colors and read them as HTML hex values, check a page&apos;s colors, and pick colors from pictures and the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a color of the screen, print it and end, with no window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The form --pick prints the color in: hex (the default), rgb, hsl or oklch.</source>
+        <extracomment>The name of --format&apos;s value, as the usage shows it: &quot;--format &lt;form&gt;&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A picture to open in the Color Picker.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format goes with --pick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--pick opens no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown form &apos;%1&apos;: use hex, rgb, hsl or oklch.</source>
+        <extracomment>%1 is the value given; the four names after it are typed as they stand.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -410,13 +482,43 @@ Rojo: %1, verde: %2, azul: %3</translation>
         <source>Delete Color</source>
         <translation>Eliminar el color</translation>
     </message>
+    <message>
+        <source>Change &quot;%1&quot;</source>
+        <extracomment>The undo step of a Change; %1 is the entry&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename &quot;%1&quot;</source>
+        <extracomment>The undo step of a Rename; %1 is the entry&apos;s name before it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;</source>
+        <extracomment>The undo step of a Delete; %1 is the entry&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListSteps</name>
+    <message>
+        <source>Could not redo: the color list was changed by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not undo: the color list was changed by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
-    <message>
-        <source>Page &amp;Preview</source>
-        <translation>&amp;Vista previa de la página</translation>
-    </message>
     <message>
         <source>Toolbar</source>
         <translation>Barra de herramientas</translation>
@@ -424,6 +526,42 @@ Rojo: %1, verde: %2, azul: %3</translation>
     <message>
         <source>Status</source>
         <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Page Pre&amp;view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation type="unfinished">Seleccionar color</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick from Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick from Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take from Swatch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent Color</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -505,6 +643,44 @@ Rojo: %1, verde: %2, azul: %3</translation>
         <source>Modify List</source>
         <translation>Modificar lista</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>The Edit menu&apos;s entry when there is a step to undo: %1 names it, as &quot;Delete &quot;Sea green&quot;&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>The Edit menu&apos;s entry when there is a step to redo: %1 names it, as &quot;Import of 448 Colors&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import Colors...</source>
+        <translation type="unfinished">&amp;Importar colores…</translation>
+    </message>
+    <message>
+        <source>&amp;Export List...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rece&amp;nt Colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PageColorsPanel</name>
@@ -523,6 +699,21 @@ Rojo: %1, verde: %2, azul: %3</translation>
     <message>
         <source>Changes the color settings to their default values.</source>
         <translation>Devuelve los colores de la página a sus valores predeterminados.</translation>
+    </message>
+    <message>
+        <source>Drop on Swatch</source>
+        <extracomment>An undo step, as the Edit menu names it: &quot;Undo Drop on Swatch&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Store in Swatch</source>
+        <extracomment>An undo step, as the Edit menu names it: &quot;Undo Store in Swatch&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Colors</source>
+        <extracomment>An undo step, as the Edit menu names it: &quot;Undo Default Colors&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -574,6 +765,7 @@ Rojo: %1, verde: %2, azul: %3</translation>
     </message>
     <message>
         <source>Suggest</source>
+        <extracomment>An undo step, as the Edit menu names it: &quot;Undo Suggest&quot;.</extracomment>
         <translation>Sugerir</translation>
     </message>
     <message>
@@ -777,6 +969,14 @@ Rojo: %1, verde: %2, azul: %3</translation>
         <source>Could not export the color list to %1: %2.</source>
         <translation>No se pudo exportar la lista de colores a %1: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>Import of %n Colors</source>
+        <extracomment>The undo step of an import.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PicForm</name>
@@ -867,6 +1067,21 @@ Rojo: %1, verde: %2, azul: %3</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>PickCommand</name>
+    <message>
+        <source>Could not pick a color: there is no graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not pick a color: this session offers no way to pick one (it needs X11, or a desktop portal with a color picker).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read the color from the screen.</source>
+        <translation type="unfinished">No se pudo leer el color de la pantalla.</translation>
     </message>
 </context>
 <context>
