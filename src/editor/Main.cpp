@@ -370,7 +370,9 @@ PagePreview& Main::pagePreview()
 {
     if (!m_pagePreview) {
         m_pagePreview = new PagePreview(
-            *m_pageColors, *m_undo, [this] { return m_clock(); }, this);
+            *m_pageColors, *m_undo, [this] { return m_mixer->currentColor(); }, [this] { return m_clock(); }, this);
+        connect(m_pagePreview, &PagePreview::colorTaken, this,
+                [this](colour::Components color) { bringInColor(color, ColorSource::Swatch); });
         connect(m_pagePreview, &PagePreview::suggested, this,
                 [this](colour::ColorValue color) { addRecentColor(colour::paddedHexComponents(color)); });
     }

@@ -30,6 +30,31 @@ struct PageColors
 // The colours a browser gives a page whose BODY tag names none: light grey, black, #0000EE, #551A8B, #EE0000.
 inline constexpr PageColors defaultPageColors{{colour::lightGrey, 0x000000, 0xEE0000, 0x8B1A55, 0x0000EE}};
 
+// A page's two schemes: the light one, whose colours the BODY tag carries, and the dark one, for readers whose
+// system asks for dark pages.
+enum class Scheme { Light, Dark };
+inline constexpr std::array schemes{Scheme::Light, Scheme::Dark};
+
+// The colours a browser gives a page in the dark scheme that names none: #121212, #FFFFFF, #9E9EFF, #D0ADF0,
+// #FF0000.
+inline constexpr PageColors defaultDarkPageColors{{0x121212, 0xFFFFFF, 0xFF9E9E, 0xF0ADD0, 0x0000FF}};
+
+constexpr const PageColors& defaultColors(Scheme scheme)
+{
+    return scheme == Scheme::Light ? defaultPageColors : defaultDarkPageColors;
+}
+
+// The colours of both schemes.
+struct PageTheme
+{
+    PageColors light = defaultPageColors;
+    PageColors dark = defaultDarkPageColors;
+
+    const PageColors& operator[](Scheme scheme) const { return scheme == Scheme::Light ? light : dark; }
+    PageColors& operator[](Scheme scheme) { return scheme == Scheme::Light ? light : dark; }
+    friend bool operator==(const PageTheme&, const PageTheme&) = default;
+};
+
 // "Background", "Text", "Link", "Visited link" or "Active link", as the rows and notes name the role.
 QString roleName(PageRole role);
 // The swatch's caption beside it, "Visited link color:", and what a screen reader calls it, "Visited link color".

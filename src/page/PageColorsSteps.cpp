@@ -12,7 +12,7 @@ namespace {
 class PageColorsStep : public QUndoCommand
 {
 public:
-    PageColorsStep(PageColorsModel& colors, PageColors before, PageColors after, const QString& name)
+    PageColorsStep(PageColorsModel& colors, PageTheme before, PageTheme after, const QString& name)
         : QUndoCommand(name), m_colors(colors), m_before(before), m_after(after)
     {
     }
@@ -25,15 +25,11 @@ public:
     }
 
 private:
-    void show(const PageColors& colors)
-    {
-        for (PageRole role : pageRoles)
-            m_colors.setColor(role, colors[role]);
-    }
+    void show(const PageTheme& theme) { m_colors.setTheme(theme); }
 
     PageColorsModel& m_colors;
-    PageColors m_before;
-    PageColors m_after;
+    PageTheme m_before;
+    PageTheme m_after;
     bool m_done = true;
 };
 
@@ -42,10 +38,10 @@ private:
 void recordPageColors(QUndoStack& stack, PageColorsModel& colors, const QString& stepName,
                       const std::function<void()>& change)
 {
-    const PageColors before = colors.colors();
+    const PageTheme before = colors.theme();
     change();
-    if (colors.colors() != before)
-        stack.push(new PageColorsStep(colors, before, colors.colors(), stepName));
+    if (colors.theme() != before)
+        stack.push(new PageColorsStep(colors, before, colors.theme(), stepName));
 }
 
 } // namespace page

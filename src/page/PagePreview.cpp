@@ -2,6 +2,7 @@
 
 #include "colour/NearestPassing.h"
 #include "page/PageColorsModel.h"
+#include "page/PageColorsPanel.h"
 #include "page/PageColorsSteps.h"
 #include "platform/drawing/ProgramIcon.h"
 #include "platform/widgets/ColorSwatch.h"
@@ -83,9 +84,10 @@ std::size_t rowOf(page::PageRole role)
 
 } // namespace
 
-PagePreview::PagePreview(page::PageColorsModel& colors, QUndoStack& undoStack, page::Clock clock, QWidget* parent)
+PagePreview::PagePreview(page::PageColorsModel& colors, QUndoStack& undoStack,
+                         std::function<colour::ColorValue()> currentColor, page::Clock clock, QWidget* parent)
     : QWidget(parent, programWindowFlags & ~Qt::MSWindowsFixedSizeDialogHint), m_colors(colors), m_undo(undoStack),
-      m_clock(std::move(clock))
+      m_clock(std::move(clock)), m_swatches(new PageColorsPanel(colors, undoStack, std::move(currentColor), this))
 {
     setObjectName(QStringLiteral("PagePreview"));
     setWindowTitle(tr("Page Preview"));
@@ -105,9 +107,17 @@ PagePreview::PagePreview(page::PageColorsModel& colors, QUndoStack& undoStack, p
     for (const auto& [name, vision] : visions)
         m_seenAs->addItem(tr(name), QVariant::fromValue(int(vision)));
     seenAsLabel->setBuddy(m_seenAs);
+    auto* schemeLabel = new QLabel(tr("S&cheme:"), this);
+    m_scheme = new QComboBox(this);
+    m_scheme->setObjectName(QStringLiteral("Scheme"));
+    m_scheme->addItem(tr("Light"), QVariant::fromValue(int(page::Scheme::Light)));
+    m_scheme->addItem(tr("Dark"), QVariant::fromValue(int(page::Scheme::Dark)));
+    schemeLabel->setBuddy(m_scheme);
     auto* seenAsRow = new QHBoxLayout;
     seenAsRow->addWidget(seenAsLabel);
     seenAsRow->addWidget(m_seenAs, 1);
+    seenAsRow->addWidget(schemeLabel);
+    seenAsRow->addWidget(m_scheme);
 
     m_page = new QTextBrowser(this);
     m_page->setObjectName(QStringLiteral("PageView"));
@@ -139,19 +149,29 @@ PagePreview::PagePreview(page::PageColorsModel& colors, QUndoStack& undoStack, p
     }
     rows->setColumnStretch(0, 1);
 
+    auto* pageRow = new QHBoxLayout;
+    pageRow->addWidget(m_page, 1);
+    pageRow->addWidget(m_swatches, 0, Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(seenAsRow);
-    layout->addWidget(m_page, 1);
+    layout->addLayout(pageRow, 1);
     layout->addLayout(rows);
-    setTabOrder(m_seenAs, m_page);
-    QWidget* previous = m_page;
+    setTabOrder(m_seenAs, m_scheme);
+    setTabOrder(m_scheme, m_page);
+    setTabOrder(m_page, m_swatches->firstInTabChain());
+    QWidget* previous = m_swatches->lastInTabChain();
     for (QPushButton* button : m_suggest) {
         setTabOrder(previous, button);
         previous = button;
     }
 
     connect(m_seenAs, &QComboBox::currentIndexChanged, this, &PagePreview::followChange);
+    connect(m_scheme, &QComboBox::currentIndexChanged, this, [this] {
+        m_swatches->setScheme(scheme());
+        followChange();
+    });
     connect(&m_colors, &page::PageColorsModel::changed, this, &PagePreview::followChange);
+    connect(m_swatches, &PageColorsPanel::colorTaken, this, &PagePreview::colorTaken);
     onWindowKeys(this, {escapeKey, closeWindowKey}, [this] { hide(); });
     showPage();
 }
@@ -188,6 +208,16 @@ colour::Vision PagePreview::vision() const
     return static_cast<colour::Vision>(m_seenAs->currentData().toInt());
 }
 
+page::Scheme PagePreview::scheme() const
+{
+    return static_cast<page::Scheme>(m_scheme->currentData().toInt());
+}
+
+const page::PageColors& PagePreview::shownColors() const
+{
+    return m_colors.colors(scheme());
+}
+
 // A search started before the change looked for a colour that may no longer be wanted.
 void PagePreview::followChange()
 {
@@ -197,7 +227,7 @@ void PagePreview::followChange()
 
 void PagePreview::showPage()
 {
-    m_seen = page::seenAs(m_colors.colors(), vision());
+    m_seen = page::seenAs(shownColors(), vision());
     m_page->setHtml(page::datedPreviewDocument(m_seen, m_clock()));
     QPalette palette = m_page->palette();
     palette.setColor(QPalette::Base, toQColor(m_seen[page::PageRole::Background]));
@@ -228,7 +258,7 @@ void PagePreview::colorPage(const page::PageColors& seen)
 // luminance of its colour exactly, where the grey drawn can fall on the other side of 4.5:1.
 void PagePreview::showRows()
 {
-    const page::PageColors& own = m_colors.colors();
+    const page::PageColors& own = shownColors();
     const colour::Components background = colour::paddedHexComponents(own[page::PageRole::Background]);
     for (page::PageRole role : page::foregroundRoles) {
         const std::size_t i = rowOf(role);
@@ -257,7 +287,8 @@ void PagePreview::showSuggestButtons()
 // result comes back to this window's thread as an event.
 void PagePreview::suggest(page::PageRole role)
 {
-    const page::PageColors& own = m_colors.colors();
+    const page::PageColors& own = shownColors();
+    const page::Scheme inScheme = scheme();
     const colour::Components color = colour::paddedHexComponents(own[role]);
     const colour::Components background = colour::paddedHexComponents(own[page::PageRole::Background]);
     const colour::ContrastGoal goal{vision(), colour::aaRatio};
@@ -268,11 +299,12 @@ void PagePreview::suggest(page::PageRole role)
     // A search cancelled before ends within a block of colours: waiting for it here puts its result, which is
     // dropped, before this one.
     m_search = std::jthread();
-    m_search = std::jthread([this, color, background, goal, threads, search](const std::stop_token& stop) {
+    m_search = std::jthread([this, color, background, goal, threads, search, inScheme](const std::stop_token& stop) {
         const std::optional<colour::Components> passing =
             colour::nearestPassingColor(color, background, goal, threads, stop);
         QMetaObject::invokeMethod(
-            this, [this, search, passing] { suggestionFound(search, passing); }, Qt::QueuedConnection);
+            this, [this, search, passing, inScheme] { suggestionFound(search, passing, inScheme); },
+            Qt::QueuedConnection);
     });
 }
 
@@ -287,7 +319,7 @@ void PagePreview::cancelSearch()
 
 // Only the latest search's result, and only while it still runs: a change since has cancelled it. The colour it
 // sets brings the page and the rows along.
-void PagePreview::suggestionFound(int search, std::optional<colour::Components> passing)
+void PagePreview::suggestionFound(int search, std::optional<colour::Components> passing, page::Scheme inScheme)
 {
     if (!m_searching || search != m_searchNumber)
         return;
@@ -298,7 +330,7 @@ void PagePreview::suggestionFound(int search, std::optional<colour::Components> 
         return;
     //: An undo step, as the Edit menu names it: "Undo Suggest".
     page::recordPageColors(m_undo, m_colors, tr("Suggest"),
-                           [&] { m_colors.setColor(role, colour::composeColor(*passing)); });
+                           [&] { m_colors.setColor(role, colour::composeColor(*passing), inScheme); });
     emit suggested(colour::composeColor(*passing));
 }
 

@@ -7,9 +7,11 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <thread>
 
+class PageColorsPanel;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -30,13 +32,16 @@ class PagePreview : public QWidget
 {
     Q_OBJECT
 public:
-    // The window over the page colours, dated by the clock; a dialog of the parent. Suggest writes the colours, one
-    // step of the undo stack each.
-    PagePreview(page::PageColorsModel& colors, QUndoStack& undoStack, page::Clock clock, QWidget* parent);
+    // The window over the page colours, dated by the clock; a dialog of the parent. Suggest and its swatches write
+    // the colours, one step of the undo stack each; its swatches store the current colour the function gives.
+    PagePreview(page::PageColorsModel& colors, QUndoStack& undoStack, std::function<colour::ColorValue()> currentColor,
+                page::Clock clock, QWidget* parent);
 
 signals:
     // Suggest has given a role the colour.
     void suggested(colour::ColorValue color);
+    // The user took a swatch's colour back: the current colour is to become it, exactly.
+    void colorTaken(colour::Components color);
 
 public:
     // Does beforehand, while hidden, what its first showing would do: styles and lays out its controls.
@@ -50,6 +55,8 @@ protected:
 
 private:
     colour::Vision vision() const;
+    page::Scheme scheme() const;
+    const page::PageColors& shownColors() const;
     void followChange();
     void showPage();
     void colorPage(const page::PageColors& seen);
@@ -57,12 +64,14 @@ private:
     void showSuggestButtons();
     void suggest(page::PageRole role);
     void cancelSearch();
-    void suggestionFound(int search, std::optional<colour::Components> passing);
+    void suggestionFound(int search, std::optional<colour::Components> passing, page::Scheme inScheme);
 
     page::PageColorsModel& m_colors;
     QUndoStack& m_undo;
     page::Clock m_clock;
     QComboBox* m_seenAs;
+    QComboBox* m_scheme;
+    PageColorsPanel* m_swatches;
     QTextBrowser* m_page;
     std::array<QLabel*, 4> m_rows{};
     std::array<QPushButton*, 4> m_suggest{};

@@ -187,18 +187,19 @@ PAGE_ROWS = {
 def page_preview(windows):
     window = windows["Page Preview"]
     nodes = list(walk(window))
-    combos = [n for n in nodes if n.getRoleName() == "combo box"]
+    combos = {c.name: c for c in nodes if c.getRoleName() == "combo box"}
     # On Linux a combo box is named by its current item and read with the label it is labelled by.
-    if [c.name for c in combos] != ["Normal vision"]:
-        yield "the window's combo boxes read %s, not Normal vision" % [c.name for c in combos]
-    else:
-        labels = [r.getTarget(i).name for r in combos[0].getRelationSet()
+    for current, label, count in [("Normal vision", "Seen as:", 5), ("Light", "Scheme:", 2)]:
+        if current not in combos:
+            yield "no combo box reads %s; they read %s" % (current, list(combos))
+            continue
+        labels = [r.getTarget(i).name for r in combos[current].getRelationSet()
                   if r.getRelationType() == pyatspi.RELATION_LABELLED_BY for i in range(r.getNTargets())]
-        if labels != ["Seen as:"]:
-            yield "Seen as is labelled by %s" % labels
-        items = [n.name for n in walk(combos[0]) if n.getRoleName() == "list item"]
-        if len(items) != 5 or items[0] != "Normal vision":
-            yield "Seen as offers %s" % items
+        if labels != [label]:
+            yield "%s is labelled by %s" % (label, labels)
+        items = [n.name for n in walk(combos[current]) if n.getRoleName() == "list item"]
+        if len(items) != count or items[0] != current:
+            yield "%s offers %s" % (label, items)
     if not any(n.name == "Sample page" for n in nodes):
         yield "no control is named Sample page"
     labels = [n.name for n in nodes if n.getRoleName() == "label"]
@@ -208,8 +209,13 @@ def page_preview(windows):
             yield "no row reads %r; the labels read %s" % (row, labels)
         if button is not None and button not in buttons:
             yield "no button %r is shown; the buttons are %s" % (button, buttons)
-    if len(buttons) != 1:
-        yield "the window shows the buttons %s, only the failing row should have one" % buttons
+    suggest = [b for b in buttons if b.startswith("Suggest")]
+    if len(suggest) != 1:
+        yield "the window shows the Suggest buttons %s, only the failing row should have one" % suggest
+    # The swatches of the scheme shown are buttons named as the editor's are.
+    for swatch in ["Background color", "Text color", "Link color", "Visited link color", "Active link color"]:
+        if swatch not in buttons:
+            yield "no swatch button %r; the buttons are %s" % (swatch, buttons)
 
 
 CHECKS = [window_roles, no_access_marks, menu_names, list_window_lists, page_preview, color_controls]

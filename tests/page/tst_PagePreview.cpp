@@ -26,8 +26,11 @@ struct Preview
     page::PageColorsModel colors;
     QUndoStack undo;
     QWidget owner;
+    // The colour the editor holds, which a swatch of the preview stores.
+    colour::ColorValue current = 0x808000;
     static QDateTime fixedMoment() { return QDateTime(QDate(2026, 12, 22), QTime(13, 4, 5)); }
-    PagePreview* window = new PagePreview(colors, undo, &fixedMoment, &owner);
+    PagePreview* window = new PagePreview(
+        colors, undo, [this] { return current; }, &fixedMoment, &owner);
 
     Preview()
     {
@@ -143,6 +146,7 @@ private slots:
     void aChangeMeanwhileCancelsTheSearch_data();
     void aChangeMeanwhileCancelsTheSearch();
     void hidingOrClosingDuringASearch();
+    void theDarkSchemeHasSwatchesOfItsOwn();
 };
 
 void tst_PagePreview::escAndCtrlWHideIt_data()
@@ -198,7 +202,7 @@ void tst_PagePreview::datedWhenShownAgain()
     Preview p;
     QDateTime now(QDate(2026, 3, 14), QTime(9, 26, 53));
     auto* window = new PagePreview(
-        p.colors, p.undo, [&now] { return now; }, &p.owner);
+        p.colors, p.undo, [] { return colour::ColorValue(0); }, [&now] { return now; }, &p.owner);
     window->prepare();
     now = now.addSecs(3600);
     // WHEN it is shown THEN the page is dated then, not when the window was made
@@ -465,6 +469,37 @@ void tst_PagePreview::hidingOrClosingDuringASearch()
     // sanitizers watch the memory)
     QTRY_COMPARE(threadCount(), threadsBefore);
     QCoreApplication::processEvents();
+}
+
+void tst_PagePreview::theDarkSchemeHasSwatchesOfItsOwn()
+{
+    // GIVEN the preview, switched to the dark scheme
+    Preview p;
+    QSignalSpy taken(p.window, &PagePreview::colorTaken);
+    auto* scheme = p.inPreview<QComboBox>(QStringLiteral("Scheme"));
+    scheme->setCurrentIndex(scheme->findText(QStringLiteral("Dark")));
+    // THEN the page and its swatches show the dark defaults, a browser's for a dark page
+    QCOMPARE(p.page()->palette().color(QPalette::Base), QColor(0x12, 0x12, 0x12));
+    QCOMPARE(p.drawnColor(QString::fromLatin1(page::sampleLinkAddress)), QColor(0x9E, 0x9E, 0xFF));
+    auto* link = p.inPreview<ColorSwatch>(QStringLiteral("PreviewLinkColor"));
+    QCOMPARE(link->backColor(), colour::composeColor(0x9E, 0x9E, 0xFF));
+    // WHEN the user stores the current colour in its link swatch, and takes the text swatch's colour back
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(p.inPreview<ColorSwatch>(QStringLiteral("PreviewTextColor")), Qt::RightButton, {}, QPoint(5, 5));
+    // THEN the dark link took it as one undo step, the light scheme kept its own, and the editor is given white
+    QCOMPARE(p.colors.color(page::PageRole::Link, page::Scheme::Dark), p.current);
+    QCOMPARE(p.colors.color(page::PageRole::Link), page::defaultPageColors[page::PageRole::Link]);
+    QCOMPARE(p.undo.count(), 1);
+    QCOMPARE(taken.size(), 1);
+    QCOMPARE(taken.first().first().value<colour::Components>(), (colour::Components{255, 255, 255}));
+    // AND its Default colors restores the dark scheme alone
+    p.colors.setColor(page::PageRole::Text, 0x010101);
+    p.inPreview<QPushButton>(QStringLiteral("PreviewDefault"))->click();
+    QCOMPARE(p.colors.colors(page::Scheme::Dark), page::defaultDarkPageColors);
+    QCOMPARE(p.colors.color(page::PageRole::Text), colour::ColorValue(0x010101));
+    // AND the undo stack takes it back
+    p.undo.undo();
+    QCOMPARE(p.colors.color(page::PageRole::Link, page::Scheme::Dark), p.current);
 }
 
 QTEST_MAIN(tst_PagePreview)
