@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <variant>
 
 namespace colorlist {
 
@@ -238,15 +239,29 @@ SaveResult saveColorList(const QString& folder, const ColorList& list)
     return {true, {}, std::move(bytes)};
 }
 
+namespace {
+
+// The colours file read under the lock, which the caller holds while it writes; or why it was not.
+std::variant<ColorFileRead, RewriteResult> readLocked(const QString& folder, QLockFile& lock)
+{
+    if (const auto refused = lockColorFile(lock))
+        return RewriteResult(RewriteResult::Outcome::NotSaved, *refused);
+    ColorFileRead file = readColorFile(folder);
+    if (file.unreadable)
+        return RewriteResult(RewriteResult::Outcome::Unreadable, file.reason);
+    return file;
+}
+
+} // namespace
+
 RewriteResult rewriteColorFile(const QString& folder, const std::optional<ColorList>& startedFrom,
                                const RecordsEdit& edit)
 {
     QLockFile lock(colorFileLockPath(folder));
-    if (const auto refused = lockColorFile(lock))
-        return {RewriteResult::Outcome::NotSaved, *refused};
-    const ColorFileRead file = readColorFile(folder);
-    if (file.unreadable)
-        return {RewriteResult::Outcome::Unreadable, file.reason};
+    const auto read = readLocked(folder, lock);
+    if (const auto* refused = std::get_if<RewriteResult>(&read))
+        return *refused;
+    const ColorFileRead& file = std::get<ColorFileRead>(read);
     if (file.overFull)
         return RewriteResult(RewriteResult::Outcome::OverFull);
     if (startedFrom && loadedEntries(file.records) != *startedFrom)
@@ -264,11 +279,10 @@ RewriteResult rewriteColorFile(const QString& folder, const std::optional<ColorL
 RewriteResult replaceColorFile(const QString& folder, const QByteArray& expected, const QByteArray& replacement)
 {
     QLockFile lock(colorFileLockPath(folder));
-    if (const auto refused = lockColorFile(lock))
-        return {RewriteResult::Outcome::NotSaved, *refused};
-    const ColorFileRead file = readColorFile(folder);
-    if (file.unreadable)
-        return {RewriteResult::Outcome::Unreadable, file.reason};
+    const auto read = readLocked(folder, lock);
+    if (const auto* refused = std::get_if<RewriteResult>(&read))
+        return *refused;
+    const ColorFileRead& file = std::get<ColorFileRead>(read);
     if (file.overFull || file.bytes != expected)
         return RewriteResult(RewriteResult::Outcome::Changed);
     if (const auto failure = writeWholeFile(colorFilePath(folder), replacement))

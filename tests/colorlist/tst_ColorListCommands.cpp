@@ -80,23 +80,6 @@ struct User
     }
 };
 
-// A second program started on the same program folder.
-struct SecondProgram
-{
-    FakeDialogs dialogs;
-    WindowRegistry registry;
-    Main main;
-    explicit SecondProgram(const QString& folder) : main({dialogs, registry, ProgramFolder(folder)}) {}
-};
-
-QStringList namesIn(const QByteArray& file)
-{
-    QStringList names;
-    for (const colorlist::ColorEntry& entry : colorlist::loadedEntries(colorlist::parseColorList(file)))
-        names << entry.name;
-    return names;
-}
-
 } // namespace
 
 class tst_ColorListCommands : public QObject

@@ -73,23 +73,6 @@ struct UndoEditor : Editor
     }
 };
 
-QStringList namesIn(const QByteArray& file)
-{
-    QStringList names;
-    for (const colorlist::ColorEntry& entry : colorlist::loadedEntries(colorlist::parseColorList(file)))
-        names << entry.name;
-    return names;
-}
-
-// A second program started on the same program folder.
-struct SecondProgram
-{
-    FakeDialogs dialogs;
-    WindowRegistry registry;
-    Main main;
-    explicit SecondProgram(const QString& folder) : main({dialogs, registry, ProgramFolder(folder)}) {}
-};
-
 } // namespace
 
 class tst_Undo : public QObject

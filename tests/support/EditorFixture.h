@@ -4,6 +4,7 @@
 
 #include "editor/ColorMixer.h"
 
+#include "colorlist/ColorListFile.h"
 #include "colorlist/ListForm.h"
 #include "colorlist/SavedColors.h"
 #include "colour/ColorRules.h"
@@ -120,6 +121,24 @@ template <typename Owner> struct MixerControls
 private:
     Owner& self() { return static_cast<Owner&>(*this); }
 };
+
+// A second program started on the same program folder.
+struct SecondProgram
+{
+    FakeDialogs dialogs;
+    WindowRegistry registry;
+    Main main;
+    explicit SecondProgram(const QString& folder) : main({dialogs, registry, ProgramFolder(folder)}) {}
+};
+
+// The names of the entries the colours file's bytes hold, in order.
+inline QStringList namesIn(const QByteArray& file)
+{
+    QStringList names;
+    for (const colorlist::ColorEntry& entry : colorlist::loadedEntries(colorlist::parseColorList(file)))
+        names << entry.name;
+    return names;
+}
 
 // A mixer alone, in a client area of its own, its hints going to a status line of its own.
 struct Mixer : MixerControls<Mixer>
