@@ -327,8 +327,14 @@ void tst_PagePreview::readsToAScreenReader()
                             ->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Seen as:"));
-    for (const char* row : {"TextRow", "LinkRow", "VisitedLinkRow", "ActiveLinkRow"})
-        QCOMPARE(name(e.inPreview<QLabel>(QString::fromLatin1(row))), e.row(QString::fromLatin1(row)));
+    // Each row is read as plain text, and is one: it keeps no text document of its own to lay out again on every
+    // change of a colour.
+    for (const char* row : {"TextRow", "LinkRow", "VisitedLinkRow", "ActiveLinkRow"}) {
+        auto* label = e.inPreview<QLabel>(QString::fromLatin1(row));
+        QCOMPARE(name(label), e.row(QString::fromLatin1(row)));
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->role(), QAccessible::StaticText);
+        QVERIFY(!label->findChild<QTextDocument*>());
+    }
     QCOMPARE(name(e.inPreview<QPushButton>(QStringLiteral("ActiveLinkRowSuggest"))),
              QStringLiteral("Suggest an active link color"));
     // WHEN the link fails too, as protanopia sees it THEN its button is there with its own name
