@@ -48,9 +48,11 @@ STARTED = ["started", "start", "idle", "memory", "started-rss"]
 PAGE_PREVIEW = ["started", "start", "idle", "key", "F5", "shown", "preview", "idle"]
 SWATCH_CLICK = {"huebench": ["click", "440", "91"], "bare": ["click", "240", "150"]}
 # One step of the red slider from the keyboard, once the slider has the focus: in Huebench the mixer, the colour
-# box and its names follow; the bare program's slider is in a window of its own.
-SLIDER_STEP = {"huebench": ["started", "start", "idle", "click", "205", "75", "idle", "key", "Right",
-                            "redrawn", "first", "step"],
+# box and its names follow; the bare program's slider is in a window of its own. The first key a program gets from
+# the stopwatch makes Qt read the keyboard's map from the X server again, since the keys come from another device:
+# the bare program has had F6 by then, and Huebench gets a Shift, which does nothing there, before the step.
+SLIDER_STEP = {"huebench": ["started", "start", "idle", "key", "Shift_L", "idle", "click", "205", "75", "idle",
+                            "key", "Right", "redrawn", "first", "step"],
                "bare": ["started", "start", "idle", "key", "F6", "shown", "mixer", "idle", "clickshown", "250", "32",
                         "idle", "key", "Right", "redrawn", "shown", "step"]}
 # A palette of 10,000 colours imported into a list of 20,000 from the list window's context menu, beside one Add
