@@ -56,13 +56,15 @@ SLIDER_STEP = {"huebench": ["started", "start", "idle", "key", "Shift_L", "idle"
                "bare": ["started", "start", "idle", "key", "F6", "shown", "mixer", "idle", "clickshown", "250", "32",
                         "idle", "key", "Right", "redrawn", "shown", "step"]}
 # A palette of 10,000 colours imported into a list of 20,000 from the list window's context menu, beside one Add
-# Current Color on a list of the 30,000 the import ends with.
+# Current Color on a list of the 30,000 the import ends with; then, back in the main window, the Colors menu
+# opened after each.
 # The list window opens with the focus on a button; Shift+Tab takes it to the list, whose menu Shift+F10 opens.
 IMPORT = ["started", "start", "idle", "key", "alt+c", "key", "m", "shown", "list", "idle", "key", "shift+Tab",
           "idle", "key", "shift+F10", "shown", "menu", "key", "i", "shown", "dialog", "type", "palette.gpl", "idle",
-          "key", "Return", "redrawn", "list", "import-shown", "ready", "import"]
+          "key", "Return", "redrawn", "list", "import-shown", "ready", "import",
+          "click", "20", "75", "idle", "key", "alt+c", "shown", "after-import"]
 ADD = ["started", "start", "idle", "key", "alt+c", "shown", "menu", "key", "a", "shown", "prompt", "idle", "type",
-       "x", "key", "Return", "hidden", "ready", "add"]
+       "x", "key", "Return", "hidden", "ready", "add", "key", "alt+c", "shown", "after-add"]
 # Suggest beside the failing active link colour, timed to the editor's swatch drawn in the colour found: the search
 # runs beside the windows, and the colour it brings back turns the swatch and the row to passing in one event. Then
 # the same change to a swatch without the search.
@@ -209,6 +211,8 @@ def rows():
          lambda r: r["Hadd"]["add"],
          "one Add Current Color on the 30,000-entry list it ends with, Return in its prompt to the program ready",
          "ms"),
+        ("Colors menu after that import", lambda r: r["Himport"]["after-import"], lambda r: r["Hadd"]["after-add"],
+         "the Colors menu opened after that Add", "ms"),
         ("Resident memory once started", lambda r: r["H0"]["started-rss"], lambda r: r["B"]["started-rss"],
          "the bare QMainWindow", "KiB"),
         ("Resident memory a 32,767-entry list costs, Colors menu opened once",

@@ -1,6 +1,7 @@
 #include "SavedColorItems.h"
 
 #include "colorlist/ColorListFile.h"
+#include "platform/widgets/AppendActions.h"
 #include "platform/windows/FirstPaint.h"
 
 #include <QAbstractItemModel>
@@ -130,20 +131,18 @@ void SavedColorItems::makeSoon()
         m_slices.start();
 }
 
-// A menu takes time to add an item that grows with the items it holds already, so the items of a long list
-// cost time that grows with the square of its length: made in slices, they keep it away from the start-up and
-// from the user's keys.
+// The items made go into the menu as one run, which takes time in their number alone; made in slices, the items
+// of a long list keep away from the start-up and from the user's keys.
 bool SavedColorItems::makeItems(qint64 milliseconds)
 {
     QElapsedTimer spent;
     spent.start();
     const int rows = m_model->rowCount();
-    m_items.reserve(rows);
-    while (m_items.size() < rows && (milliseconds < 0 || !spent.hasExpired(milliseconds))) {
-        QAction* item = newItem(int(m_items.size()));
-        m_menu->addAction(item);
-        m_items << item;
-    }
+    QList<QAction*> made;
+    while (m_items.size() + made.size() < rows && (milliseconds < 0 || !spent.hasExpired(milliseconds)))
+        made << newItem(int(m_items.size() + made.size()));
+    appendActions(m_menu, made);
+    m_items << made;
     return m_items.size() == rows;
 }
 
@@ -152,10 +151,14 @@ void SavedColorItems::makeSlice()
     if (!makeItems(sliceMilliseconds))
         return;
     m_slices.stop();
-    // A menu lays its items out anew when it makes its window, which it does as it first opens. With the
-    // window made and the items laid out now, while the program waits, the first opening is spared that.
-    m_menu->winId();
-    m_menu->sizeHint();
+    // A menu lays its items out anew when it makes its window, which it does as it first opens, so its first
+    // opening lays them out twice. With the window made and the items laid out now, while the program waits, the
+    // first opening is spared that. A menu opened before lays out once as it opens after a change, as any menu
+    // does, and the program is done sooner.
+    if (!m_menu->windowHandle()) {
+        m_menu->winId();
+        m_menu->sizeHint();
+    }
 }
 
 void SavedColorItems::makeRest()
