@@ -38,8 +38,9 @@ MENU_STEPS = {
 # A file longer than a list can be: the program says so once it runs, and the user answers before using the menu.
 OVER_FULL = ["started", "start", "idle", "key", "Return", "idle", *OPEN_MENU]
 AT_ONCE = ["started", "start", "key", "alt+c", "shown", "first"]
+# The picker is timed as a window of its own: the file dialog's completion list may still come and go meanwhile.
 OPEN_PICTURE = ["started", "start", "idle", "key", "ctrl+o", "shown", "dialog", "type", "large.jpg", "idle",
-                "key", "Return", "shown", "picker"]
+                "key", "Return", "window", "picker"]
 SAVE_PAGE = ["started", "start", "idle", "key", "ctrl+g", "shown", "dialog"]
 SHOW_PAGE = ["started", "start", "idle", "key", "alt+f", "shown", "menu", "key", "v", "shown", "window"]
 STARTED = ["started", "start", "idle", "memory", "started-rss"]
