@@ -19,6 +19,8 @@ namespace {
 constexpr qint64 atOnceMilliseconds = 1;
 // Long enough to make a few hundred items, short enough that the user's next key is not kept waiting.
 constexpr qint64 sliceMilliseconds = 4;
+// Items go into the menu in runs this long: few enough that a run keeps within the time given.
+constexpr int runLength = 64;
 
 QString itemName(qsizetype position)
 {
@@ -131,18 +133,21 @@ void SavedColorItems::makeSoon()
         m_slices.start();
 }
 
-// The items made go into the menu as one run, which takes time in their number alone; made in slices, the items
-// of a long list keep away from the start-up and from the user's keys.
+// The items go into the menu in runs, which take time in their number alone; made in slices, the items of a long
+// list keep away from the start-up and from the user's keys.
 bool SavedColorItems::makeItems(qint64 milliseconds)
 {
     QElapsedTimer spent;
     spent.start();
     const int rows = m_model->rowCount();
-    QList<QAction*> made;
-    while (m_items.size() + made.size() < rows && (milliseconds < 0 || !spent.hasExpired(milliseconds)))
-        made << newItem(int(m_items.size() + made.size()));
-    appendActions(m_menu, made);
-    m_items << made;
+    m_items.reserve(rows);
+    while (m_items.size() < rows && (milliseconds < 0 || !spent.hasExpired(milliseconds))) {
+        QList<QAction*> run;
+        for (int row = int(m_items.size()); row < std::min(rows, int(m_items.size()) + runLength); ++row)
+            run << newItem(row);
+        appendActions(m_menu, run);
+        m_items << run;
+    }
     return m_items.size() == rows;
 }
 
