@@ -15,7 +15,6 @@
 void appendActions(QWidget* widget, const QList<QAction*>& actions)
 {
     QList<QAction*>& held = QWidgetPrivate::get(widget)->actions;
-    held.reserve(held.size() + actions.size());
     for (QAction* action : actions) {
         Q_ASSERT(action && action->associatedObjects().indexOf(widget) < 0);
         held.append(action);
