@@ -149,7 +149,8 @@ private:
         help->addAction(QStringLiteral("&About..."));
     }
 
-    void openPicture()
+    // The dialog is gone, its settings saved, before the picture is read, as in the program.
+    QString choosePicture()
     {
         QFileDialog dialog(this, QStringLiteral("Open Picture"));
         dialog.setFileMode(QFileDialog::ExistingFile);
@@ -157,9 +158,15 @@ private:
         dialog.setNameFilters(pictureFilters.split(QStringLiteral(";;")));
         const bool chosen = dialog.exec() == QDialog::Accepted;
         activateWindow();
-        if (!chosen)
+        return chosen ? dialog.selectedFiles().constFirst() : QString();
+    }
+
+    void openPicture()
+    {
+        const QString file = choosePicture();
+        if (file.isEmpty())
             return;
-        QImageReader reader(dialog.selectedFiles().constFirst());
+        QImageReader reader(file);
         reader.setDecideFormatFromContent(true);
         const QImage picture = reader.read();
         if (picture.isNull())

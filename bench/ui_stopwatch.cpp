@@ -10,6 +10,8 @@
 //   type TEXT      types the text, one key a character
 //   shown NAME     waits for a window mapped after the last key press to be drawn; prints NAME and the time
 //                  since that press
+//   window NAME    as shown, for a window the window manager would manage: not a menu, a tool tip or a
+//                  completion list, which the server maps over the others unmanaged
 //   hidden         waits until the window last shown is unmapped again
 //   idle           waits until the program has used no processor time for a while
 //   ready NAME     waits as idle does; prints NAME and the time from the last key press to the end of the
@@ -79,6 +81,7 @@ struct WindowTimes
     std::optional<Clock::time_point> drawn;   // the first damage after the last map
     std::optional<Clock::time_point> damaged; // the first damage since the last key press or click
     bool isMapped = false;
+    bool unmanaged = false; // a menu, a tool tip or a completion list
 };
 
 class Stopwatch
@@ -120,9 +123,9 @@ public:
         report(name, millisecondsBetween(m_started, *m_windows[first].drawn));
     }
 
-    void shown(const std::string& name)
+    void shown(const std::string& name, bool managedOnly = false)
     {
-        m_lastShown = awaitDrawn(m_pressed);
+        m_lastShown = awaitDrawn(m_pressed, managedOnly);
         m_shownAs[name] = m_lastShown;
         report(name, millisecondsBetween(m_pressed, *m_windows[m_lastShown].drawn));
     }
@@ -263,13 +266,15 @@ private:
         XFlush(m_display);
     }
 
-    // The first window mapped at or after the moment, once it has been drawn.
-    Window awaitDrawn(Clock::time_point after)
+    // The first window mapped at or after the moment, once it has been drawn; only a managed one if asked.
+    Window awaitDrawn(Clock::time_point after, bool managedOnly = false)
     {
         Window found = 0;
         awaitUntil(
             [&] {
                 for (const auto& [window, times] : m_windows) {
+                    if (managedOnly && times.unmanaged)
+                        continue;
                     if (times.isMapped && times.mapped && *times.mapped >= after && times.drawn) {
                         found = window;
                         return true;
@@ -312,6 +317,7 @@ private:
                 times.mapped = now;
                 times.drawn.reset();
                 times.isMapped = true;
+                times.unmanaged = event.xmap.override_redirect;
             } else if (event.type == UnmapNotify && event.xunmap.event == m_root) {
                 m_windows[event.xunmap.window].isMapped = false;
             } else if (event.type == m_damageEvent + XDamageNotify) {
@@ -384,6 +390,8 @@ int main(int argc, char** argv)
             stopwatch.type(argument(i));
         } else if (step == "shown") {
             stopwatch.shown(argument(i));
+        } else if (step == "window") {
+            stopwatch.shown(argument(i), true);
         } else if (step == "hidden") {
             stopwatch.hidden();
         } else if (step == "idle") {

@@ -38,8 +38,9 @@ MENU_STEPS = {
 # A file longer than a list can be: the program says so once it runs, and the user answers before using the menu.
 OVER_FULL = ["started", "start", "idle", "key", "Return", "idle", *OPEN_MENU]
 AT_ONCE = ["started", "start", "key", "alt+c", "shown", "first"]
+# The picker is timed as a window of its own: the file dialog's completion list may still come and go meanwhile.
 OPEN_PICTURE = ["started", "start", "idle", "key", "ctrl+o", "shown", "dialog", "type", "large.jpg", "idle",
-                "key", "Return", "shown", "picker"]
+                "key", "Return", "window", "picker"]
 SAVE_PAGE = ["started", "start", "idle", "key", "ctrl+g", "shown", "dialog"]
 SHOW_PAGE = ["started", "start", "idle", "key", "alt+f", "shown", "menu", "key", "v", "shown", "window"]
 STARTED = ["started", "start", "idle", "memory", "started-rss"]
@@ -48,19 +49,23 @@ STARTED = ["started", "start", "idle", "memory", "started-rss"]
 PAGE_PREVIEW = ["started", "start", "idle", "key", "F5", "shown", "preview", "idle"]
 SWATCH_CLICK = {"huebench": ["click", "440", "91"], "bare": ["click", "240", "150"]}
 # One step of the red slider from the keyboard, once the slider has the focus: in Huebench the mixer, the colour
-# box and its names follow; the bare program's slider is in a window of its own.
-SLIDER_STEP = {"huebench": ["started", "start", "idle", "click", "205", "75", "idle", "key", "Right",
-                            "redrawn", "first", "step"],
+# box and its names follow; the bare program's slider is in a window of its own. The first key a program gets from
+# the stopwatch makes Qt read the keyboard's map from the X server again, since the keys come from another device:
+# the bare program has had F6 by then, and Huebench gets a Shift, which does nothing there, before the step.
+SLIDER_STEP = {"huebench": ["started", "start", "idle", "key", "Shift_L", "idle", "click", "205", "75", "idle",
+                            "key", "Right", "redrawn", "first", "step"],
                "bare": ["started", "start", "idle", "key", "F6", "shown", "mixer", "idle", "clickshown", "250", "32",
                         "idle", "key", "Right", "redrawn", "shown", "step"]}
 # A palette of 10,000 colours imported into a list of 20,000 from the list window's context menu, beside one Add
-# Current Color on a list of the 30,000 the import ends with.
+# Current Color on a list of the 30,000 the import ends with; then, back in the main window, the Colors menu
+# opened after each.
 # The list window opens with the focus on a button; Shift+Tab takes it to the list, whose menu Shift+F10 opens.
 IMPORT = ["started", "start", "idle", "key", "alt+c", "key", "m", "shown", "list", "idle", "key", "shift+Tab",
           "idle", "key", "shift+F10", "shown", "menu", "key", "i", "shown", "dialog", "type", "palette.gpl", "idle",
-          "key", "Return", "redrawn", "list", "import-shown", "ready", "import"]
+          "key", "Return", "redrawn", "list", "import-shown", "ready", "import",
+          "click", "20", "75", "idle", "key", "alt+c", "shown", "after-import"]
 ADD = ["started", "start", "idle", "key", "alt+c", "shown", "menu", "key", "a", "shown", "prompt", "idle", "type",
-       "x", "key", "Return", "hidden", "ready", "add"]
+       "x", "key", "Return", "hidden", "ready", "add", "key", "alt+c", "shown", "after-add"]
 # Suggest beside the failing active link colour, timed to the editor's swatch drawn in the colour found: the search
 # runs beside the windows, and the colour it brings back turns the swatch and the row to passing in one event. Then
 # the same change to a swatch without the search.
@@ -207,6 +212,8 @@ def rows():
          lambda r: r["Hadd"]["add"],
          "one Add Current Color on the 30,000-entry list it ends with, Return in its prompt to the program ready",
          "ms"),
+        ("Colors menu after that import", lambda r: r["Himport"]["after-import"], lambda r: r["Hadd"]["after-add"],
+         "the Colors menu opened after that Add", "ms"),
         ("Resident memory once started", lambda r: r["H0"]["started-rss"], lambda r: r["B"]["started-rss"],
          "the bare QMainWindow", "KiB"),
         ("Resident memory a 32,767-entry list costs, Colors menu opened once",

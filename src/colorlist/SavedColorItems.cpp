@@ -1,6 +1,7 @@
 #include "SavedColorItems.h"
 
 #include "colorlist/ColorListFile.h"
+#include "platform/widgets/AppendActions.h"
 #include "platform/windows/FirstPaint.h"
 
 #include <QAbstractItemModel>
@@ -18,6 +19,8 @@ namespace {
 constexpr qint64 atOnceMilliseconds = 1;
 // Long enough to make a few hundred items, short enough that the user's next key is not kept waiting.
 constexpr qint64 sliceMilliseconds = 4;
+// Items go into the menu in runs this long: few enough that a run keeps within the time given.
+constexpr int runLength = 64;
 
 QString itemName(qsizetype position)
 {
@@ -130,9 +133,8 @@ void SavedColorItems::makeSoon()
         m_slices.start();
 }
 
-// A menu takes time to add an item that grows with the items it holds already, so the items of a long list
-// cost time that grows with the square of its length: made in slices, they keep it away from the start-up and
-// from the user's keys.
+// The items go into the menu in runs, which take time in their number alone; made in slices, the items of a long
+// list keep away from the start-up and from the user's keys.
 bool SavedColorItems::makeItems(qint64 milliseconds)
 {
     QElapsedTimer spent;
@@ -140,9 +142,11 @@ bool SavedColorItems::makeItems(qint64 milliseconds)
     const int rows = m_model->rowCount();
     m_items.reserve(rows);
     while (m_items.size() < rows && (milliseconds < 0 || !spent.hasExpired(milliseconds))) {
-        QAction* item = newItem(int(m_items.size()));
-        m_menu->addAction(item);
-        m_items << item;
+        QList<QAction*> run;
+        for (int row = int(m_items.size()); row < std::min(rows, int(m_items.size()) + runLength); ++row)
+            run << newItem(row);
+        appendActions(m_menu, run);
+        m_items << run;
     }
     return m_items.size() == rows;
 }
@@ -152,10 +156,14 @@ void SavedColorItems::makeSlice()
     if (!makeItems(sliceMilliseconds))
         return;
     m_slices.stop();
-    // A menu lays its items out anew when it makes its window, which it does as it first opens. With the
-    // window made and the items laid out now, while the program waits, the first opening is spared that.
-    m_menu->winId();
-    m_menu->sizeHint();
+    // A menu lays its items out anew when it makes its window, which it does as it first opens, so its first
+    // opening lays them out twice. With the window made and the items laid out now, while the program waits, the
+    // first opening is spared that. A menu opened before lays out once as it opens after a change, as any menu
+    // does, and the program is done sooner.
+    if (!m_menu->windowHandle()) {
+        m_menu->winId();
+        m_menu->sizeHint();
+    }
 }
 
 void SavedColorItems::makeRest()

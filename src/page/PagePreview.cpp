@@ -52,9 +52,8 @@ QList<Range> ranges(const QTextDocument& document)
     return out;
 }
 
-void setForeground(QTextDocument& document, int start, int end, colour::ColorValue color)
+void setForeground(QTextCursor& cursor, int start, int end, colour::ColorValue color)
 {
-    QTextCursor cursor(&document);
     cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     QTextCharFormat format;
@@ -133,7 +132,7 @@ PagePreview::PagePreview(page::PageColorsModel& colors, QUndoStack& undoStack,
         const QString rowName = QLatin1String(page::rowObjectName(role));
         m_rows[i] = new QLabel(this);
         m_rows[i]->setObjectName(rowName);
-        m_rows[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        m_rows[i]->setTextFormat(Qt::PlainText);
         m_suggest[i] = new QPushButton(tr("Searching..."), this);
         m_suggest[i]->setObjectName(rowName + QStringLiteral("Suggest"));
         m_suggest[i]->setAutoDefault(false);
@@ -244,14 +243,18 @@ void PagePreview::colorPage(const page::PageColors& seen)
 {
     QTextDocument& document = *m_page->document();
     const QString otherLink = QString::fromLatin1(page::sampleLinkAddress);
+    // In one edit block the page is laid out again once, not once a stretch.
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
     for (const Range& range : ranges(document)) {
         page::PageRole role = page::PageRole::Text;
         if (range.href == QStringLiteral("#"))
             role = page::PageRole::VisitedLink;
         else if (range.href == otherLink)
             role = m_activeHeld ? page::PageRole::ActiveLink : page::PageRole::Link;
-        setForeground(document, range.start, range.end, seen[role]);
+        setForeground(cursor, range.start, range.end, seen[role]);
     }
+    cursor.endEditBlock();
 }
 
 // The rows read the colours as the reader sees them before they are rounded for the screen: a grey keeps the

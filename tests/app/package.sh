@@ -32,6 +32,7 @@ in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRON
 deb=$(ls "$source_dir"/build-release/huebench_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -q 'libqt6widgets6' <<<"$depends" || fail "Depends lacks libqt6widgets6: $depends"
+grep -q 'qt6-base-abi (= ' <<<"$depends" || fail "Depends lacks the Qt release it was built with: $depends"
 
 # A clean Debian 12 from the mirror this machine uses, made once and unpacked afresh each run.
 mkdir -p "$cache/archives"

@@ -304,8 +304,14 @@ void tst_PagePreview::readsToAScreenReader()
                             ->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Seen as:"));
-    for (const char* row : {"TextRow", "LinkRow", "VisitedLinkRow", "ActiveLinkRow"})
-        QCOMPARE(accessibleName(p.inPreview<QLabel>(QString::fromLatin1(row))), p.row(QString::fromLatin1(row)));
+    // Each row is read as plain text, and is one: it keeps no text document of its own to lay out again on every
+    // change of a colour.
+    for (const char* row : {"TextRow", "LinkRow", "VisitedLinkRow", "ActiveLinkRow"}) {
+        auto* label = p.inPreview<QLabel>(QString::fromLatin1(row));
+        QCOMPARE(accessibleName(label), p.row(QString::fromLatin1(row)));
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->role(), QAccessible::StaticText);
+        QVERIFY(!label->findChild<QTextDocument*>());
+    }
     QCOMPARE(accessibleName(p.suggestButton("ActiveLinkRow")), QStringLiteral("Suggest an active link color"));
     // WHEN the link fails too, as protanopia sees it THEN its button is there with its own name
     p.seeAs("Protanopia (no red cones)");
