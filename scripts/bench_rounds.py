@@ -71,6 +71,9 @@ ADD = ["started", "start", "idle", "key", "alt+c", "shown", "menu", "key", "a", 
 # the same change to a swatch without the search.
 SUGGEST = [*PAGE_PREVIEW, "clickshown", "341", "458", "redrawn", "first", "suggest", "idle",
            *SWATCH_CLICK["huebench"], "redrawn", "first", "swatch-main"]
+# The Page Preview's Scheme switched to Dark from the keyboard (Alt+C takes the focus to it), timed to the
+# preview drawn again in the dark scheme.
+SCHEME_SWITCH = [*PAGE_PREVIEW, "key", "alt+c", "idle", "key", "Down", "redrawn", "shown", "scheme"]
 
 
 def palette_file(colors):
@@ -146,7 +149,8 @@ def one_round(bench):
                                  bench.huebench(0)),
                     "Bpreview": ([*PAGE_PREVIEW, *SWATCH_CLICK["bare"], "redrawn", "shown", "swatch"],
                                  bench.bare_program())},
-        "suggest": {"Hsuggest": (SUGGEST, bench.huebench(0))},
+                "suggest": {"Hsuggest": (SUGGEST, bench.huebench(0))},
+        "scheme": {"Hscheme": (SCHEME_SWITCH, bench.huebench(0))},
         "import": {"Himport": (IMPORT, lambda: bench.huebench(20000)), "Hadd": (ADD, lambda: bench.huebench(30000))},
         "step": {"Hstep": (SLIDER_STEP["huebench"], bench.huebench(0)),
                  "Bstep": (SLIDER_STEP["bare"], bench.bare_program())},
@@ -199,6 +203,9 @@ def rows():
         ("Page Preview following a swatch click: the click to the page drawn again",
          lambda r: r["Hpreview"]["swatch"], lambda r: r["Bpreview"]["swatch"],
          "that QTextBrowser given the page in new colours after a click", "ms"),
+                ("Page Preview's Scheme switched to Dark: the key to the page drawn again", lambda r: r["Hscheme"]["scheme"],
+         lambda r: r["Bpreview"]["swatch"], "the bare QTextBrowser given the page in new colours after a click",
+         "ms"),
         ("Suggest: the click to the swatch drawn in its new colour", lambda r: r["Hsuggest"]["suggest"],
          lambda r: r["Hsuggest"]["swatch-main"], "a click on a swatch, the same change without the search", "ms"),
         ("Red slider step from the keyboard, Right to the window drawn again", lambda r: r["Hstep"]["step"],

@@ -36,9 +36,9 @@
     <message numerus="yes">
         <source>Import of %n Colors</source>
         <extracomment>The undo step of an import.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Import of %n Color</numerusform>
+            <numerusform>Import of %n Colors</numerusform>
         </translation>
     </message>
 </context>

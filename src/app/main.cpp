@@ -17,13 +17,19 @@
 namespace {
 
 // The command line is read before the program reaches for the display, so that --help and --version work
-// without one.
+// without one, and --pick says so when there is none.
 commandline::Request readCommandLine(int& argc, char* argv[])
 {
     const QCoreApplication reader(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(HUEBENCH_VERSION));
     languages::installTranslators(*QCoreApplication::instance(), languages::chooseLanguage(QLocale::system()));
-    return commandline::parse(QCoreApplication::arguments());
+    commandline::Request request = commandline::parse(QCoreApplication::arguments());
+    if (request.action == commandline::Request::Action::Pick && !hasGraphicalSession()) {
+        request.action = commandline::Request::Action::Exit;
+        request.text = noSessionMessage();
+        request.exitCode = 1;
+    }
+    return request;
 }
 
 } // namespace
@@ -34,10 +40,6 @@ int main(int argc, char* argv[])
     if (request.action == commandline::Request::Action::Exit) {
         std::fputs(request.text.toLocal8Bit().constData(), request.exitCode == 0 ? stdout : stderr);
         return request.exitCode;
-    }
-    if (request.action == commandline::Request::Action::Pick && !hasGraphicalSession()) {
-        std::fputs(qPrintable(noSessionMessage()), stderr);
-        return 1;
     }
 
     QApplication app(argc, argv);

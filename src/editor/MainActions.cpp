@@ -27,8 +27,17 @@ QAction* stepAction(QMenu* menu, const char* name, const QString& plain, const Q
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::ApplicationShortcut);
     action->setEnabled(false);
+    action->setProperty("plain", plain);
     action->setProperty("named", named);
     return action;
+}
+
+// Names the entry after the step, whose name is shown as it stands: an "&" in it is no access key.
+void nameStep(QAction* action, QString step)
+{
+    action->setText(step.isEmpty()
+                        ? action->property("plain").toString()
+                        : action->property("named").toString().arg(step.replace(u'&', QStringLiteral("&&"))));
 }
 
 } // namespace
@@ -61,23 +70,21 @@ void MainActions::buildMenus(QMainWindow* window, QUndoStack& undoStack)
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), window, m_exit, &QAction::trigger, Qt::ApplicationShortcut);
 
     m_edit = menu("MEdit", tr("&Edit"));
+    const QString undoText = tr("&Undo");
     //: The Edit menu's entry when there is a step to undo: %1 names it, as "Delete "Sea green"".
-    QAction* undo = stepAction(m_edit, "MUndo", tr("&Undo"), tr("&Undo %1"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    const QString undoNamed = tr("&Undo %1");
+    const QString redoText = tr("&Redo");
     //: The Edit menu's entry when there is a step to redo: %1 names it, as "Import of 448 Colors".
-    QAction* redo = stepAction(m_edit, "MRedo", tr("&Redo"), tr("&Redo %1"),
+    const QString redoNamed = tr("&Redo %1");
+    QAction* undo = stepAction(m_edit, "MUndo", undoText, undoNamed, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    QAction* redo = stepAction(m_edit, "MRedo", redoText, redoNamed,
                                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(undo, &QAction::triggered, &undoStack, &QUndoStack::undo);
     connect(redo, &QAction::triggered, &undoStack, &QUndoStack::redo);
     connect(&undoStack, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
     connect(&undoStack, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
-    const auto name = [](QAction* action, const QString& step) {
-        action->setText(step.isEmpty() ? action->property("plain").toString()
-                                       : action->property("named").toString().arg(step));
-    };
-    undo->setProperty("plain", undo->text());
-    redo->setProperty("plain", redo->text());
-    connect(&undoStack, &QUndoStack::undoTextChanged, undo, [undo, name](const QString& step) { name(undo, step); });
-    connect(&undoStack, &QUndoStack::redoTextChanged, redo, [redo, name](const QString& step) { name(redo, step); });
+    connect(&undoStack, &QUndoStack::undoTextChanged, undo, [undo](const QString& step) { nameStep(undo, step); });
+    connect(&undoStack, &QUndoStack::redoTextChanged, redo, [redo](const QString& step) { nameStep(redo, step); });
     separator(m_edit, "MEditLine1");
     // The colour box's commands come here, then the list's way in and out, and the colours brought in last.
     m_colorCommandsEnd = m_edit->addSeparator();
@@ -100,7 +107,7 @@ void MainActions::buildMenus(QMainWindow* window, QUndoStack& undoStack)
     separator(m_colors, "MLine3");
 
     QMenu* help = menu("MHelp", tr("&Help"));
-        m_contents = entry(help, "MHuebenchHelp", tr("&Huebench Help..."), QKeySequence(Qt::Key_F1));
+    m_contents = entry(help, "MHuebenchHelp", tr("&Huebench Help..."), QKeySequence(Qt::Key_F1));
     // F1 asks for help from any of the program's windows, which the command opens at that window's topic.
     m_contents->setShortcutContext(Qt::ApplicationShortcut);
     m_helpOnHelp = entry(help, "MHelpOnHelp", tr("Using H&elp..."));

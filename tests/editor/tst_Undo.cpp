@@ -233,8 +233,9 @@ void tst_Undo::listStepsRewriteTheFileBackAndForth_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("undoText");
     QTest::addColumn<QStringList>("names");
+    // A name's "&" is shown as it stands, not taken for an access key.
     QTest::newRow("add") << "add"
-                         << "&Undo Add \"Teal\"" << QStringList{"Sea green", "Brick", "Teal"};
+                         << "&Undo Add \"Salt && pepper\"" << QStringList{"Sea green", "Brick", "Salt & pepper"};
     QTest::newRow("delete") << "delete"
                             << "&Undo Delete \"Sea green\"" << QStringList{"Brick"};
     QTest::newRow("rename") << "rename"
@@ -259,7 +260,7 @@ void tst_Undo::listStepsRewriteTheFileBackAndForth()
     e.showMain();
     // WHEN the user runs the command
     if (command == u"add") {
-        e.dialogs.answerText(QStringLiteral("Teal"));
+        e.dialogs.answerText(names.last());
         e.action("MAdd")->trigger();
     } else if (command == u"import") {
         e.dialogs.answerFile(Kind::OpenFile, palette);
