@@ -56,11 +56,12 @@ Request parse(const QStringList& arguments)
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption pick(
         QStringLiteral("pick"), CommandLineTexts::tr("Pick a color of the screen, print it and end, with no window."));
-    //: The name of --format's value, as the usage shows it: "--format <form>".
+        //: The name of --format's value, as the usage shows it: "--format <form>".
+    const QString formName = CommandLineTexts::tr("form");
     const QCommandLineOption format(QStringLiteral("format"),
                                     CommandLineTexts::tr("The form --pick prints the color in: hex (the default), "
                                                          "rgb, hsl or oklch."),
-                                    CommandLineTexts::tr("form"));
+                                    formName);
     parser.addOptions({pick, format});
     parser.addPositionalArgument(QStringLiteral("FILE"), CommandLineTexts::tr("A picture to open in the Color Picker."),
                                  QStringLiteral("[FILE...]"));
