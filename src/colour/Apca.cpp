@@ -25,13 +25,6 @@ constexpr double loWoBoffset = 0.027;
 constexpr double deltaYmin = 0.0005;
 constexpr double loClip = 0.1;
 
-// APCA's screen luminance uses a plain 2.4 power for each channel, not the piecewise sRGB curve.
-double screenLuminance(const EncodedRgb& c)
-{
-    const auto channel = [](double encoded) { return std::pow(encoded, mainTrc); };
-    return sRco * channel(c.red) + sGco * channel(c.green) + sBco * channel(c.blue);
-}
-
 // Near black a soft clamp lifts the luminance, as flare does on a real screen.
 double softClampBlack(double y)
 {
@@ -42,8 +35,20 @@ double softClampBlack(double y)
 
 double apcaContrast(const EncodedRgb& text, const EncodedRgb& background)
 {
-    const double txtY = softClampBlack(screenLuminance(text));
-    const double bgY = softClampBlack(screenLuminance(background));
+    return apcaContrastOfLuminances(apcaScreenLuminance(text), apcaScreenLuminance(background));
+}
+
+// APCA's screen luminance uses a plain 2.4 power for each channel, not the piecewise sRGB curve.
+double apcaScreenLuminance(const EncodedRgb& color)
+{
+    const auto channel = [](double encoded) { return std::pow(encoded, mainTrc); };
+    return sRco * channel(color.red) + sGco * channel(color.green) + sBco * channel(color.blue);
+}
+
+double apcaContrastOfLuminances(double textLuminance, double backgroundLuminance)
+{
+    const double txtY = softClampBlack(textLuminance);
+    const double bgY = softClampBlack(backgroundLuminance);
     if (std::abs(bgY - txtY) < deltaYmin)
         return 0.0;
     if (bgY > txtY) {

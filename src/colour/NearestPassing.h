@@ -2,28 +2,25 @@
 
 #include "colour/ColorRules.h"
 #include "colour/Contrast.h"
+#include "colour/ReaderContrast.h"
 #include "colour/VisionSimulation.h"
 
 #include <optional>
+#include <span>
 #include <stop_token>
 
 namespace colour {
 
 // What a colour is to reach against the background: a WCAG contrast ratio of at least `minimumRatio` as the
-// reader with that vision sees both, the ratio taken from their seen luminances before rounding.
+// reader sees both, the ratio taken from their seen luminances before rounding.
 struct ContrastGoal
 {
-    Vision vision = Vision::Normal;
+    Sight vision;
     double minimumRatio = aaRatio;
 
-    // Whether a colour of that seen luminance reaches the goal on a background of that seen luminance.
-    bool reachedAt(double luminance, double backgroundLuminance) const
-    {
-        return luminanceRatio(luminance, backgroundLuminance) >= minimumRatio;
-    }
     bool reachedBy(Components color, Components background) const
     {
-        return reachedAt(seenLuminance(color, vision), seenLuminance(background, vision));
+        return Requirement{background, Measure::WcagRatio, minimumRatio}.reachedBy(color, vision);
     }
 };
 
@@ -34,10 +31,17 @@ int searchThreadCount(int allowedCpus);
 // cannot be read.
 int allowedCpuCount();
 
-// Of all 16,777,216 colours, the one nearest to `own` by CIEDE2000 that reaches the goal on the background; of
-// equal distances the lower RRGGBB. `own` itself when it reaches it. Nothing when no colour does, and nothing when
-// a stop is requested while it searches: each thread then ends once it is through the 512 colours it is at. Runs
-// on `threads` threads (at least one), the calling thread among them.
+// Of all 16,777,216 colours, the one nearest to `own` by CIEDE2000 that reaches every requirement for every reader,
+// each judged as Requirement::reachedBy judges it; of equal distances the lower RRGGBB. `own` itself when it
+// reaches them all (so also when there are no requirements or no readers). Nothing when no colour does, and nothing
+// when a stop is requested while it searches: each thread then ends once it is through the 512 colours it is at.
+// Runs on `threads` threads (at least one), the calling thread among them. With `levels` (rising, each 0 to 255) it
+// takes only the colours whose three components are all among them.
+std::optional<Components> nearestPassingColor(Components own, std::span<const Requirement> requirements,
+                                              std::span<const Sight> readers, int threads,
+                                              const std::stop_token& stop = {}, std::span<const int> levels = {});
+
+// The same for one WCAG goal on the background, for the goal's one reader.
 std::optional<Components> nearestPassingColor(Components own, Components background, const ContrastGoal& goal,
                                               int threads, const std::stop_token& stop = {});
 

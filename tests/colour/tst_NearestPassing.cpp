@@ -22,6 +22,9 @@ using namespace colour;
 Q_DECLARE_METATYPE(colour::Components)
 Q_DECLARE_METATYPE(colour::Vision)
 Q_DECLARE_METATYPE(std::optional<colour::Components>)
+Q_DECLARE_METATYPE(colour::Requirement)
+Q_DECLARE_METATYPE(QList<colour::Requirement>)
+Q_DECLARE_METATYPE(colour::Sight)
 
 namespace colour {
 char* toString(const std::optional<Components>& c)
@@ -39,36 +42,33 @@ Components rgb(int rrggbb)
     return {rrggbb >> 16, rrggbb >> 8 & 0xFF, rrggbb & 0xFF};
 }
 
-// The luminance the reader sees, written out: the matrix's rows on the linear components, each clamped to 0..1,
-// weighed as relative luminance is.
-double seenLuminanceOf(const std::array<double, 256>& linear, Components c, Vision vision)
+// Every `step`th level from `first`, and 255 when `step` divides 255.
+QList<int> everyNth(int step, int first = 0)
 {
-    const std::array<double, 3> in{linear[static_cast<std::size_t>(c.red)], linear[static_cast<std::size_t>(c.green)],
-                                   linear[static_cast<std::size_t>(c.blue)]};
-    const VisionMatrix m = visionMatrix(vision);
-    const std::array<double, 3> weights{0.2126, 0.7152, 0.0722};
-    double luminance = 0.0;
-    for (std::size_t row = 0; row < 3; ++row) {
-        const double seen = m[row][0] * in[0] + m[row][1] * in[1] + m[row][2] * in[2];
-        luminance += weights[row] * std::clamp(seen, 0.0, 1.0);
-    }
-    return luminance;
+    QList<int> levels;
+    for (int level = first; level <= 255; level += step)
+        levels << level;
+    return levels;
 }
 
-// The rule itself, colour by colour over the whole cube (Lab of a linear table, as labFromSrgb converts), spread
-// over the cores. Each thread takes rising keys and keeps the first of equal distances; the merge keeps the lowest
-// key of the best distance.
-std::optional<Components> fullScan(Components own, Components background, Vision vision, double minimumRatio)
+// The rule itself, colour by colour over every colour of the levels (all 256 when there are none): the nearest to
+// `own` by CIEDE2000 of those that reach every requirement for every reader, `own` when it does. Spread over the
+// cores by red level; each thread takes rising keys and keeps the first of equal distances, and the merge keeps the
+// lowest key of the best distance.
+std::optional<Components> plainSearch(Components own, const QList<Requirement>& requirements,
+                                      const QList<Sight>& readers, const QList<int>& levels = {})
 {
-    const Lab ownLab = labFromSrgb(own);
-    std::array<double, 256> linear{};
-    for (int i = 0; i < 256; ++i)
-        linear[static_cast<std::size_t>(i)] = linearFromComponent(i);
-    const double backgroundLuminance = seenLuminanceOf(linear, background, vision);
     const auto passes = [&](Components c) {
-        const double l = seenLuminanceOf(linear, c, vision);
-        return (std::max(l, backgroundLuminance) + 0.05) / (std::min(l, backgroundLuminance) + 0.05) >= minimumRatio;
+        for (const Requirement& requirement : requirements)
+            for (const Sight& reader : readers)
+                if (!requirement.reachedBy(c, reader))
+                    return false;
+        return true;
     };
+    if (passes(own))
+        return own;
+    const QList<int> values = levels.isEmpty() ? everyNth(1) : levels;
+    const Lab ownLab = labFromSrgb(own);
     const int threadCount = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     struct Best
     {
@@ -80,13 +80,15 @@ std::optional<Components> fullScan(Components own, Components background, Vision
     for (int t = 0; t < threadCount; ++t) {
         threads.emplace_back([&, t] {
             Best& best = bests[static_cast<std::size_t>(t)];
-            for (int key = t; key < 1 << 24; key += threadCount) {
-                const Components c = rgb(key);
-                const double d = deltaE2000(ownLab, labFromLinearSrgb(linear[static_cast<std::size_t>(c.red)],
-                                                                      linear[static_cast<std::size_t>(c.green)],
-                                                                      linear[static_cast<std::size_t>(c.blue)]));
-                if (d < best.distance && passes(c))
-                    best = {d, key};
+            for (qsizetype r = t; r < values.size(); r += threadCount) {
+                for (int g : values) {
+                    for (int b : values) {
+                        const Components c{values[r], g, b};
+                        const double d = deltaE2000(ownLab, labFromSrgb(c));
+                        if (d < best.distance && passes(c))
+                            best = {d, c.red << 16 | g << 8 | b};
+                    }
+                }
             }
         });
     }
@@ -98,6 +100,11 @@ std::optional<Components> fullScan(Components own, Components background, Vision
     if (best.key < 0)
         return std::nullopt;
     return rgb(best.key);
+}
+
+QList<Sight> everyone()
+{
+    return {allReaders().begin(), allReaders().end()};
 }
 
 // The CPUs the kernel says the process may run on, counted from its "Cpus_allowed_list: 0-3,8" line.
@@ -129,6 +136,8 @@ private slots:
     void nearest();
     void searchAgreesWithAFullScan_data();
     void searchAgreesWithAFullScan();
+    void searchAgreesOnAGrid_data();
+    void searchAgreesOnAGrid();
     void aRequestedStopEndsTheSearch();
     void oneThreadAPermittedCpu_data();
     void oneThreadAPermittedCpu();
@@ -189,29 +198,102 @@ void tst_NearestPassing::nearest()
 void tst_NearestPassing::searchAgreesWithAFullScan_data()
 {
     QTest::addColumn<Components>("own");
-    QTest::addColumn<Components>("background");
-    QTest::addColumn<Vision>("vision");
-    QTest::addColumn<double>("minimumRatio");
-    QTest::newRow("#5B6EBB on #C6ABFC, tritanopia, 7:1") << rgb(0x5B6EBB) << rgb(0xC6ABFC) << Vision::Tritanopia << 7.0;
+    QTest::addColumn<QList<Requirement>>("requirements");
+    QTest::addColumn<QList<Sight>>("readers");
+    const auto ratio = [](Components against, double minimum) {
+        return Requirement{against, Measure::WcagRatio, minimum};
+    };
+    const Components lightGrey = rgb(0xC0C0C0);
+    QTest::newRow("#5B6EBB on #C6ABFC, tritanopia, 7:1")
+        << rgb(0x5B6EBB) << QList{ratio(rgb(0xC6ABFC), 7.0)} << QList{Sight(Vision::Tritanopia)};
     // Blue below 0 before the clamp for much of the cube.
-    QTest::newRow("#EE0000 on #C0C0C0, protanopia, 7:1") << rgb(0xEE0000) << rgb(0xC0C0C0) << Vision::Protanopia << 7.0;
+    QTest::newRow("#EE0000 on #C0C0C0, protanopia, 7:1")
+        << rgb(0xEE0000) << QList{ratio(lightGrey, 7.0)} << QList{Sight(Vision::Protanopia)};
     QTest::newRow("#C0C000 on #303030, deuteranopia, 7:1")
-        << rgb(0xC0C000) << rgb(0x303030) << Vision::Deuteranopia << 7.0;
+        << rgb(0xC0C000) << QList{ratio(rgb(0x303030), 7.0)} << QList{Sight(Vision::Deuteranopia)};
     QTest::newRow("#3366CC on white, achromatopsia, 7:1")
-        << rgb(0x3366CC) << rgb(0xFFFFFF) << Vision::Achromatopsia << 7.0;
-    QTest::newRow("#808080 on #777777, normal, 3:1") << rgb(0x808080) << rgb(0x777777) << Vision::Normal << 3.0;
+        << rgb(0x3366CC) << QList{ratio(rgb(0xFFFFFF), 7.0)} << QList{Sight(Vision::Achromatopsia)};
+    QTest::newRow("#808080 on #777777, normal, 3:1")
+        << rgb(0x808080) << QList{ratio(rgb(0x777777), 3.0)} << QList{Sight()};
+    // A link for every reader: AA on the background and 3:1 from black text.
+    QTest::newRow("#0000EE on white and black text, all readers")
+        << rgb(0x0000EE) << QList{targetRequirement(Target::WcagAA, rgb(0xFFFFFF)), linkFromTextRequirement(rgb(0))}
+        << everyone();
+    QTest::newRow("#2E8B57 on white, Lc 75, all readers")
+        << rgb(0x2E8B57) << QList{targetRequirement(Target::ApcaLc75, rgb(0xFFFFFF))} << everyone();
 }
 
 void tst_NearestPassing::searchAgreesWithAFullScan()
 {
     QFETCH(Components, own);
-    QFETCH(Components, background);
-    QFETCH(Vision, vision);
-    QFETCH(double, minimumRatio);
-    const std::optional<Components> scanned = fullScan(own, background, vision, minimumRatio);
+    QFETCH(QList<Requirement>, requirements);
+    QFETCH(QList<Sight>, readers);
+    const std::optional<Components> scanned = plainSearch(own, requirements, readers);
     QVERIFY(scanned.has_value());
-    QCOMPARE(nearestPassingColor(own, background, {vision, minimumRatio}, searchThreadCount(allowedCpuCount())),
+    QVERIFY(scanned != own);
+    QCOMPARE(nearestPassingColor(own, requirements, readers, searchThreadCount(allowedCpuCount())), scanned);
+}
+
+void tst_NearestPassing::searchAgreesOnAGrid_data()
+{
+    QTest::addColumn<Components>("own");
+    QTest::addColumn<QList<Requirement>>("requirements");
+    QTest::addColumn<QList<Sight>>("readers");
+    QTest::addColumn<QList<int>>("levels");
+    QTest::addColumn<bool>("found");
+    const Components lightGrey = rgb(0xC0C0C0);
+    const Components white = rgb(0xFFFFFF);
+    const Components black = rgb(0);
+    const QList<Sight> two{Sight(Vision::Deuteranopia, 30), Sight(Vision::Tritanopia)};
+    QTest::newRow("link on white, AA and from black text, all readers, every 17th")
+        << rgb(0x0000EE) << QList{targetRequirement(Target::WcagAA, white), linkFromTextRequirement(black)}
+        << everyone() << everyNth(17) << true;
+    QTest::newRow("#EE0000 on #C0C0C0, AAA, all readers, every 5th")
+        << rgb(0xEE0000) << QList{targetRequirement(Target::WcagAAA, lightGrey)} << everyone() << everyNth(5) << true;
+    QTest::newRow("#2E8B57 on white, AAA, protanomaly 50, every 5th")
+        << rgb(0x2E8B57) << QList{targetRequirement(Target::WcagAAA, white)} << QList{Sight(Vision::Protanopia, 50)}
+        << everyNth(5) << true;
+    // 85 levels and 18: blocks cut short at the top.
+    QTest::newRow("#551A8B on black, Lc 60, all readers, every 3rd from 1")
+        << rgb(0x551A8B) << QList{targetRequirement(Target::ApcaLc60, black)} << everyone() << everyNth(3, 1) << true;
+    QTest::newRow("#FFFF00 on black and white text, AA, all readers, every 15th")
+        << rgb(0xFFFF00) << QList{targetRequirement(Target::WcagAA, black), linkFromTextRequirement(white)}
+        << everyone() << everyNth(15) << true;
+    // On #C0C0C0 a link that reaches AA is too dark to stand 3:1 from black text.
+    QTest::newRow("link on #C0C0C0, AA and from black text, all readers, every 17th: none")
+        << rgb(0x0000EE) << QList{targetRequirement(Target::WcagAA, lightGrey), linkFromTextRequirement(black)}
+        << everyone() << everyNth(17) << false;
+    QTest::newRow("#C0C000 on #303030, Lc 75, two readers, every 7th")
+        << rgb(0xC0C000) << QList{targetRequirement(Target::ApcaLc75, rgb(0x303030))} << two << everyNth(7) << true;
+    QTest::newRow("#0077DB on white, Lc 90 and AAA, two readers, every 5th")
+        << rgb(0x0077DB) << QList{targetRequirement(Target::ApcaLc90, white), targetRequirement(Target::WcagAAA, white)}
+        << two << everyNth(5) << true;
+    // One block from black to white, both of whose ends reach 3:1 on the grey while its middle does not.
+    QTest::newRow("#808080 on #777777, 3:1, normal, every 51st")
+        << rgb(0x808080) << QList{Requirement{rgb(0x777777), Measure::WcagRatio, 3.0}} << QList{Sight()} << everyNth(51)
+        << true;
+    // Lc 90 asks for more than black or white reach on a mid grey.
+    QTest::newRow("#777777 on #777777, Lc 90, all readers: none")
+        << rgb(0x777777) << QList{targetRequirement(Target::ApcaLc90, rgb(0x777777))} << everyone() << everyNth(5)
+        << false;
+    QTest::newRow("#EE0000 on #C0C0C0, Lc 75, normal vision: none")
+        << rgb(0xEE0000) << QList{targetRequirement(Target::ApcaLc75, lightGrey)} << QList{Sight()} << everyNth(17)
+        << false;
+}
+
+void tst_NearestPassing::searchAgreesOnAGrid()
+{
+    QFETCH(Components, own);
+    QFETCH(QList<Requirement>, requirements);
+    QFETCH(QList<Sight>, readers);
+    QFETCH(QList<int>, levels);
+    QFETCH(bool, found);
+    const std::optional<Components> scanned = plainSearch(own, requirements, readers, levels);
+    QCOMPARE(scanned.has_value(), found);
+    QVERIFY(scanned != own);
+    QCOMPARE(nearestPassingColor(own, requirements, readers, searchThreadCount(allowedCpuCount()), {}, levels),
              scanned);
+    QCOMPARE(nearestPassingColor(own, requirements, readers, 1, {}, levels), scanned);
 }
 
 void tst_NearestPassing::aRequestedStopEndsTheSearch()
