@@ -18,6 +18,7 @@ struct ContrastTexts
 };
 
 constexpr double aaaRatio = 7.0;
+constexpr double linkFromTextRatio = 3.0;
 
 // Cut rather than rounded, so that a pair below a threshold never reads as the threshold: the shown tenths are
 // never more than the ratio, even where the product with ten rounds up to the next whole number.
@@ -27,6 +28,11 @@ double cutToTenths(double ratio)
     if (tenths / 10.0 > ratio)
         tenths -= 1.0;
     return tenths / 10.0;
+}
+
+QString shownRatio(double ratio)
+{
+    return QLocale().toString(cutToTenths(ratio), 'f', 1);
 }
 
 } // namespace
@@ -54,13 +60,40 @@ double contrastRatio(Components a, Components b)
 
 QString contrastVerdict(double ratio)
 {
-    const QString shown = QLocale().toString(cutToTenths(ratio), 'f', 1);
+    const QString shown = shownRatio(ratio);
     //: %1 is a contrast ratio with one decimal, read as "%1 to 1"; AA and AAA are the WCAG levels.
     if (ratio < aaRatio)
         return ContrastTexts::tr("%1:1, fails AA").arg(shown);
     if (ratio < aaaRatio)
         return ContrastTexts::tr("%1:1, passes AA, fails AAA").arg(shown);
     return ContrastTexts::tr("%1:1, passes AA, passes AAA").arg(shown);
+}
+
+QString contrastVerdictFor(double ratio, const QString& reader)
+{
+    const QString shown = shownRatio(ratio);
+    //: %1 is the lowest contrast ratio over a set of readers, %2 the reader it is for ("deuteranomaly (90 %)").
+    if (ratio < aaRatio)
+        return ContrastTexts::tr("%1:1 for %2, fails AA").arg(shown, reader);
+    if (ratio < aaaRatio)
+        return ContrastTexts::tr("%1:1 for %2, passes AA, fails AAA").arg(shown, reader);
+    return ContrastTexts::tr("%1:1 for %2, passes AA, passes AAA").arg(shown, reader);
+}
+
+QString linkFromTextVerdict(double ratio)
+{
+    const QString shown = shownRatio(ratio);
+    //: %1 is the contrast ratio of a link to the body text; 3:1 is the least that tells a link by its color alone.
+    return ratio < linkFromTextRatio ? ContrastTexts::tr("%1:1, fails 3:1").arg(shown)
+                                     : ContrastTexts::tr("%1:1, passes 3:1").arg(shown);
+}
+
+QString linkFromTextVerdictFor(double ratio, const QString& reader)
+{
+    const QString shown = shownRatio(ratio);
+    //: %1 is the lowest contrast ratio of a link to the body text over a set of readers, %2 the reader it is for.
+    return ratio < linkFromTextRatio ? ContrastTexts::tr("%1:1 for %2, fails 3:1").arg(shown, reader)
+                                     : ContrastTexts::tr("%1:1 for %2, passes 3:1").arg(shown, reader);
 }
 
 } // namespace colour

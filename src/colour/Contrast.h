@@ -28,5 +28,12 @@ double contrastRatio(Components a, Components b);
 // (below 4.5, which fails AAA too). The ratio is written with the locale's decimal sign, the words in the user's
 // language.
 QString contrastVerdict(double ratio);
+// The same for the reader it is the lowest for, named after the ratio: "3.9:1 for deuteranomaly (90 %), fails AA".
+QString contrastVerdictFor(double ratio, const QString& reader);
+
+// The ratio of a link to the body text, cut as above, with its verdict at 3:1: "2.3:1, fails 3:1"; with a reader's
+// name, "2.3:1 for tritanopia, fails 3:1".
+QString linkFromTextVerdict(double ratio);
+QString linkFromTextVerdictFor(double ratio, const QString& reader);
 
 } // namespace colour

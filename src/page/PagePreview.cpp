@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -75,6 +76,30 @@ QRect besideOwner(QRect owner, QSize size, int leastWidth, QRect screen)
     return {x, y, width, size.height()};
 }
 
+// The readers "Seen as" offers, in its order: each vision, the anomalous trichromacies at the severity chosen beside
+// it, and all readers at once.
+struct SeenAsItem
+{
+    const char* name;
+    colour::Vision vision;
+    bool anomalous = false;
+    bool allReaders = false;
+};
+constexpr std::array seenAsItems{
+    SeenAsItem{QT_TRANSLATE_NOOP("PagePreview", "Normal vision"), colour::Vision::Normal},
+    SeenAsItem{QT_TRANSLATE_NOOP("PagePreview", "Protanopia (no red cones)"), colour::Vision::Protanopia},
+    SeenAsItem{QT_TRANSLATE_NOOP("PagePreview", "Deuteranopia (no green cones)"), colour::Vision::Deuteranopia},
+    SeenAsItem{QT_TRANSLATE_NOOP("PagePreview", "Tritanopia (no blue cones)"), colour::Vision::Tritanopia},
+    SeenAsItem{QT_TRANSLATE_NOOP("PagePreview", "Achromatopsia (no color)"), colour::Vision::Achromatopsia},
+    SeenAsItem{QT_TRANSLATE_NOOP("PagePreview", "Protanomaly (weak red cones)"), colour::Vision::Protanopia, true},
+    SeenAsItem{QT_TRANSLATE_NOOP("PagePreview", "Deuteranomaly (weak green cones)"), colour::Vision::Deuteranopia,
+               true},
+    SeenAsItem{QT_TRANSLATE_NOOP("PagePreview", "Tritanomaly (weak blue cones)"), colour::Vision::Tritanopia, true},
+    SeenAsItem{QT_TRANSLATE_NOOP("PagePreview", "All readers"), colour::Vision::Normal, false, true},
+};
+// The severity the anomalous trichromacies start at.
+constexpr int defaultSeverity = 50;
+
 // The position of a foreground role's row, 0 for the text.
 std::size_t rowOf(page::PageRole role)
 {
@@ -96,16 +121,17 @@ PagePreview::PagePreview(page::PageColorsModel& colors, QUndoStack& undoStack,
     auto* seenAsLabel = new QLabel(tr("&Seen as:"), this);
     m_seenAs = new QComboBox(this);
     m_seenAs->setObjectName(QStringLiteral("SeenAs"));
-    const std::pair<const char*, colour::Vision> visions[] = {
-        {QT_TR_NOOP("Normal vision"), colour::Vision::Normal},
-        {QT_TR_NOOP("Protanopia (no red cones)"), colour::Vision::Protanopia},
-        {QT_TR_NOOP("Deuteranopia (no green cones)"), colour::Vision::Deuteranopia},
-        {QT_TR_NOOP("Tritanopia (no blue cones)"), colour::Vision::Tritanopia},
-        {QT_TR_NOOP("Achromatopsia (no color)"), colour::Vision::Achromatopsia},
-    };
-    for (const auto& [name, vision] : visions)
-        m_seenAs->addItem(tr(name), QVariant::fromValue(int(vision)));
+    for (const SeenAsItem& item : seenAsItems)
+        m_seenAs->addItem(tr(item.name));
     seenAsLabel->setBuddy(m_seenAs);
+    auto* severityLabel = new QLabel(tr("Se&verity:"), this);
+    m_severity = new QComboBox(this);
+    m_severity->setObjectName(QStringLiteral("Severity"));
+    for (int severity = 10; severity <= 100; severity += 10)
+        //: A severity of a colour-vision deficiency, %1 in percent.
+        m_severity->addItem(tr("%1 %").arg(QLocale().toString(severity)), severity);
+    m_severity->setCurrentIndex(m_severity->findData(defaultSeverity));
+    severityLabel->setBuddy(m_severity);
     auto* schemeLabel = new QLabel(tr("S&cheme:"), this);
     m_scheme = new QComboBox(this);
     m_scheme->setObjectName(QStringLiteral("Scheme"));
@@ -115,6 +141,8 @@ PagePreview::PagePreview(page::PageColorsModel& colors, QUndoStack& undoStack,
     auto* seenAsRow = new QHBoxLayout;
     seenAsRow->addWidget(seenAsLabel);
     seenAsRow->addWidget(m_seenAs, 1);
+    seenAsRow->addWidget(severityLabel);
+    seenAsRow->addWidget(m_severity);
     seenAsRow->addWidget(schemeLabel);
     seenAsRow->addWidget(m_scheme);
 
@@ -131,8 +159,10 @@ PagePreview::PagePreview(page::PageColorsModel& colors, QUndoStack& undoStack,
         const std::size_t i = rowOf(role);
         const QString rowName = QLatin1String(page::rowObjectName(role));
         m_rows[i] = new QLabel(this);
-        m_rows[i]->setObjectName(rowName);
+                m_rows[i]->setObjectName(rowName);
         m_rows[i]->setTextFormat(Qt::PlainText);
+        // A long row wraps rather than widening the window.
+        m_rows[i]->setWordWrap(true);
         m_suggest[i] = new QPushButton(tr("Searching..."), this);
         m_suggest[i]->setObjectName(rowName + QStringLiteral("Suggest"));
         m_suggest[i]->setAutoDefault(false);
@@ -146,7 +176,42 @@ PagePreview::PagePreview(page::PageColorsModel& colors, QUndoStack& undoStack,
         rows->addWidget(m_suggest[i], int(i), 1);
         connect(m_suggest[i], &QPushButton::clicked, this, [this, role] { suggest(role); });
     }
+    for (std::size_t i = 0; i < m_textRows.size(); ++i) {
+        m_textRows[i] = new QLabel(this);
+        m_textRows[i]->setObjectName(i == 0 ? QStringLiteral("LinkTextRow") : QStringLiteral("VisitedLinkTextRow"));
+        m_textRows[i]->setTextFormat(Qt::PlainText);
+        m_textRows[i]->setWordWrap(true);
+        rows->addWidget(m_textRows[i], int(m_rows.size() + i), 0, 1, 2);
+    }
     rows->setColumnStretch(0, 1);
+
+    auto* targetLabel = new QLabel(tr("&Target:"), this);
+    m_target = new QComboBox(this);
+    m_target->setObjectName(QStringLiteral("Target"));
+    const std::pair<const char*, colour::Target> targets[] = {
+        {QT_TR_NOOP("AA, 4.5:1"), colour::Target::WcagAA},    {QT_TR_NOOP("AAA, 7:1"), colour::Target::WcagAAA},
+        {QT_TR_NOOP("APCA Lc 60"), colour::Target::ApcaLc60}, {QT_TR_NOOP("APCA Lc 75"), colour::Target::ApcaLc75},
+        {QT_TR_NOOP("APCA Lc 90"), colour::Target::ApcaLc90},
+    };
+    for (const auto& [name, target] : targets)
+        m_target->addItem(tr(name), QVariant::fromValue(int(target)));
+    targetLabel->setBuddy(m_target);
+    auto* forLabel = new QLabel(tr("F&or:"), this);
+    m_for = new QComboBox(this);
+    m_for->setObjectName(QStringLiteral("For"));
+    m_for->addItem(tr("The reader shown"));
+    m_for->addItem(tr("All readers"));
+    forLabel->setBuddy(m_for);
+    m_fixAll = new QPushButton(tr("&Fix All"), this);
+    m_fixAll->setObjectName(QStringLiteral("FixAll"));
+    m_fixAll->setAutoDefault(false);
+    auto* fixRow = new QHBoxLayout;
+    fixRow->addWidget(targetLabel);
+    fixRow->addWidget(m_target);
+    fixRow->addWidget(forLabel);
+    fixRow->addWidget(m_for);
+    fixRow->addStretch(1);
+    fixRow->addWidget(m_fixAll);
 
     auto* pageRow = new QHBoxLayout;
     pageRow->addWidget(m_page, 1);
@@ -155,16 +220,26 @@ PagePreview::PagePreview(page::PageColorsModel& colors, QUndoStack& undoStack,
     layout->addLayout(seenAsRow);
     layout->addLayout(pageRow, 1);
     layout->addLayout(rows);
-    setTabOrder(m_seenAs, m_scheme);
+    layout->addLayout(fixRow);
+    setTabOrder(m_seenAs, m_severity);
+    setTabOrder(m_severity, m_scheme);
     setTabOrder(m_scheme, m_page);
     setTabOrder(m_page, m_swatches->firstInTabChain());
     QWidget* previous = m_swatches->lastInTabChain();
-    for (QPushButton* button : m_suggest) {
-        setTabOrder(previous, button);
-        previous = button;
+    for (QWidget* next : std::initializer_list<QWidget*>{m_suggest[0], m_suggest[1], m_suggest[2], m_suggest[3],
+                                                         m_target, m_for, m_fixAll}) {
+        setTabOrder(previous, next);
+        previous = next;
     }
 
-    connect(m_seenAs, &QComboBox::currentIndexChanged, this, &PagePreview::followChange);
+    connect(m_seenAs, &QComboBox::currentIndexChanged, this, [this] {
+        showSeverity();
+        followChange();
+    });
+    connect(m_severity, &QComboBox::currentIndexChanged, this, &PagePreview::followChange);
+    connect(m_target, &QComboBox::currentIndexChanged, this, &PagePreview::followChange);
+    connect(m_for, &QComboBox::currentIndexChanged, this, &PagePreview::followChange);
+    connect(m_fixAll, &QPushButton::clicked, this, &PagePreview::fixAll);
     connect(m_scheme, &QComboBox::currentIndexChanged, this, [this] {
         m_swatches->setScheme(scheme());
         followChange();
@@ -172,6 +247,7 @@ PagePreview::PagePreview(page::PageColorsModel& colors, QUndoStack& undoStack,
     connect(&m_colors, &page::PageColorsModel::changed, this, &PagePreview::followChange);
     connect(m_swatches, &PageColorsPanel::colorTaken, this, &PagePreview::colorTaken);
     onWindowKeys(this, {escapeKey, closeWindowKey}, [this] { hide(); });
+    showSeverity();
     showPage();
 }
 
@@ -202,9 +278,45 @@ void PagePreview::showWindow()
     activateWindow();
 }
 
-colour::Vision PagePreview::vision() const
+colour::Sight PagePreview::pageReader() const
 {
-    return static_cast<colour::Vision>(m_seenAs->currentData().toInt());
+    const SeenAsItem& item = seenAsItems[std::size_t(m_seenAs->currentIndex())];
+    return item.allReaders ? colour::Sight() : colour::Sight(item.vision, item.anomalous ? severity() : 100);
+}
+
+int PagePreview::severity() const
+{
+    return m_severity->currentData().toInt();
+}
+
+std::vector<colour::Sight> PagePreview::shownReaders() const
+{
+    if (seenAsItems[std::size_t(m_seenAs->currentIndex())].allReaders)
+        return {colour::allReaders().begin(), colour::allReaders().end()};
+    return {pageReader()};
+}
+
+std::vector<colour::Sight> PagePreview::fixedReaders() const
+{
+    if (m_for->currentIndex() == 1)
+        return {colour::allReaders().begin(), colour::allReaders().end()};
+    return shownReaders();
+}
+
+colour::Target PagePreview::target() const
+{
+    return static_cast<colour::Target>(m_target->currentData().toInt());
+}
+
+colour::Requirement PagePreview::targetOf(const page::PageColors& colors) const
+{
+    return colour::targetRequirement(target(), colour::paddedHexComponents(colors[page::PageRole::Background]));
+}
+
+// Only the anomalous trichromacies come in degrees.
+void PagePreview::showSeverity()
+{
+    m_severity->setEnabled(seenAsItems[std::size_t(m_seenAs->currentIndex())].anomalous);
 }
 
 page::Scheme PagePreview::scheme() const
@@ -217,16 +329,19 @@ const page::PageColors& PagePreview::shownColors() const
     return m_colors.colors(scheme());
 }
 
-// A search started before the change looked for a colour that may no longer be wanted.
+// A search started before the change looked for a colour that may no longer be wanted, and what Fix All could not
+// do is told only until the next change.
 void PagePreview::followChange()
 {
     cancelSearch();
+    if (!m_applyingFix)
+        m_cannotPass.fill(false);
     showPage();
 }
 
 void PagePreview::showPage()
 {
-    m_seen = page::seenAs(shownColors(), vision());
+    m_seen = page::seenAs(shownColors(), pageReader());
     m_page->setHtml(page::datedPreviewDocument(m_seen, m_clock()));
     QPalette palette = m_page->palette();
     palette.setColor(QPalette::Base, toQColor(m_seen[page::PageRole::Background]));
@@ -263,27 +378,78 @@ void PagePreview::showRows()
 {
     const page::PageColors& own = shownColors();
     const colour::Components background = colour::paddedHexComponents(own[page::PageRole::Background]);
+    const colour::Components text = colour::paddedHexComponents(own[page::PageRole::Text]);
+    const std::vector<colour::Sight> readers = shownReaders();
+    const std::vector<colour::Sight> fixed = fixedReaders();
+    const colour::Requirement goal = targetOf(own);
     for (page::PageRole role : page::foregroundRoles) {
         const std::size_t i = rowOf(role);
         const colour::Components color = colour::paddedHexComponents(own[role]);
-        const QString text = page::readabilityText(role, color, background, vision());
-        m_rows[i]->setText(text);
-        m_rows[i]->setAccessibleName(text);
-        m_suggest[i]->setVisible(!page::passesAA(color, background, vision()));
+        QString row = page::readabilityText(role, color, background, readers);
+                //: A row of the Page Preview after Fix All: %1 is the row as it reads, the sentence after it why its
+        //: colour was left as it is.
+        if (m_cannotPass[std::size_t(role)])
+            row = tr("%1 · Fix All found no color that passes all of this role's rows.").arg(row);
+        m_rows[i]->setText(row);
+        m_rows[i]->setAccessibleName(row);
+        m_suggest[i]->setVisible(!page::reachesAll(color, {&goal, 1}, fixed));
+    }
+    const std::array links{page::PageRole::Link, page::PageRole::VisitedLink};
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        const QString row = page::linkFromTextText(links[i], colour::paddedHexComponents(own[links[i]]), text, readers);
+        m_textRows[i]->setText(row);
+        m_textRows[i]->setAccessibleName(row);
     }
     showSuggestButtons();
 }
 
-// While a search runs its row's button says so, and the other rows' buttons wait for it.
+// Whether a row of the sheet misses what it asks for the readers Fix All works for.
+bool PagePreview::anyRowFails() const
+{
+    const page::PageColors& own = shownColors();
+    const std::vector<colour::Sight> fixed = fixedReaders();
+    const colour::Components background = colour::paddedHexComponents(own[page::PageRole::Background]);
+    const colour::Components text = colour::paddedHexComponents(own[page::PageRole::Text]);
+    return std::any_of(page::foregroundRoles.begin(), page::foregroundRoles.end(), [&](page::PageRole role) {
+        const std::vector<colour::Requirement> rows = page::roleRequirements(role, target(), background, text);
+        return !page::reachesAll(colour::paddedHexComponents(own[role]), rows, fixed);
+    });
+}
+
+// While a search runs its row's button says so, and the other rows' buttons and Fix All wait for it.
 void PagePreview::showSuggestButtons()
 {
+    const bool busy = m_searching || m_fixing;
     for (page::PageRole role : page::foregroundRoles) {
         QPushButton* button = m_suggest[rowOf(role)];
         const bool searching = m_searching == role;
         button->setText(searching ? tr("Searching...") : tr("Suggest"));
         button->setAccessibleName(searching ? page::searchingName(role) : page::suggestName(role));
-        button->setEnabled(!m_searching);
+        button->setEnabled(!busy);
     }
+    showFixAll();
+}
+
+void PagePreview::showFixAll()
+{
+    m_fixAll->setText(m_fixing ? tr("Fixing...") : tr("&Fix All"));
+    m_fixAll->setEnabled(!m_searching && !m_fixing && anyRowFails());
+}
+
+template <typename Result>
+void PagePreview::startSearch(std::function<std::optional<Result>(const std::stop_token&)> search,
+                              std::function<void(int, std::optional<Result>)> found)
+{
+    const int number = ++m_searchNumber;
+    // A search cancelled before ends within a block of colours: waiting for it here puts its result, which is
+    // dropped, before this one.
+    m_search = std::jthread();
+    m_search =
+        std::jthread([this, search = std::move(search), found = std::move(found), number](const std::stop_token& stop) {
+            std::optional<Result> result = search(stop);
+            QMetaObject::invokeMethod(
+                this, [found, number, result] { found(number, result); }, Qt::QueuedConnection);
+        });
 }
 
 // The search runs over the whole colour space on a thread of its own, which takes the CPUs this one may use; its
@@ -293,31 +459,63 @@ void PagePreview::suggest(page::PageRole role)
     const page::PageColors& own = shownColors();
     const page::Scheme inScheme = scheme();
     const colour::Components color = colour::paddedHexComponents(own[role]);
-    const colour::Components background = colour::paddedHexComponents(own[page::PageRole::Background]);
-    const colour::ContrastGoal goal{vision(), colour::aaRatio};
+    const colour::Requirement goal = targetOf(own);
+    const std::vector<colour::Sight> readers = fixedReaders();
     const int threads = colour::searchThreadCount(colour::allowedCpuCount());
-    const int search = ++m_searchNumber;
     m_searching = role;
     showSuggestButtons();
-    // A search cancelled before ends within a block of colours: waiting for it here puts its result, which is
-    // dropped, before this one.
-    m_search = std::jthread();
-    m_search = std::jthread([this, color, background, goal, threads, search, inScheme](const std::stop_token& stop) {
-        const std::optional<colour::Components> passing =
-            colour::nearestPassingColor(color, background, goal, threads, stop);
-        QMetaObject::invokeMethod(
-            this, [this, search, passing, inScheme] { suggestionFound(search, passing, inScheme); },
-            Qt::QueuedConnection);
-    });
+    startSearch<colour::Components>(
+        [color, goal, readers, threads](const std::stop_token& stop) {
+            return colour::nearestPassingColor(color, {&goal, 1}, readers, threads, stop);
+        },
+        [this, inScheme](int search, std::optional<colour::Components> passing) {
+            suggestionFound(search, passing, inScheme);
+        });
+}
+
+void PagePreview::fixAll()
+{
+    const page::PageColors own = shownColors();
+    const page::Scheme inScheme = scheme();
+    const colour::Target goal = target();
+    const std::vector<colour::Sight> readers = fixedReaders();
+    const int threads = colour::searchThreadCount(colour::allowedCpuCount());
+    m_fixing = true;
+    showSuggestButtons();
+    startSearch<page::SchemeFix>(
+        [own, goal, readers, threads](const std::stop_token& stop) {
+            return page::fixScheme(own, goal, readers, threads, stop);
+        },
+        [this, inScheme](int search, std::optional<page::SchemeFix> fix) { fixFound(search, fix, inScheme); });
 }
 
 void PagePreview::cancelSearch()
 {
-    if (!m_searching)
+    if (!m_searching && !m_fixing)
         return;
     m_searching.reset();
+    m_fixing = false;
     m_search.request_stop();
     showSuggestButtons();
+}
+
+// Every role Fix All moved takes its colour in one step; the roles no colour makes pass say so in their rows.
+void PagePreview::fixFound(int search, std::optional<page::SchemeFix> fix, page::Scheme inScheme)
+{
+    if (!m_fixing || search != m_searchNumber || !fix)
+        return;
+    m_fixing = false;
+    for (page::PageRole role : page::pageRoles)
+        m_cannotPass[std::size_t(role)] = (*fix)[role] == page::RoleFix::CannotPass;
+    {
+        const QScopedValueRollback applying(m_applyingFix, true);
+        //: An undo step, as the Edit menu names it: "Undo Fix All".
+        page::recordPageColors(m_undo, m_colors, tr("Fix All"), [&] {
+            for (page::PageRole role : page::foregroundRoles)
+                m_colors.setColor(role, fix->colors[role], inScheme);
+        });
+    }
+    showRows();
 }
 
 // Only the latest search's result, and only while it still runs: a change since has cancelled it. The colour it

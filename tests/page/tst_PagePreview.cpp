@@ -352,8 +352,9 @@ void tst_PagePreview::suggestSetsAPassingColorOfTheRole()
     QTest::mouseClick(suggest, Qt::LeftButton);
     // THEN the role comes to hold another colour that passes AA as the reader sees it, and the row says so
     QTRY_VERIFY_WITH_TIMEOUT(p.color(failing) != before[failing], searchTimeout);
-    QVERIFY(page::passesAA(colour::paddedHexComponents(p.color(failing)),
-                           colour::paddedHexComponents(p.color(page::PageRole::Background)), colour::Vision(vision)));
+    const colour::Requirement aa = colour::targetRequirement(
+        colour::Target::WcagAA, colour::paddedHexComponents(p.color(page::PageRole::Background)));
+    QVERIFY(aa.reachedBy(colour::paddedHexComponents(p.color(failing)), colour::Vision(vision)));
     QVERIFY(p.row(row).contains(QStringLiteral("passes AA")));
     QVERIFY(!suggest->isVisibleTo(p.window));
     // AND no other page colour moved

@@ -9,6 +9,17 @@ using namespace page;
 Q_DECLARE_METATYPE(page::PageRole)
 Q_DECLARE_METATYPE(colour::Vision)
 
+namespace {
+
+// Whether the colour reaches AA on the background for the reader, as Suggest and Fix All judge it.
+bool passesAA(colour::Components color, colour::Components background, colour::Sight reader)
+{
+    const colour::Requirement aa = colour::targetRequirement(colour::Target::WcagAA, background);
+    return page::reachesAll(color, {&aa, 1}, {&reader, 1});
+}
+
+} // namespace
+
 class tst_PageReadability : public QObject
 {
     Q_OBJECT
