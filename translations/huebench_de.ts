@@ -77,7 +77,7 @@
     <message>
         <source>Copied %1.</source>
         <extracomment>%1 is the colour copied as the clipboard has it, &quot;#2E8B57&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kopiert.</translation>
     </message>
 </context>
 <context>
@@ -95,7 +95,7 @@ Rot: %1, Grün: %2, Blau: %3</translation>
     <message>
         <source>Add &quot;%1&quot;</source>
         <extracomment>The undo step of an Add Current Color; %1 is the name given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -237,27 +237,27 @@ Rot: %1, Grün: %2, Blau: %3</translation>
     <message>
         <source>Change Red</source>
         <extracomment>Undo steps, as the Edit menu names them: &quot;Undo Change Red&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rot ändern</translation>
     </message>
     <message>
         <source>Change Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün ändern</translation>
     </message>
     <message>
         <source>Change Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau ändern</translation>
     </message>
     <message>
         <source>Change Hex Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex-Wert ändern</translation>
     </message>
     <message>
         <source>Independent Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennte Regler</translation>
     </message>
     <message>
         <source>Safety Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur websichere Farben</translation>
     </message>
 </context>
 <context>
@@ -287,37 +287,37 @@ Rot: %1, Grün: %2, Blau: %3</translation>
     <name>CommandLine</name>
     <message>
         <source>Mix colors and read them as HTML hex values, check a page&apos;s colors, and pick colors from pictures and the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben mischen und als HTML-Hexwerte ablesen, die Farben einer Seite prüfen und Farben aus Bildern und vom Bildschirm aufnehmen.</translation>
     </message>
     <message>
         <source>Pick a color of the screen, print it and end, with no window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimmt eine Farbe vom Bildschirm auf, gibt sie aus und endet, ohne ein Fenster zu öffnen.</translation>
     </message>
     <message>
         <source>The form --pick prints the color in: hex (the default), rgb, hsl or oklch.</source>
         <extracomment>The name of --format&apos;s value, as the usage shows it: &quot;--format &lt;form&gt;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Form, in der --pick die Farbe ausgibt: hex (Standard), rgb, hsl oder oklch.</translation>
     </message>
     <message>
         <source>form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>A picture to open in the Color Picker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild, das in der Farbpipette geöffnet wird.</translation>
     </message>
     <message>
         <source>--format goes with --pick.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format gilt nur zusammen mit --pick.</translation>
     </message>
     <message>
         <source>--pick opens no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--pick öffnet keine Datei.</translation>
     </message>
     <message>
         <source>Unknown form &apos;%1&apos;: use hex, rgb, hsl or oklch.</source>
         <extracomment>%1 is the value given; the four names after it are typed as they stand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Form &apos;%1&apos;: verwenden Sie hex, rgb, hsl oder oklch.</translation>
     </message>
 </context>
 <context>
@@ -485,36 +485,36 @@ Rot: %1, Grün: %2, Blau: %3</translation>
     <message>
         <source>Change &quot;%1&quot;</source>
         <extracomment>The undo step of a Change; %1 is the entry&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ändern</translation>
     </message>
     <message>
         <source>Rename &quot;%1&quot;</source>
         <extracomment>The undo step of a Rename; %1 is the entry&apos;s name before it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ umbenennen</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;</source>
         <extracomment>The undo step of a Delete; %1 is the entry&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ löschen</translation>
     </message>
 </context>
 <context>
     <name>ListSteps</name>
     <message>
         <source>Could not redo: the color list was changed by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schritt konnte nicht wiederhergestellt werden: die Farbliste wurde von einem anderen Programm geändert.</translation>
     </message>
     <message>
         <source>Could not undo: the color list was changed by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schritt konnte nicht rückgängig gemacht werden: die Farbliste wurde von einem anderen Programm geändert.</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
 </context>
 <context>
@@ -529,39 +529,39 @@ Rot: %1, Grün: %2, Blau: %3</translation>
     </message>
     <message>
         <source>Page Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten&amp;vorschau</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished">Farbe auswählen</translation>
+        <translation>Farbe auswählen</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablegen</translation>
     </message>
     <message>
         <source>Pick from Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Bildschirm aufnehmen</translation>
     </message>
     <message>
         <source>Pick from Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Bild aufnehmen</translation>
     </message>
     <message>
         <source>Saved Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Farbe</translation>
     </message>
     <message>
         <source>Take from Swatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Farbfeld holen</translation>
     </message>
     <message>
         <source>Recent Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt verwendete Farbe</translation>
     </message>
 </context>
 <context>
@@ -645,41 +645,41 @@ Rot: %1, Grün: %2, Blau: %3</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
         <extracomment>The Edit menu&apos;s entry when there is a step to undo: %1 names it, as &quot;Delete &quot;Sea green&quot;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
         <extracomment>The Edit menu&apos;s entry when there is a step to redo: %1 names it, as &quot;Import of 448 Colors&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wieder&amp;herstellen</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wieder&amp;herstellen: %1</translation>
     </message>
     <message>
         <source>&amp;Import Colors...</source>
-        <translation type="unfinished">Farben i&amp;mportieren...</translation>
+        <translation>Farben i&amp;mportieren...</translation>
     </message>
     <message>
         <source>&amp;Export List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste e&amp;xportieren...</translation>
     </message>
     <message>
         <source>Rece&amp;nt Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt verwendete Farben</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
 </context>
 <context>
@@ -703,17 +703,17 @@ Rot: %1, Grün: %2, Blau: %3</translation>
     <message>
         <source>Drop on Swatch</source>
         <extracomment>An undo step, as the Edit menu names it: &quot;Undo Drop on Swatch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auf Farbfeld ablegen</translation>
     </message>
     <message>
         <source>Store in Swatch</source>
         <extracomment>An undo step, as the Edit menu names it: &quot;Undo Store in Swatch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In Farbfeld speichern</translation>
     </message>
     <message>
         <source>Default Colors</source>
         <extracomment>An undo step, as the Edit menu names it: &quot;Undo Default Colors&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Standardfarben</translation>
     </message>
 </context>
 <context>
@@ -972,9 +972,9 @@ Rot: %1, Grün: %2, Blau: %3</translation>
     <message numerus="yes">
         <source>Import of %n Colors</source>
         <extracomment>The undo step of an import.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Import von %n Farbe</numerusform>
+            <numerusform>Import von %n Farben</numerusform>
         </translation>
     </message>
 </context>
@@ -1073,15 +1073,15 @@ Rot: %1, Grün: %2, Blau: %3</translation>
     <name>PickCommand</name>
     <message>
         <source>Could not pick a color: there is no graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte keine Farbe aufgenommen werden: es gibt keine grafische Sitzung (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).</translation>
     </message>
     <message>
         <source>Could not pick a color: this session offers no way to pick one (it needs X11, or a desktop portal with a color picker).</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte keine Farbe aufgenommen werden: diese Sitzung bietet keine Möglichkeit dazu (nötig ist X11 oder ein Desktop-Portal, das Farben aufnehmen kann).</translation>
     </message>
     <message>
         <source>Could not read the color from the screen.</source>
-        <translation type="unfinished">Die Farbe konnte nicht vom Bildschirm gelesen werden.</translation>
+        <translation>Die Farbe konnte nicht vom Bildschirm gelesen werden.</translation>
     </message>
 </context>
 <context>
