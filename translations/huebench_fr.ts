@@ -77,7 +77,7 @@
     <message>
         <source>Copied %1.</source>
         <extracomment>%1 is the colour copied as the clipboard has it, &quot;#2E8B57&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copié&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -95,7 +95,7 @@ Rouge&#xa0;: %1, vert&#xa0;: %2, bleu&#xa0;: %3</translation>
     <message>
         <source>Add &quot;%1&quot;</source>
         <extracomment>The undo step of an Add Current Color; %1 is the name given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -237,27 +237,27 @@ Rouge&#xa0;: %1, vert&#xa0;: %2, bleu&#xa0;: %3</translation>
     <message>
         <source>Change Red</source>
         <extracomment>Undo steps, as the Edit menu names them: &quot;Undo Change Red&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le rouge</translation>
     </message>
     <message>
         <source>Change Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le vert</translation>
     </message>
     <message>
         <source>Change Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le bleu</translation>
     </message>
     <message>
         <source>Change Hex Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la valeur hexadécimale</translation>
     </message>
     <message>
         <source>Independent Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseurs libres</translation>
     </message>
     <message>
         <source>Safety Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette sécurisée</translation>
     </message>
 </context>
 <context>
@@ -287,37 +287,37 @@ Rouge&#xa0;: %1, vert&#xa0;: %2, bleu&#xa0;: %3</translation>
     <name>CommandLine</name>
     <message>
         <source>Mix colors and read them as HTML hex values, check a page&apos;s colors, and pick colors from pictures and the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélanger des couleurs et les lire en valeurs hexadécimales HTML, vérifier les couleurs d&apos;une page, et prélever des couleurs dans des images et à l&apos;écran.</translation>
     </message>
     <message>
         <source>Pick a color of the screen, print it and end, with no window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prélever une couleur à l&apos;écran, l&apos;afficher et terminer, sans ouvrir de fenêtre.</translation>
     </message>
     <message>
         <source>The form --pick prints the color in: hex (the default), rgb, hsl or oklch.</source>
         <extracomment>The name of --format&apos;s value, as the usage shows it: &quot;--format &lt;form&gt;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La forme sous laquelle --pick affiche la couleur&#xa0;: hex (par défaut), rgb, hsl ou oklch.</translation>
     </message>
     <message>
         <source>form</source>
-        <translation type="unfinished"></translation>
+        <translation>forme</translation>
     </message>
     <message>
         <source>A picture to open in the Color Picker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une image à ouvrir dans la Pipette.</translation>
     </message>
     <message>
         <source>--format goes with --pick.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format ne s&apos;emploie qu&apos;avec --pick.</translation>
     </message>
     <message>
         <source>--pick opens no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--pick n&apos;ouvre aucun fichier.</translation>
     </message>
     <message>
         <source>Unknown form &apos;%1&apos;: use hex, rgb, hsl or oklch.</source>
         <extracomment>%1 is the value given; the four names after it are typed as they stand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Forme inconnue «&#xa0;%1&#xa0;»&#xa0;: utilisez hex, rgb, hsl ou oklch.</translation>
     </message>
 </context>
 <context>
@@ -485,36 +485,36 @@ Rouge&#xa0;: %1, vert&#xa0;: %2, bleu&#xa0;: %3</translation>
     <message>
         <source>Change &quot;%1&quot;</source>
         <extracomment>The undo step of a Change; %1 is the entry&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modifier «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Rename &quot;%1&quot;</source>
         <extracomment>The undo step of a Rename; %1 is the entry&apos;s name before it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Renommer «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;</source>
         <extracomment>The undo step of a Delete; %1 is the entry&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
     <name>ListSteps</name>
     <message>
         <source>Could not redo: the color list was changed by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rétablir&#xa0;: la liste des couleurs a été modifiée par un autre programme.</translation>
     </message>
     <message>
         <source>Could not undo: the color list was changed by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;annuler&#xa0;: la liste des couleurs a été modifiée par un autre programme.</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -529,39 +529,39 @@ Rouge&#xa0;: %1, vert&#xa0;: %2, bleu&#xa0;: %3</translation>
     </message>
     <message>
         <source>Page Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu de la page</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished">Sélectionner une couleur</translation>
+        <translation>Sélectionner une couleur</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposer</translation>
     </message>
     <message>
         <source>Pick from Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Prélever à l&apos;écran</translation>
     </message>
     <message>
         <source>Pick from Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Prélever dans l&apos;image</translation>
     </message>
     <message>
         <source>Saved Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur enregistrée</translation>
     </message>
     <message>
         <source>Take from Swatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre d&apos;une pastille</translation>
     </message>
     <message>
         <source>Recent Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur récente</translation>
     </message>
 </context>
 <context>
@@ -645,41 +645,41 @@ Rouge&#xa0;: %1, vert&#xa0;: %2, bleu&#xa0;: %3</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
         <extracomment>The Edit menu&apos;s entry when there is a step to undo: %1 names it, as &quot;Delete &quot;Sea green&quot;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
         <extracomment>The Edit menu&apos;s entry when there is a step to redo: %1 names it, as &quot;Import of 448 Colors&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Import Colors...</source>
-        <translation type="unfinished">&amp;Importer des couleurs...</translation>
+        <translation>&amp;Importer des couleurs...</translation>
     </message>
     <message>
         <source>&amp;Export List...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter la liste...</translation>
     </message>
     <message>
         <source>Rece&amp;nt Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs réce&amp;ntes</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>Affic&amp;hage</translation>
     </message>
 </context>
 <context>
@@ -703,17 +703,17 @@ Rouge&#xa0;: %1, vert&#xa0;: %2, bleu&#xa0;: %3</translation>
     <message>
         <source>Drop on Swatch</source>
         <extracomment>An undo step, as the Edit menu names it: &quot;Undo Drop on Swatch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Déposer sur une pastille</translation>
     </message>
     <message>
         <source>Store in Swatch</source>
         <extracomment>An undo step, as the Edit menu names it: &quot;Undo Store in Swatch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ranger dans une pastille</translation>
     </message>
     <message>
         <source>Default Colors</source>
         <extracomment>An undo step, as the Edit menu names it: &quot;Undo Default Colors&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs par défaut</translation>
     </message>
 </context>
 <context>
@@ -972,9 +972,9 @@ Rouge&#xa0;: %1, vert&#xa0;: %2, bleu&#xa0;: %3</translation>
     <message numerus="yes">
         <source>Import of %n Colors</source>
         <extracomment>The undo step of an import.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Importation de %n couleur</numerusform>
+            <numerusform>Importation de %n couleurs</numerusform>
         </translation>
     </message>
 </context>
@@ -1073,15 +1073,15 @@ Rouge&#xa0;: %1, vert&#xa0;: %2, bleu&#xa0;: %3</translation>
     <name>PickCommand</name>
     <message>
         <source>Could not pick a color: there is no graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de prélever une couleur&#xa0;: il n&apos;y a pas de session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini).</translation>
     </message>
     <message>
         <source>Could not pick a color: this session offers no way to pick one (it needs X11, or a desktop portal with a color picker).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de prélever une couleur&#xa0;: cette session n&apos;offre aucun moyen d&apos;en prélever une (il faut X11, ou un portail de bureau doté d&apos;un sélecteur de couleur).</translation>
     </message>
     <message>
         <source>Could not read the color from the screen.</source>
-        <translation type="unfinished">Impossible de lire la couleur à l&apos;écran.</translation>
+        <translation>Impossible de lire la couleur à l&apos;écran.</translation>
     </message>
 </context>
 <context>
