@@ -77,7 +77,7 @@
     <message>
         <source>Copied %1.</source>
         <extracomment>%1 is the colour copied as the clipboard has it, &quot;#2E8B57&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se copió %1.</translation>
     </message>
 </context>
 <context>
@@ -95,7 +95,7 @@ Rojo: %1, verde: %2, azul: %3</translation>
     <message>
         <source>Add &quot;%1&quot;</source>
         <extracomment>The undo step of an Add Current Color; %1 is the name given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Añadir «%1»</translation>
     </message>
 </context>
 <context>
@@ -237,27 +237,27 @@ Rojo: %1, verde: %2, azul: %3</translation>
     <message>
         <source>Change Red</source>
         <extracomment>Undo steps, as the Edit menu names them: &quot;Undo Change Red&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el rojo</translation>
     </message>
     <message>
         <source>Change Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el verde</translation>
     </message>
     <message>
         <source>Change Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el azul</translation>
     </message>
     <message>
         <source>Change Hex Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el valor hexadecimal</translation>
     </message>
     <message>
         <source>Independent Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslizadores libres</translation>
     </message>
     <message>
         <source>Safety Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta segura</translation>
     </message>
 </context>
 <context>
@@ -287,37 +287,37 @@ Rojo: %1, verde: %2, azul: %3</translation>
     <name>CommandLine</name>
     <message>
         <source>Mix colors and read them as HTML hex values, check a page&apos;s colors, and pick colors from pictures and the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezcla colores y los lee como valores hexadecimales de HTML, comprueba los colores de una página y toma colores de imágenes y de la pantalla.</translation>
     </message>
     <message>
         <source>Pick a color of the screen, print it and end, with no window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toma un color de la pantalla, lo escribe y termina, sin abrir ninguna ventana.</translation>
     </message>
     <message>
         <source>The form --pick prints the color in: hex (the default), rgb, hsl or oklch.</source>
         <extracomment>The name of --format&apos;s value, as the usage shows it: &quot;--format &lt;form&gt;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La forma en que --pick escribe el color: hex (la predeterminada), rgb, hsl u oklch.</translation>
     </message>
     <message>
         <source>form</source>
-        <translation type="unfinished"></translation>
+        <translation>forma</translation>
     </message>
     <message>
         <source>A picture to open in the Color Picker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una imagen que se abrirá en el Selector de color.</translation>
     </message>
     <message>
         <source>--format goes with --pick.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format solo se usa con --pick.</translation>
     </message>
     <message>
         <source>--pick opens no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--pick no abre ningún archivo.</translation>
     </message>
     <message>
         <source>Unknown form &apos;%1&apos;: use hex, rgb, hsl or oklch.</source>
         <extracomment>%1 is the value given; the four names after it are typed as they stand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Forma desconocida «%1»: use hex, rgb, hsl u oklch.</translation>
     </message>
 </context>
 <context>
@@ -485,36 +485,36 @@ Rojo: %1, verde: %2, azul: %3</translation>
     <message>
         <source>Change &quot;%1&quot;</source>
         <extracomment>The undo step of a Change; %1 is the entry&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar «%1»</translation>
     </message>
     <message>
         <source>Rename &quot;%1&quot;</source>
         <extracomment>The undo step of a Rename; %1 is the entry&apos;s name before it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar «%1»</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;</source>
         <extracomment>The undo step of a Delete; %1 is the entry&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar «%1»</translation>
     </message>
 </context>
 <context>
     <name>ListSteps</name>
     <message>
         <source>Could not redo: the color list was changed by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo rehacer: otro programa ha cambiado la lista de colores.</translation>
     </message>
     <message>
         <source>Could not undo: the color list was changed by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo deshacer: otro programa ha cambiado la lista de colores.</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
 </context>
 <context>
@@ -529,39 +529,39 @@ Rojo: %1, verde: %2, azul: %3</translation>
     </message>
     <message>
         <source>Page Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista previa de la página</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished">Seleccionar color</translation>
+        <translation>Seleccionar color</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar</translation>
     </message>
     <message>
         <source>Pick from Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar de la pantalla</translation>
     </message>
     <message>
         <source>Pick from Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar de la imagen</translation>
     </message>
     <message>
         <source>Saved Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color guardado</translation>
     </message>
     <message>
         <source>Take from Swatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar de la muestra</translation>
     </message>
     <message>
         <source>Recent Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color reciente</translation>
     </message>
 </context>
 <context>
@@ -645,41 +645,41 @@ Rojo: %1, verde: %2, azul: %3</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
         <extracomment>The Edit menu&apos;s entry when there is a step to undo: %1 names it, as &quot;Delete &quot;Sea green&quot;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer: %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
         <extracomment>The Edit menu&apos;s entry when there is a step to redo: %1 names it, as &quot;Import of 448 Colors&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer: %1</translation>
     </message>
     <message>
         <source>&amp;Import Colors...</source>
-        <translation type="unfinished">&amp;Importar colores…</translation>
+        <translation>&amp;Importar colores…</translation>
     </message>
     <message>
         <source>&amp;Export List...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar la lista…</translation>
     </message>
     <message>
         <source>Rece&amp;nt Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores recie&amp;ntes</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
 </context>
 <context>
@@ -703,17 +703,17 @@ Rojo: %1, verde: %2, azul: %3</translation>
     <message>
         <source>Drop on Swatch</source>
         <extracomment>An undo step, as the Edit menu names it: &quot;Undo Drop on Swatch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Soltar en la muestra</translation>
     </message>
     <message>
         <source>Store in Swatch</source>
         <extracomment>An undo step, as the Edit menu names it: &quot;Undo Store in Swatch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en la muestra</translation>
     </message>
     <message>
         <source>Default Colors</source>
         <extracomment>An undo step, as the Edit menu names it: &quot;Undo Default Colors&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
 </context>
 <context>
@@ -972,9 +972,9 @@ Rojo: %1, verde: %2, azul: %3</translation>
     <message numerus="yes">
         <source>Import of %n Colors</source>
         <extracomment>The undo step of an import.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Importar %n color</numerusform>
+            <numerusform>Importar %n colores</numerusform>
         </translation>
     </message>
 </context>
@@ -1073,15 +1073,15 @@ Rojo: %1, verde: %2, azul: %3</translation>
     <name>PickCommand</name>
     <message>
         <source>Could not pick a color: there is no graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo tomar un color: no hay ninguna sesión gráfica (no está definida ni DISPLAY ni WAYLAND_DISPLAY).</translation>
     </message>
     <message>
         <source>Could not pick a color: this session offers no way to pick one (it needs X11, or a desktop portal with a color picker).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo tomar un color: esta sesión no ofrece ninguna forma de tomarlo (hace falta X11 o un portal del escritorio con un selector de color).</translation>
     </message>
     <message>
         <source>Could not read the color from the screen.</source>
-        <translation type="unfinished">No se pudo leer el color de la pantalla.</translation>
+        <translation>No se pudo leer el color de la pantalla.</translation>
     </message>
 </context>
 <context>
