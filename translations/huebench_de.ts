@@ -295,11 +295,11 @@ Rot: %1, Grün: %2, Blau: %3</translation>
     </message>
     <message>
         <source>The form --pick prints the color in: hex (the default), rgb, hsl or oklch.</source>
-        <extracomment>The name of --format&apos;s value, as the usage shows it: &quot;--format &lt;form&gt;&quot;.</extracomment>
         <translation>Die Form, in der --pick die Farbe ausgibt: hex (Standard), rgb, hsl oder oklch.</translation>
     </message>
     <message>
         <source>form</source>
+        <extracomment>The name of --format&apos;s value, as the usage shows it: &quot;--format &lt;form&gt;&quot;.</extracomment>
         <translation>Form</translation>
     </message>
     <message>
@@ -341,6 +341,37 @@ Rot: %1, Grün: %2, Blau: %3</translation>
     <message>
         <source>%1:1, passes AA, passes AAA</source>
         <translation>%1:1, erfüllt AA, erfüllt AAA</translation>
+    </message>
+    <message>
+        <source>%1:1 for %2, fails AA</source>
+        <extracomment>%1 is the lowest contrast ratio over a set of readers, %2 the reader it is for (&quot;deuteranomaly (90 %)&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:1 for %2, passes AA, fails AAA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:1 for %2, passes AA, passes AAA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:1, fails 3:1</source>
+        <extracomment>%1 is the contrast ratio of a link to the body text; 3:1 is the least that tells a link by its color alone.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:1, passes 3:1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:1 for %2, fails 3:1</source>
+        <extracomment>%1 is the lowest contrast ratio of a link to the body text over a set of readers, %2 the reader it is for.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:1 for %2, passes 3:1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -649,20 +680,20 @@ Rot: %1, Grün: %2, Blau: %3</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <extracomment>The Edit menu&apos;s entry when there is a step to undo: %1 names it, as &quot;Delete &quot;Sea green&quot;&quot;.</extracomment>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
+        <extracomment>The Edit menu&apos;s entry when there is a step to undo: %1 names it, as &quot;Delete &quot;Sea green&quot;&quot;.</extracomment>
         <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <extracomment>The Edit menu&apos;s entry when there is a step to redo: %1 names it, as &quot;Import of 448 Colors&quot;.</extracomment>
         <translation>Wieder&amp;herstellen</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
+        <extracomment>The Edit menu&apos;s entry when there is a step to redo: %1 names it, as &quot;Import of 448 Colors&quot;.</extracomment>
         <translation>Wieder&amp;herstellen: %1</translation>
     </message>
     <message>
@@ -714,6 +745,14 @@ Rot: %1, Grün: %2, Blau: %3</translation>
         <source>Default Colors</source>
         <extracomment>An undo step, as the Edit menu names it: &quot;Undo Default Colors&quot;.</extracomment>
         <translation>Standardfarben</translation>
+    </message>
+    <message>
+        <source>Light scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark scheme</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -772,6 +811,93 @@ Rot: %1, Grün: %2, Blau: %3</translation>
         <source>Searching...</source>
         <translation>Suche läuft...</translation>
     </message>
+    <message>
+        <source>Protanomaly (weak red cones)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deuteranomaly (weak green cones)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tritanomaly (weak blue cones)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All readers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se&amp;verity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A severity of a colour-vision deficiency, %1 in percent.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;cheme:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Target:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AA, 4.5:1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AAA, 7:1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APCA Lc 60</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APCA Lc 75</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APCA Lc 90</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;or:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reader shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fix All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · Fix All found no color that passes all of this role&apos;s rows.</source>
+        <extracomment>A row of the Page Preview after Fix All: %1 is the row as it reads, the sentence after it why its colour was left as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix All</source>
+        <extracomment>An undo step, as the Edit menu names it: &quot;Undo Fix All&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PageReadability</name>
@@ -779,6 +905,49 @@ Rot: %1, Grün: %2, Blau: %3</translation>
         <source>%1: %2 · APCA Lc %3</source>
         <extracomment>A row of the Page Preview: %1 is the role (&quot;Visited link&quot;), %2 its verdict (&quot;6.0:1, passes AA, fails AAA&quot;), %3 its APCA lightness contrast, a whole number.</extracomment>
         <translation>%1: %2 · APCA Lc %3</translation>
+    </message>
+    <message>
+        <source>protanomaly (%1 %)</source>
+        <extracomment>A reader in part colour-blind, %1 the severity in percent: &quot;deuteranomaly (60 %)&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deuteranomaly (%1 %)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tritanomaly (%1 %)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normal vision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>protanopia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deuteranopia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tritanopia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>achromatopsia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 · APCA Lc %3 for %4</source>
+        <extracomment>A row of the Page Preview for all readers: %1 is the role, %2 its lowest ratio with its reader and verdict (&quot;3.9:1 for deuteranomaly (90 %), fails AA&quot;), %3 its lowest APCA lightness contrast and %4 that one&apos;s reader.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against text: %2 (needed where links are told from text by color alone; the sample page underlines its links, which meets it)</source>
+        <extracomment>A row of the Page Preview: %1 is the link&apos;s role (&quot;Visited link&quot;), %2 its ratio to the body text with its verdict (&quot;2.3:1, fails 3:1&quot;).</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
