@@ -181,6 +181,8 @@ PAGE_ROWS = {
     "Link: 5.1:1, passes AA, fails AAA \u00b7 APCA Lc 52": None,
     "Visited link: 6.0:1, passes AA, fails AAA \u00b7 APCA Lc 58": None,
     "Active link: 2.4:1, fails AA \u00b7 APCA Lc 32": "Suggest an active link color",
+    "Link against text: 2.2:1, fails 3:1 (needed where links are told from text by color alone; the sample page "
+    "underlines its links, which meets it)": "Fix All",
 }
 
 
@@ -189,7 +191,8 @@ def page_preview(windows):
     nodes = list(walk(window))
     combos = {c.name: c for c in nodes if c.getRoleName() == "combo box"}
     # On Linux a combo box is named by its current item and read with the label it is labelled by.
-    for current, label, count in [("Normal vision", "Seen as:", 5), ("Light", "Scheme:", 2)]:
+    for current, label, count in [("Normal vision", "Seen as:", 9), ("50 %", "Severity:", 10), ("Light", "Scheme:", 2),
+                                  ("AA, 4.5:1", "Target:", 5), ("The reader shown", "For:", 2)]:
         if current not in combos:
             yield "no combo box reads %s; they read %s" % (current, list(combos))
             continue
@@ -198,7 +201,7 @@ def page_preview(windows):
         if labels != [label]:
             yield "%s is labelled by %s" % (label, labels)
         items = [n.name for n in walk(combos[current]) if n.getRoleName() == "list item"]
-        if len(items) != count or items[0] != current:
+        if len(items) != count or current not in items:
             yield "%s offers %s" % (label, items)
     if not any(n.name == "Sample page" for n in nodes):
         yield "no control is named Sample page"

@@ -1,5 +1,6 @@
 #include "page/PagePreview.h"
 
+#include "colour/ReaderContrast.h"
 #include "page/PageColorsModel.h"
 #include "page/PageReadability.h"
 #include "support/EditorFixture.h"
@@ -147,6 +148,8 @@ private slots:
     void aChangeMeanwhileCancelsTheSearch();
     void hidingOrClosingDuringASearch();
     void theDarkSchemeHasSwatchesOfItsOwn();
+    void theTargetAndTheReadersSayWhatSuggestAimsAt();
+    void fixAllIsOneStepAndTellsWhatItCouldNotFix();
 };
 
 void tst_PagePreview::escAndCtrlWHideIt_data()
@@ -507,6 +510,57 @@ void tst_PagePreview::theDarkSchemeHasSwatchesOfItsOwn()
     // AND the undo stack takes it back
     p.undo.undo();
     QCOMPARE(p.colors.color(page::PageRole::Link, page::Scheme::Dark), p.current);
+}
+
+void tst_PagePreview::theTargetAndTheReadersSayWhatSuggestAimsAt()
+{
+    // GIVEN the preview at the default colours, aiming at AAA for all readers
+    Preview p;
+    auto* target = p.inPreview<QComboBox>(QStringLiteral("Target"));
+    target->setCurrentIndex(target->findText(QStringLiteral("AAA, 7:1")));
+    auto* forReaders = p.inPreview<QComboBox>(QStringLiteral("For"));
+    forReaders->setCurrentIndex(forReaders->findText(QStringLiteral("All readers")));
+    // THEN every row below 7:1 has a Suggest button, the text (11.5:1 for everyone) none
+    QVERIFY(!p.suggestButton("TextRow")->isVisibleTo(p.window));
+    for (const char* row : {"LinkRow", "VisitedLinkRow", "ActiveLinkRow"})
+        QVERIFY2(p.suggestButton(row)->isVisibleTo(p.window), row);
+    // WHEN the user presses the visited link's
+    QTest::mouseClick(p.suggestButton("VisitedLinkRow"), Qt::LeftButton);
+    // THEN it reaches 7:1 on the background for each of the readers, and its button goes
+    QTRY_VERIFY_WITH_TIMEOUT(
+        p.color(page::PageRole::VisitedLink) != page::defaultPageColors[page::PageRole::VisitedLink], searchTimeout);
+    const colour::Requirement aaa = colour::targetRequirement(
+        colour::Target::WcagAAA, colour::paddedHexComponents(p.color(page::PageRole::Background)));
+    QVERIFY(page::reachesAll(colour::paddedHexComponents(p.color(page::PageRole::VisitedLink)), {&aaa, 1},
+                             colour::allReaders()));
+    QVERIFY(!p.suggestButton("VisitedLinkRow")->isVisibleTo(p.window));
+}
+
+void tst_PagePreview::fixAllIsOneStepAndTellsWhatItCouldNotFix()
+{
+    // GIVEN the default colours: the active link fails AA; the links pass it, but no colour that passes AA on the
+    // light grey stands 3:1 from the black text
+    Preview p;
+    const page::PageColors before = p.colors.colors();
+    auto* fixAll = p.inPreview<QPushButton>(QStringLiteral("FixAll"));
+    QVERIFY(fixAll->isEnabled());
+    // WHEN the user presses Fix All
+    QTest::mouseClick(fixAll, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(p.undo.count() == 1, searchTimeout);
+    // THEN only the active link moved, to pass, and the links' rows say why they stayed
+    const page::PageColors after = p.colors.colors();
+    for (page::PageRole role :
+         {page::PageRole::Background, page::PageRole::Text, page::PageRole::Link, page::PageRole::VisitedLink})
+        QCOMPARE(after[role], before[role]);
+    QVERIFY(p.row(QStringLiteral("ActiveLinkRow")).contains(QStringLiteral("passes AA")));
+    for (const char* row : {"LinkRow", "VisitedLinkRow"})
+        QVERIFY2(p.row(QString::fromLatin1(row)).contains(QStringLiteral("Fix All found no color")), row);
+    QVERIFY(!p.row(QStringLiteral("ActiveLinkRow")).contains(QStringLiteral("Fix All found no color")));
+    // AND one undo takes the whole of it back, and the note with it
+    QCOMPARE(p.undo.undoText(), QStringLiteral("Fix All"));
+    p.undo.undo();
+    QCOMPARE(p.colors.colors(), before);
+    QVERIFY(!p.row(QStringLiteral("LinkRow")).contains(QStringLiteral("Fix All found no color")));
 }
 
 QTEST_MAIN(tst_PagePreview)

@@ -29,6 +29,8 @@ private slots:
     void greyKeepsTheRatio_data();
     void greyKeepsTheRatio();
     void seenAsSimulatesAllFive();
+    void sheetRowsForAllReadersNameTheWorst_data();
+    void sheetRowsForAllReadersNameTheWorst();
 };
 
 namespace {
@@ -130,3 +132,31 @@ void tst_PageReadability::seenAsSimulatesAllFive()
 
 QTEST_APPLESS_MAIN(tst_PageReadability)
 #include "tst_PageReadability.moc"
+
+void tst_PageReadability::sheetRowsForAllReadersNameTheWorst_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("text");
+    // Worked by hand.
+    // Pure red on black is 5.25:1 to normal vision; protanopia's matrix takes linear red to (0.152286, 0.114503,
+    // -0.003882), clamped to 0, of luminance 0.2126 x 0.152286 + 0.7152 x 0.114503 = 0.11427: (0.11427 + 0.05) /
+    // 0.05 = 3.285, the lowest of all the readers.
+    QTest::newRow("red on black") << "red"
+                                  << "Active link: 3.2:1 for protanopia, fails AA";
+    // #0000EE against black text: linear blue 0.85499 x 0.0722 = 0.06173, so (0.06173 + 0.05) / 0.05 = 2.23.
+    QTest::newRow("link against black text") << "link"
+                                             << "Link against text: 2.2:1, fails 3:1";
+}
+
+void tst_PageReadability::sheetRowsForAllReadersNameTheWorst()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, text);
+    const auto readers = colour::allReaders();
+    QString shown;
+    if (row == u"red")
+        shown = readabilityText(PageRole::ActiveLink, css("#FF0000"), css("#000000"), readers);
+    else
+        shown = linkFromTextText(PageRole::Link, css("#0000EE"), css("#000000"), {&readers.front(), 1});
+    QVERIFY2(shown.startsWith(text), qPrintable(shown));
+}
