@@ -24,14 +24,16 @@ struct PaletteTexts
     Q_DECLARE_TR_FUNCTIONS(PaletteCommands)
 };
 
-// The three formats as the dialogs list them, each filter pair at the position of its format.
-constexpr PaletteFormat filterFormats[] = {PaletteFormat::Gimp, PaletteFormat::Css, PaletteFormat::Text};
+// The four formats as the dialogs list them, each filter pair at the position of its format.
+constexpr PaletteFormat filterFormats[] = {PaletteFormat::Gimp, PaletteFormat::Css, PaletteFormat::Text,
+                                           PaletteFormat::Tokens};
 QString formatFilters()
 {
     return fileFilter({
         {PaletteTexts::tr("GIMP Palette"), "(*.gpl)", "*.gpl"},
         {PaletteTexts::tr("CSS Custom Properties"), "(*.css)", "*.css"},
         {PaletteTexts::tr("Text"), "(*.txt)", "*.txt"},
+        {PaletteTexts::tr("Design Tokens"), "(*.tokens.json; *.tokens)", "*.tokens.json; *.tokens"},
     });
 }
 
@@ -70,7 +72,8 @@ std::optional<qsizetype> importColors(SavedColors& saved, Dialogs& dialogs, QWid
     const ColorList& shown = saved.entries();
     const QString title = PaletteTexts::tr("Import Colors");
     const QString palettes =
-        fileFilter({{PaletteTexts::tr("All Palettes"), "(*.gpl; *.css; *.txt)", "*.gpl; *.css; *.txt"}});
+        fileFilter({{PaletteTexts::tr("All Palettes"), "(*.gpl; *.css; *.txt; *.tokens.json; *.tokens)",
+                     "*.gpl; *.css; *.txt; *.tokens.json; *.tokens"}});
     const auto path = dialog.showOpen(title, palettes + u'|' + formatFilters(), FileDialogFlag::NoReadOnlyBox);
     if (!path)
         return std::nullopt;
@@ -87,7 +90,9 @@ std::optional<qsizetype> importColors(SavedColors& saved, Dialogs& dialogs, QWid
     }
     const std::optional<PaletteFormat> format = paletteFormatOf(file, read.bytes);
     if (!format) {
-        tell(PaletteTexts::tr("Could not import %1: its name does not end in .gpl, .css or .txt.").arg(file));
+        tell(PaletteTexts::tr("Could not import %1: its name does not end in .gpl, .css, .txt, .tokens.json or "
+                              ".tokens.")
+                 .arg(file));
         return std::nullopt;
     }
     const qsizetype room = std::max<qsizetype>(maxListEntries - shown.size(), 0);
