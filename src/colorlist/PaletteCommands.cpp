@@ -33,7 +33,7 @@ QString formatFilters()
         {PaletteTexts::tr("GIMP Palette"), "(*.gpl)", "*.gpl"},
         {PaletteTexts::tr("CSS Custom Properties"), "(*.css)", "*.css"},
         {PaletteTexts::tr("Text"), "(*.txt)", "*.txt"},
-        {PaletteTexts::tr("Design Tokens"), "(*.tokens.json; *.tokens)", "*.tokens.json; *.tokens"},
+        {PaletteTexts::tr("Design Tokens"), "(*.tokens.json; *.tokens; *.json)", "*.tokens.json; *.tokens; *.json"},
     });
 }
 
@@ -71,9 +71,8 @@ std::optional<qsizetype> importColors(SavedColors& saved, Dialogs& dialogs, QWid
     CommonDialog dialog(dialogs, parent);
     const ColorList& shown = saved.entries();
     const QString title = PaletteTexts::tr("Import Colors");
-    const QString palettes =
-        fileFilter({{PaletteTexts::tr("All Palettes"), "(*.gpl; *.css; *.txt; *.tokens.json; *.tokens)",
-                     "*.gpl; *.css; *.txt; *.tokens.json; *.tokens"}});
+    const QString palettes = fileFilter({{PaletteTexts::tr("All Palettes"), "(*.gpl; *.css; *.txt; *.tokens; *.json)",
+                                          "*.gpl; *.css; *.txt; *.tokens; *.json"}});
     const auto path = dialog.showOpen(title, palettes + u'|' + formatFilters(), FileDialogFlag::NoReadOnlyBox);
     if (!path)
         return std::nullopt;
@@ -90,8 +89,7 @@ std::optional<qsizetype> importColors(SavedColors& saved, Dialogs& dialogs, QWid
     }
     const std::optional<PaletteFormat> format = paletteFormatOf(file, read.bytes);
     if (!format) {
-        tell(PaletteTexts::tr("Could not import %1: its name does not end in .gpl, .css, .txt, .tokens.json or "
-                              ".tokens.")
+        tell(PaletteTexts::tr("Could not import %1: its name does not end in .gpl, .css, .txt, .json or .tokens.")
                  .arg(file));
         return std::nullopt;
     }

@@ -21,7 +21,7 @@ class SavedColors;
 // The largest palette file that is read: far more than any palette holds, small enough to read whole at once.
 inline constexpr qint64 paletteMaxBytes = qint64(16) << 20;
 
-// Import Colors: asks for a .gpl, .css, .txt, .tokens.json or .tokens file (its extension tells which; a first
+// Import Colors: asks for a .gpl, .css, .txt, .json or .tokens file (its extension tells which; a first
 // line "GIMP Palette" makes any file a GIMP palette) and appends every colour it holds to the colours file in one
 // rewrite, as Add Current Color stores a colour, then reloads once. The import starts from the saved colours as loaded:
 // when the file holds others now, it is reloaded, not rewritten. A palette that cannot be read, holds no colour or

@@ -16,7 +16,7 @@ namespace {
 constexpr std::pair<QLatin1String, PaletteFormat> extensions[] = {
     {QLatin1String(".gpl"), PaletteFormat::Gimp},      {QLatin1String(".css"), PaletteFormat::Css},
     {QLatin1String(".txt"), PaletteFormat::Text},      {QLatin1String(".tokens.json"), PaletteFormat::Tokens},
-    {QLatin1String(".tokens"), PaletteFormat::Tokens},
+    {QLatin1String(".tokens"), PaletteFormat::Tokens}, {QLatin1String(".json"), PaletteFormat::Tokens},
 };
 
 // The longest start of a file that can hold the "GIMP Palette" line after its byte order mark and blanks.

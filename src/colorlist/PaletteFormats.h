@@ -17,7 +17,8 @@
 //   colour: red, green and blue as whole numbers separated by blanks, then the colour's name;
 // - CSS (.css): a style sheet whose custom properties ("--name: value") hold the colours;
 // - text (.txt): one colour a line, in any form a CSS colour takes, and a name after it;
-// - W3C Design Tokens (.tokens.json or .tokens): a JSON object whose colour tokens hold the colours.
+// - W3C Design Tokens (.tokens.json, .tokens or any other .json): a JSON object whose colour tokens hold the
+//   colours.
 // The readers never fail: what is not a colour is skipped, and the colours that can be read are kept. They read
 // bytes by TextEncoding's decodedText: UTF-16 and UTF-32 by their byte order mark, anything else as UTF-8 line by
 // line where that is valid and as Latin-1 where it is not. The CSS reader is in PaletteCss, the writers in
@@ -26,8 +27,8 @@ namespace colorlist {
 
 enum class PaletteFormat { Gimp, Css, Text, Tokens };
 
-// The format a file's name asks for by its extension, letter case free: .gpl, .css, .txt, .tokens.json or
-// .tokens; nothing for any other.
+// The format a file's name asks for by its extension, letter case free: .gpl, .css, .txt, .tokens or .json
+// (.tokens.json among them); nothing for any other.
 std::optional<PaletteFormat> paletteFormatOf(QStringView fileName);
 
 // The format a palette file is read in: GIMP when its first line, after a byte order mark and blanks, is

@@ -22,7 +22,8 @@ constexpr ThemeFormat filterFormats[] = {ThemeFormat::Css, ThemeFormat::Tokens};
 
 QString tokensFilter()
 {
-    return fileFilter({{ThemeTexts::tr("Design Tokens"), "(*.tokens.json; *.tokens)", "*.tokens.json; *.tokens"}});
+    return fileFilter(
+        {{ThemeTexts::tr("Design Tokens"), "(*.tokens.json; *.tokens; *.json)", "*.tokens.json; *.tokens; *.json"}});
 }
 
 } // namespace
@@ -31,7 +32,7 @@ ThemeTarget themeTarget(const QString& path, ThemeFormat filterFormat)
 {
     if (path.endsWith(QLatin1String(".css"), Qt::CaseInsensitive))
         return {path, ThemeFormat::Css};
-    if (path.endsWith(QLatin1String(".tokens.json"), Qt::CaseInsensitive) ||
+    if (path.endsWith(QLatin1String(".json"), Qt::CaseInsensitive) ||
         path.endsWith(QLatin1String(".tokens"), Qt::CaseInsensitive))
         return {path, ThemeFormat::Tokens};
     const QLatin1String extension(filterFormat == ThemeFormat::Css ? ".css" : ".tokens.json");

@@ -27,9 +27,9 @@ struct ThemeTarget
     ThemeFormat format;
 };
 
-// A name that ends in .css is written as CSS, one that ends in .tokens.json or .tokens as Design Tokens, letter case
-// free, whatever filter was shown; a file name without an extension gets the filter's format and extension (.css
-// or .tokens.json); any other name is written as it is, in the filter's format.
+// A name that ends in .css is written as CSS, one that ends in .json (.tokens.json among them) or .tokens as Design
+// Tokens, letter case free, whatever filter was shown; a file name without an extension gets the filter's format and
+// extension (.css or .tokens.json); any other name is written as it is, in the filter's format.
 ThemeTarget themeTarget(const QString& path, ThemeFormat filterFormat);
 
 // Export Page Theme: asks for a file under two filters, CSS and Design Tokens, and writes the theme (themeCss as

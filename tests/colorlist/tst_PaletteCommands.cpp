@@ -30,9 +30,9 @@ const QByteArray marker = "\"(Empty)\"\r\n";
 
 const QString exportFilter =
     QStringLiteral("GIMP Palette (*.gpl)|*.gpl|CSS Custom Properties (*.css)|*.css|Text (*.txt)|*.txt|"
-                   "Design Tokens (*.tokens.json; *.tokens)|*.tokens.json; *.tokens");
-const QString importFilter = QStringLiteral("All Palettes (*.gpl; *.css; *.txt; *.tokens.json; *.tokens)|"
-                                            "*.gpl; *.css; *.txt; *.tokens.json; *.tokens|") +
+                   "Design Tokens (*.tokens.json; *.tokens; *.json)|*.tokens.json; *.tokens; *.json");
+const QString importFilter = QStringLiteral("All Palettes (*.gpl; *.css; *.txt; *.tokens; *.json)|"
+                                            "*.gpl; *.css; *.txt; *.tokens; *.json|") +
                              exportFilter;
 
 // A colours file of that many entries, "Color 1" to "Color n", all black.
@@ -247,8 +247,8 @@ void tst_PaletteCommands::refusedImportLeavesTheListByteIdentical_data()
         QTest::addRow("megabytes of binary, %s", file)
             << twoEntries << file << noise << QStringLiteral("No colors found in %1.").arg(QLatin1String(file));
     QTest::newRow("another extension")
-        << twoEntries << "colors.json" << QByteArray("0 0 0 Black\n")
-        << "Could not import colors.json: its name does not end in .gpl, .css, .txt, .tokens.json or .tokens.";
+        << twoEntries << "colors.pal" << QByteArray("0 0 0 Black\n")
+        << "Could not import colors.pal: its name does not end in .gpl, .css, .txt, .json or .tokens.";
     QTest::newRow("tokens, none a color")
         << twoEntries << "sizes.tokens" << QByteArray(R"({"s": {"$type": "number", "$value": 4}})")
         << "No colors found in sizes.tokens.";
@@ -421,8 +421,8 @@ void tst_PaletteCommands::exportTargetTakesTheFormatFromTheNameOrTheFilter_data(
         << "/p/all2" << PaletteFormat::Tokens << "/p/all2.tokens.json" << PaletteFormat::Tokens;
     QTest::newRow(".tokens under the CSS filter")
         << "/p/a.tokens" << PaletteFormat::Css << "/p/a.tokens" << PaletteFormat::Tokens;
-    QTest::newRow(".json is another extension")
-        << "/p/a.json" << PaletteFormat::Css << "/p/a.json" << PaletteFormat::Css;
+    QTest::newRow(".json under the CSS filter")
+        << "/p/a.json" << PaletteFormat::Css << "/p/a.json" << PaletteFormat::Tokens;
     QTest::newRow(".gpl under the text filter")
         << "/p/a.gpl" << PaletteFormat::Text << "/p/a.gpl" << PaletteFormat::Gimp;
     QTest::newRow(".CSS in capitals") << "/p/a.CSS" << PaletteFormat::Gimp << "/p/a.CSS" << PaletteFormat::Css;

@@ -58,7 +58,7 @@ void tst_PaletteFormats::formatComesFromTheExtension_data()
     QTest::newRow("txt") << "notes.txt" << int(PaletteFormat::Text);
     QTest::newRow("tokens.json") << "brand.Tokens.JSON" << int(PaletteFormat::Tokens);
     QTest::newRow("tokens") << "brand.tokens" << int(PaletteFormat::Tokens);
-    QTest::newRow("json alone") << "brand.json" << -1;
+    QTest::newRow("any json") << "brand.json" << int(PaletteFormat::Tokens);
     QTest::newRow("other") << "colors.pal" << -1;
     QTest::newRow("a name without a dot") << "gpl" << -1;
     QTest::newRow("a second extension") << "colors.gpl.bak" << -1;

@@ -18,9 +18,11 @@ Q_DECLARE_METATYPE(PageTheme)
 namespace {
 
 const QString exportFilter =
-    QStringLiteral("CSS Style Sheet (*.css)|*.css|Design Tokens (*.tokens.json; *.tokens)|*.tokens.json; *.tokens");
+    QStringLiteral("CSS Style Sheet (*.css)|*.css|Design Tokens (*.tokens.json; *.tokens; *.json)|"
+                   "*.tokens.json; *.tokens; *.json");
 const QString importFilter =
-    QStringLiteral("Design Tokens (*.tokens.json; *.tokens)|*.tokens.json; *.tokens|All Files (*.*)|*.*");
+    QStringLiteral("Design Tokens (*.tokens.json; *.tokens; *.json)|*.tokens.json; *.tokens; *.json|"
+                   "All Files (*.*)|*.*");
 
 const PageTheme someTheme{{{0x302010, 0xF0E0D0, 0x0000AA, 0x550055, 0x00AA00}},
                           {{0x101010, 0xEEEEEE, 0xFFAA88, 0xFF88CC, 0x88FF88}}};
@@ -91,8 +93,10 @@ void tst_ThemeCommands::themeTargetTakesTheFormatFromTheNameOrTheFilter_data()
         << "/p/a.tokens" << int(ThemeFormat::Css) << "/p/a.tokens" << int(ThemeFormat::Tokens);
     QTest::newRow(".Tokens.Json") << "/p/a.Tokens.Json" << int(ThemeFormat::Css) << "/p/a.Tokens.Json"
                                   << int(ThemeFormat::Tokens);
+    QTest::newRow(".json under the css filter")
+        << "/p/a.json" << int(ThemeFormat::Css) << "/p/a.json" << int(ThemeFormat::Tokens);
     QTest::newRow("another extension is kept")
-        << "/p/a.json" << int(ThemeFormat::Css) << "/p/a.json" << int(ThemeFormat::Css);
+        << "/p/a.txt" << int(ThemeFormat::Tokens) << "/p/a.txt" << int(ThemeFormat::Tokens);
     QTest::newRow("a leading dot is no extension")
         << "/p/.theme" << int(ThemeFormat::Css) << "/p/.theme.css" << int(ThemeFormat::Css);
 }
