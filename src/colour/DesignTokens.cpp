@@ -100,7 +100,7 @@ public:
         if (cursor.peek() != u'{')
             return false;
         readObject(cursor, -1, {}, false, 0);
-        return !cursor.failed() && cursor.peek().isNull();
+        return !cursor.failed() && cursor.atEnd();
     }
 
     QList<ColorToken> colorTokens(qsizetype maxTokens)

@@ -29,6 +29,12 @@ QChar JsonCursor::peek()
     return m_pos < m_text.size() ? m_text[m_pos] : QChar();
 }
 
+bool JsonCursor::atEnd()
+{
+    peek();
+    return m_pos == m_text.size();
+}
+
 bool JsonCursor::take(char16_t c)
 {
     if (peek() != c)
@@ -65,7 +71,8 @@ Span JsonCursor::string(bool& escaped)
 // true for an object.
 Span JsonCursor::skipValue()
 {
-    const qsizetype start = peek().isNull() ? m_text.size() : m_pos;
+    peek();
+    const qsizetype start = m_pos;
     std::vector<bool> open;
     do {
         if (!open.empty() && open.back()) {

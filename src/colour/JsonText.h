@@ -24,6 +24,8 @@ public:
     void fail() { m_failed = true; }
     // The next character after white space, or a null character at the end.
     QChar peek();
+    // True when nothing but white space is left.
+    bool atEnd();
     // Passes the character when it comes next after white space: true when it did.
     bool take(char16_t c);
     // Passes a string: the span of what stands between its quotes, and whether that holds an escape.

@@ -225,6 +225,7 @@ void tst_DesignTokens::whatIsNoTokensFileReadsAsNone_data()
     QTest::newRow("a comment") << QStringLiteral("// colours\n{") + token + u'}';
     QTest::newRow("a trailing comma") << u'{' + token + QStringLiteral(",}");
     QTest::newRow("text after the object") << u'{' + token + QStringLiteral("} x");
+    QTest::newRow("text after a NUL") << u'{' + token + u'}' + QChar(0) + u'x';
     QTest::newRow("cut short") << u'{' + token;
     QTest::newRow("empty") << QString();
 }

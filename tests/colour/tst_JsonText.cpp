@@ -54,6 +54,7 @@ void tst_JsonText::cursorPassesExactlyWhatJsonAllows_data()
     row("{1:2}", false);
     row("{}}", false);
     row("", false);
+    QTest::newRow("text after a NUL") << QStringLiteral("{}") + QChar(0) + u'x' << false;
     // Deeper than the cursor reads, which JSON itself allows.
     QTest::newRow("512 arrays deep") << QString(512, u'[') + QString(512, u']') << true;
     QTest::newRow("513 arrays deep") << QString(513, u'[') + QString(513, u']') << false;
@@ -65,7 +66,7 @@ void tst_JsonText::cursorPassesExactlyWhatJsonAllows()
     QFETCH(bool, valid);
     JsonCursor cursor(text, 0);
     const colour::Span value = cursor.skipValue();
-    const bool whole = !cursor.failed() && cursor.peek().isNull();
+    const bool whole = !cursor.failed() && cursor.atEnd();
     QCOMPARE(whole, valid);
     if (valid)
         QCOMPARE(QStringView(text).sliced(value.start, value.length), QStringView(text).trimmed());
@@ -111,7 +112,7 @@ void tst_JsonText::writtenStringsReadBack()
     JsonCursor cursor(written, 0);
     bool escaped = false;
     const colour::Span content = cursor.string(escaped);
-    QVERIFY(!cursor.failed() && cursor.peek().isNull());
+    QVERIFY(!cursor.failed() && cursor.atEnd());
     QCOMPARE(colour::unescapedJson(QStringView(written).sliced(content.start, content.length)), every);
 }
 
