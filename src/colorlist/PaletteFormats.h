@@ -21,8 +21,8 @@
 //   colours.
 // The readers never fail: what is not a colour is skipped, and the colours that can be read are kept. They read
 // bytes by TextEncoding's decodedText: UTF-16 and UTF-32 by their byte order mark, anything else as UTF-8 line by
-// line where that is valid and as Latin-1 where it is not. The CSS reader is in PaletteCss, the writers in
-// PaletteWriters.
+// line where that is valid and as Latin-1 where it is not. The CSS reader is in PaletteCss, the Design Tokens one in
+// colour/DesignTokens, the writers in PaletteWriters.
 namespace colorlist {
 
 enum class PaletteFormat { Gimp, Css, Text, Tokens };
