@@ -6,6 +6,7 @@ add_library(huebench_colorlist_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ColorListFile.h ${CMAKE_CURRENT_LIST_DIR}/ColorListFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ColorListFolder.h ${CMAKE_CURRENT_LIST_DIR}/ColorListFolder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ColorListLock.h ${CMAKE_CURRENT_LIST_DIR}/ColorListLock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExportFiles.h ${CMAKE_CURRENT_LIST_DIR}/ExportFiles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ListEdit.h ${CMAKE_CURRENT_LIST_DIR}/ListEdit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PaletteFormats.h ${CMAKE_CURRENT_LIST_DIR}/PaletteFormats.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PaletteCss.h ${CMAKE_CURRENT_LIST_DIR}/PaletteCss.cpp

@@ -2,18 +2,16 @@
 
 #include "colorlist/ColorListCommands.h"
 #include "colorlist/ColorListFile.h"
-#include "colorlist/ColorListLock.h"
+#include "colorlist/ExportFiles.h"
 #include "colorlist/PaletteFormats.h"
 #include "colorlist/PaletteWriters.h"
 #include "colorlist/SavedColors.h"
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/files/FilePaths.h"
-#include "platform/files/ProgramFolder.h"
 #include "platform/files/WholeFile.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -26,14 +24,16 @@ struct PaletteTexts
     Q_DECLARE_TR_FUNCTIONS(PaletteCommands)
 };
 
-// The three formats as the dialogs list them, each filter pair at the position of its format.
-constexpr PaletteFormat filterFormats[] = {PaletteFormat::Gimp, PaletteFormat::Css, PaletteFormat::Text};
+// The four formats as the dialogs list them, each filter pair at the position of its format.
+constexpr PaletteFormat filterFormats[] = {PaletteFormat::Gimp, PaletteFormat::Css, PaletteFormat::Text,
+                                           PaletteFormat::Tokens};
 QString formatFilters()
 {
     return fileFilter({
         {PaletteTexts::tr("GIMP Palette"), "(*.gpl)", "*.gpl"},
         {PaletteTexts::tr("CSS Custom Properties"), "(*.css)", "*.css"},
         {PaletteTexts::tr("Text"), "(*.txt)", "*.txt"},
+        {PaletteTexts::tr("Design Tokens"), "(*.tokens.json; *.tokens; *.json)", "*.tokens.json; *.tokens; *.json"},
     });
 }
 
@@ -64,19 +64,6 @@ std::optional<QString> exportedMessage(const QString& file, const PaletteExport&
     return sentences.join(u' ');
 }
 
-// Why the export may not write the file: by its name or any link to it, it is a file the program keeps in its data
-// folder, which the program would read back, replace or delete as its own. Nothing for any other file.
-std::optional<QString> ownFileRefusal(const QString& dataFolder, const QString& path, const QString& file)
-{
-    if (writesOnto(path, colorFilePath(dataFolder)))
-        return PaletteTexts::tr("Could not export to %1: it is the color list itself.").arg(file);
-    for (const QString& kept : {colorFileLockPath(dataFolder), ProgramFolder(dataFolder).file(previewTempName)}) {
-        if (writesOnto(path, kept))
-            return PaletteTexts::tr("Could not export to %1: it is a file Huebench keeps for itself.").arg(file);
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 std::optional<qsizetype> importColors(SavedColors& saved, Dialogs& dialogs, QWidget* parent, QUndoStack* undo)
@@ -84,8 +71,8 @@ std::optional<qsizetype> importColors(SavedColors& saved, Dialogs& dialogs, QWid
     CommonDialog dialog(dialogs, parent);
     const ColorList& shown = saved.entries();
     const QString title = PaletteTexts::tr("Import Colors");
-    const QString palettes =
-        fileFilter({{PaletteTexts::tr("All Palettes"), "(*.gpl; *.css; *.txt)", "*.gpl; *.css; *.txt"}});
+    const QString palettes = fileFilter({{PaletteTexts::tr("All Palettes"), "(*.gpl; *.css; *.txt; *.tokens; *.json)",
+                                          "*.gpl; *.css; *.txt; *.tokens; *.json"}});
     const auto path = dialog.showOpen(title, palettes + u'|' + formatFilters(), FileDialogFlag::NoReadOnlyBox);
     if (!path)
         return std::nullopt;
@@ -102,7 +89,8 @@ std::optional<qsizetype> importColors(SavedColors& saved, Dialogs& dialogs, QWid
     }
     const std::optional<PaletteFormat> format = paletteFormatOf(file, read.bytes);
     if (!format) {
-        tell(PaletteTexts::tr("Could not import %1: its name does not end in .gpl, .css or .txt.").arg(file));
+        tell(PaletteTexts::tr("Could not import %1: its name does not end in .gpl, .css, .txt, .json or .tokens.")
+                 .arg(file));
         return std::nullopt;
     }
     const qsizetype room = std::max<qsizetype>(maxListEntries - shown.size(), 0);
@@ -139,10 +127,7 @@ ExportTarget exportTarget(const QString& path, PaletteFormat filterFormat)
 {
     if (const std::optional<PaletteFormat> named = paletteFormatOf(path))
         return {path, *named};
-    const QString name = QFileInfo(path).fileName();
-    const qsizetype dot = name.lastIndexOf(u'.');
-    const bool hasExtension = dot > 0 && dot + 1 < name.size();
-    return {hasExtension ? path : path + paletteExtension(filterFormat), filterFormat};
+    return {completedPath(path, paletteExtension(filterFormat)), filterFormat};
 }
 
 std::optional<QString> exportList(const SavedColors& saved, Dialogs& dialogs, QWidget* parent)
@@ -163,10 +148,7 @@ std::optional<QString> exportList(const SavedColors& saved, Dialogs& dialogs, QW
         tell(*refusal);
         return std::nullopt;
     }
-    // The dialog asked before replacing the file it was given, not the one whose name the extension completes.
-    const QFileInfo standing(target.path);
-    if (target.path != chosen->path && (standing.exists() || standing.isSymLink()) &&
-        !dialogs.askYesNo({parent, title, PaletteTexts::tr("%1 already exists. Do you want to replace it?").arg(file)}))
+    if (asksBeforeReplacing(chosen->path, target.path) && !dialogs.askYesNo({parent, title, replaceQuestion(file)}))
         return std::nullopt;
     const PaletteExport palette = writePalette(target.format, entries);
     if (const auto failure = writeWholeFile(target.path, palette.bytes)) {

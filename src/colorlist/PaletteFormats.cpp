@@ -4,6 +4,7 @@
 #include "colorlist/PaletteCss.h"
 #include "colorlist/TextEncoding.h"
 #include "colorlist/TextLines.h"
+#include "colour/DesignTokens.h"
 
 #include <algorithm>
 
@@ -11,9 +12,12 @@ namespace colorlist {
 
 namespace {
 
-constexpr std::pair<QLatin1String, PaletteFormat> extensions[] = {{QLatin1String(".gpl"), PaletteFormat::Gimp},
-                                                                  {QLatin1String(".css"), PaletteFormat::Css},
-                                                                  {QLatin1String(".txt"), PaletteFormat::Text}};
+// A format's first extension is the one its files are written with.
+constexpr std::pair<QLatin1String, PaletteFormat> extensions[] = {
+    {QLatin1String(".gpl"), PaletteFormat::Gimp},      {QLatin1String(".css"), PaletteFormat::Css},
+    {QLatin1String(".txt"), PaletteFormat::Text},      {QLatin1String(".tokens.json"), PaletteFormat::Tokens},
+    {QLatin1String(".tokens"), PaletteFormat::Tokens}, {QLatin1String(".json"), PaletteFormat::Tokens},
+};
 
 // The longest start of a file that can hold the "GIMP Palette" line after its byte order mark and blanks.
 constexpr qsizetype gimpHeaderBytes = 256;
@@ -126,6 +130,14 @@ PaletteColors readTextColors(QStringView text, qsizetype maxColors)
     return colorsByLine(text, textColorLine, maxColors);
 }
 
+PaletteColors readTokenColors(QStringView text, qsizetype maxColors)
+{
+    PaletteColors colors;
+    for (const colour::ColorToken& token : colour::readColorTokens(text, maxColors))
+        colors.append({token.path.join(u'.'), token.color});
+    return colors;
+}
+
 PaletteColors readPalette(PaletteFormat format, QByteArrayView bytes, qsizetype maxColors)
 {
     const QString text = decodedText(bytes);
@@ -136,6 +148,8 @@ PaletteColors readPalette(PaletteFormat format, QByteArrayView bytes, qsizetype 
         return readCssColors(text, maxColors);
     case PaletteFormat::Text:
         return readTextColors(text, maxColors);
+    case PaletteFormat::Tokens:
+        return readTokenColors(text, maxColors);
     }
     return {};
 }

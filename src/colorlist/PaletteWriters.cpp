@@ -1,6 +1,7 @@
 #include "PaletteWriters.h"
 
 #include "colour/ColorRules.h"
+#include "colour/DesignTokens.h"
 
 #include <QHash>
 #include <QSet>
@@ -23,6 +24,15 @@ QString lineName(const ColorEntry& entry)
 {
     const QString trimmed = entry.name.trimmed();
     return trimmed.isEmpty() ? entry.value : trimmed;
+}
+
+QStringList namesOf(const ColorList& entries)
+{
+    QStringList names;
+    names.reserve(entries.size());
+    for (const ColorEntry& entry : entries)
+        names << entry.name;
+    return names;
 }
 
 bool isAsciiLetterOrDigit(QChar c)
@@ -56,10 +66,7 @@ PaletteExport writePalette(PaletteFormat format, const ColorList& entries)
         }
         break;
     case PaletteFormat::Css: {
-        QStringList names;
-        names.reserve(kept.size());
-        for (const ColorEntry& entry : kept)
-            names << entry.name;
+        const QStringList names = namesOf(kept);
         const QStringList unique = cssNames(names);
         text = QStringLiteral(":root {\n");
         for (qsizetype i = 0; i < kept.size(); ++i) {
@@ -77,6 +84,16 @@ PaletteExport writePalette(PaletteFormat format, const ColorList& entries)
             text += u'#' + entry.value + u' ' + name + u'\n';
         }
         break;
+    case PaletteFormat::Tokens: {
+        const QStringList names = namesOf(kept);
+        const QStringList unique = tokenNames(names);
+        colour::TokenGroup root;
+        for (qsizetype i = 0; i < kept.size(); ++i) {
+            changed += unique[i] != names[i];
+            root.colors.append({unique[i], colour::pairComponents(colour::hexTextSplit(kept[i].value))});
+        }
+        return {colour::tokensFile(root), kept.size(), entries.size() - kept.size(), changed};
+    }
     }
     return {text.toUtf8(), kept.size(), entries.size() - kept.size(), changed};
 }
@@ -91,15 +108,14 @@ QString cssName(QStringView name)
     return spelled;
 }
 
-QStringList cssNames(const QStringList& names)
+QStringList uniqueNames(const QStringList& names)
 {
     QStringList unique;
     unique.reserve(names.size());
     QSet<QString> taken;
     // The next number to try for each name, so that many uses of one name number in linear time.
     QHash<QString, int> nextNumber;
-    for (const QString& name : names) {
-        const QString base = cssName(name);
+    for (const QString& base : names) {
         QString spelled = base;
         if (taken.contains(spelled)) {
             int& number = nextNumber[base];
@@ -112,6 +128,34 @@ QStringList cssNames(const QStringList& names)
         unique << spelled;
     }
     return unique;
+}
+
+QStringList cssNames(const QStringList& names)
+{
+    QStringList spelled;
+    spelled.reserve(names.size());
+    for (const QString& name : names)
+        spelled << cssName(name);
+    return uniqueNames(spelled);
+}
+
+QString tokenName(QStringView name)
+{
+    QString spelled = name.toString();
+    for (qsizetype i = 0; i < spelled.size(); ++i) {
+        if (spelled[i] == u'{' || spelled[i] == u'}' || spelled[i] == u'.' || (i == 0 && spelled[i] == u'$'))
+            spelled[i] = u'_';
+    }
+    return spelled;
+}
+
+QStringList tokenNames(const QStringList& names)
+{
+    QStringList spelled;
+    spelled.reserve(names.size());
+    for (const QString& name : names)
+        spelled << tokenName(name);
+    return uniqueNames(spelled);
 }
 
 QString serializedIdentifier(QStringView identifier)

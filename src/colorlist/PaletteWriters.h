@@ -22,23 +22,35 @@ struct PaletteExport
 };
 
 // The entries in the format, in list order, as UTF-8 with a line feed after every line: each value as #RRGGBB in
-// upper case (the GIMP format as three numbers), an empty name replaced by the value's six digits.
+// upper case (the GIMP format as three numbers, Design Tokens as colour::tokensFile writes a colour), an empty name
+// replaced by the value's six digits.
 // - GIMP: "GIMP Palette", "Name: Huebench colors", "#", then a line an entry: the three numbers right-aligned in
 //   three columns and separated by a space, a tab and the name;
 // - CSS: ":root {", a line "  --name: #RRGGBB;" an entry, the name of cssNames as a serialised identifier, "}";
-// - text: a line "#RRGGBB name" an entry.
+// - text: a line "#RRGGBB name" an entry;
+// - Design Tokens: colour::tokensFile with a colour token an entry at the top, named by tokenNames.
 // The GIMP and text formats end a name at the line's end and its readers drop white space at either end, so a
-// name is written without it, and counted as changed; through CSS a name made unique is counted as changed. An
-// entry whose value is not six hex digits is left out.
+// name is written without it, and counted as changed; through CSS a name made unique is counted as changed, and
+// through Design Tokens a name written otherwise in any way. An entry whose value is not six hex digits is left out.
 PaletteExport writePalette(PaletteFormat format, const ColorList& entries);
 
 // A name as the CSS format spells it: letters in lower case, each white space or control character as "-", every
 // other character kept. The CSS reader gives it back from what writePalette writes.
 QString cssName(QStringView name);
 
-// The CSS names of the names in order, each made unique: the second and later uses of one get "-2", "-3" and so
-// on, skipping any that another name already gave.
+// The names in order, each made unique: the second and later uses of one get "-2", "-3" and so on, skipping any
+// that another name already gave.
+QStringList uniqueNames(const QStringList& names);
+
+// The CSS names of the names in order, made unique.
 QStringList cssNames(const QStringList& names);
+
+// A name as a Design Tokens name may be: a "$" at its start and each "{", "}" and "." as "_", every other character
+// kept.
+QString tokenName(QStringView name);
+
+// The token names of the names in order, made unique.
+QStringList tokenNames(const QStringList& names);
 
 // The identifier as CSS serialises one (CSSOM's "serialize an identifier", as CSS.escape() gives it): NUL as
 // U+FFFD, control characters and a digit at the start (or after a "-" there) escaped as code points, a lone "-"

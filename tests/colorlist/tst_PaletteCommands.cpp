@@ -28,11 +28,12 @@ const QByteArray twoEntries = "\"Sea green\",\"2E8B57\"\r\n\"Brick\",\"B22222\"\
 const QByteArray withSky = twoEntries + "\"Sky\",\"87CEEB\"\r\n";
 const QByteArray marker = "\"(Empty)\"\r\n";
 
-const QString importFilter = QStringLiteral("All Palettes (*.gpl; *.css; *.txt)|*.gpl; *.css; *.txt|"
-                                            "GIMP Palette (*.gpl)|*.gpl|CSS Custom Properties (*.css)|*.css|"
-                                            "Text (*.txt)|*.txt");
 const QString exportFilter =
-    QStringLiteral("GIMP Palette (*.gpl)|*.gpl|CSS Custom Properties (*.css)|*.css|Text (*.txt)|*.txt");
+    QStringLiteral("GIMP Palette (*.gpl)|*.gpl|CSS Custom Properties (*.css)|*.css|Text (*.txt)|*.txt|"
+                   "Design Tokens (*.tokens.json; *.tokens; *.json)|*.tokens.json; *.tokens; *.json");
+const QString importFilter = QStringLiteral("All Palettes (*.gpl; *.css; *.txt; *.tokens; *.json)|"
+                                            "*.gpl; *.css; *.txt; *.tokens; *.json|") +
+                             exportFilter;
 
 // A colours file of that many entries, "Color 1" to "Color n", all black.
 QByteArray listOf(int count)
@@ -174,6 +175,11 @@ void tst_PaletteCommands::importAppendsEveryColorInOneRewrite_data()
     QTest::newRow("a GIMP palette after a mark and blanks")
         << twoEntries << "web.css"
         << "\xEF\xBB\xBF \tGIMP Palette \r\n" + web.sliced(13) << webEntries;
+    QTest::newRow("tokens in groups")
+        << twoEntries << "brand.tokens.json"
+        << QByteArray(R"({"brand": {"$type": "color", "sea": {"$value": {"colorSpace": "srgb", "components": [0.2, 0.4,
+            0.6]}}, "$root": {"$value": "#ff0000"}}, "size": {"$type": "number", "$value": 4}})")
+        << twoEntries + "\"brand.sea\",\"336699\"\r\n\"brand\",\"FF0000\"\r\n";
     QTest::newRow("a GIMP palette in UTF-16 named .txt")
         << twoEntries << "garden.txt" << fileBytes(QStringLiteral(HUEBENCH_PALETTES "/garden-utf16le.gpl"))
         << twoEntries +
@@ -240,8 +246,12 @@ void tst_PaletteCommands::refusedImportLeavesTheListByteIdentical_data()
     for (const char* file : {"noise.gpl", "noise.css", "noise.txt"})
         QTest::addRow("megabytes of binary, %s", file)
             << twoEntries << file << noise << QStringLiteral("No colors found in %1.").arg(QLatin1String(file));
-    QTest::newRow("another extension") << twoEntries << "colors.pal" << QByteArray("0 0 0 Black\n")
-                                       << "Could not import colors.pal: its name does not end in .gpl, .css or .txt.";
+    QTest::newRow("another extension")
+        << twoEntries << "colors.pal" << QByteArray("0 0 0 Black\n")
+        << "Could not import colors.pal: its name does not end in .gpl, .css, .txt, .json or .tokens.";
+    QTest::newRow("tokens, none a color")
+        << twoEntries << "sizes.tokens" << QByteArray(R"({"s": {"$type": "number", "$value": 4}})")
+        << "No colors found in sizes.tokens.";
     QTest::newRow("no such file") << twoEntries << "gone.gpl" << QByteArray()
                                   << "Could not read gone.gpl: there is no such file.";
     QTest::newRow("too large") << twoEntries << "huge.txt" << QByteArray((16 << 20) + 1, '\n')
@@ -355,6 +365,15 @@ void tst_PaletteCommands::importOfAnyPaletteTakesAFewTimesItsSize_data()
         << "call.css" << filled("a{b:f(", "red ", ")}") << tooMany.arg("call.css");
     QTest::newRow("CSS, a function never closed")
         << "open.css" << filled("a{b:f(", "red ", {}) << tooMany.arg("open.css");
+    const QString noColors = QStringLiteral("No colors found in %1.");
+    QTest::newRow("tokens, the shortest colors")
+        << "short.tokens" << filled(R"({"$type":"color",)", R"("a":{"$value":"red"},)", R"("b":{"$value":"red"}})")
+        << tooMany.arg("short.tokens");
+    QTest::newRow("tokens, the shortest tokens, and an alias")
+        << "tiny.tokens" << filled("{", R"("a":{"$value":0},)", R"("b":{"$type":"color","$value":"{a}"}})")
+        << noColors.arg("tiny.tokens");
+    QTest::newRow("tokens, a group for each")
+        << "groups.tokens" << filled("{", R"("g":{"a":{"$value":0}},)", R"("b":0})") << noColors.arg("groups.tokens");
     QTest::newRow("GIMP, names as long as the list keeps")
         << "long.gpl" << filled({}, "1 2 3 " + QByteArray(1000, 'x') + '\n', {}) << QString();
 }
@@ -398,6 +417,12 @@ void tst_PaletteCommands::exportTargetTakesTheFormatFromTheNameOrTheFilter_data(
         << "/p/v1.2/all2" << PaletteFormat::Text << "/p/v1.2/all2.txt" << PaletteFormat::Text;
     QTest::newRow("a leading dot is no extension")
         << "/p/.colors" << PaletteFormat::Text << "/p/.colors.txt" << PaletteFormat::Text;
+    QTest::newRow("no extension, tokens")
+        << "/p/all2" << PaletteFormat::Tokens << "/p/all2.tokens.json" << PaletteFormat::Tokens;
+    QTest::newRow(".tokens under the CSS filter")
+        << "/p/a.tokens" << PaletteFormat::Css << "/p/a.tokens" << PaletteFormat::Tokens;
+    QTest::newRow(".json under the CSS filter")
+        << "/p/a.json" << PaletteFormat::Css << "/p/a.json" << PaletteFormat::Tokens;
     QTest::newRow(".gpl under the text filter")
         << "/p/a.gpl" << PaletteFormat::Text << "/p/a.gpl" << PaletteFormat::Gimp;
     QTest::newRow(".CSS in capitals") << "/p/a.CSS" << PaletteFormat::Gimp << "/p/a.CSS" << PaletteFormat::Css;
@@ -427,6 +452,27 @@ void tst_PaletteCommands::exportWritesTheChosenFormat_data()
     const QByteArray gpl("GIMP Palette\nName: Huebench colors\n#\n 46 139  87\tSea green\n178  34  34\tBrick\n");
     const QByteArray css(":root {\n  --sea-green: #2E8B57;\n  --brick: #B22222;\n}\n");
     const QByteArray txt("#2E8B57 Sea green\n#B22222 Brick\n");
+    // Each component the byte divided by 255, as JavaScript's JSON.stringify writes the number.
+    const QByteArray tokens(R"({
+  "$schema": "https://www.designtokens.org/schemas/2025.10/format.json",
+  "Sea green": {
+    "$type": "color",
+    "$value": {
+      "colorSpace": "srgb",
+      "components": [0.1803921568627451, 0.5450980392156862, 0.3411764705882353],
+      "hex": "#2e8b57"
+    }
+  },
+  "Brick": {
+    "$type": "color",
+    "$value": {
+      "colorSpace": "srgb",
+      "components": [0.6980392156862745, 0.13333333333333333, 0.13333333333333333],
+      "hex": "#b22222"
+    }
+  }
+}
+)");
     QTest::newRow("gpl") << 0 << "out.gpl"
                          << "out.gpl" << gpl;
     QTest::newRow("css") << 1 << "out.css"
@@ -435,8 +481,14 @@ void tst_PaletteCommands::exportWritesTheChosenFormat_data()
                          << "out.txt" << txt;
     QTest::newRow("the name's extension over the filter") << 2 << "out.gpl"
                                                           << "out.gpl" << gpl;
+    QTest::newRow("tokens") << 3 << "out.tokens.json"
+                            << "out.tokens.json" << tokens;
     QTest::newRow("no extension") << 1 << "all2"
                                   << "all2.css" << css;
+    QTest::newRow("no extension, tokens") << 3 << "all2"
+                                          << "all2.tokens.json" << tokens;
+    QTest::newRow("tokens by the name") << 0 << "out.tokens"
+                                        << "out.tokens" << tokens;
     QTest::newRow("a colors.dat of another folder") << 2 << "colors.dat"
                                                     << "colors.dat" << txt;
 }
@@ -510,6 +562,19 @@ void tst_PaletteCommands::exportTellsWhatItLeftOutAndChanged_data()
         << reds << "out.css" << 1
         << QByteArray(":root {\n  --red: #FF0000;\n  --red-2: #EE0000;\n  --red-3: #DD0000;\n}\n")
         << "Exported 3 colors to out.css. 2 names were changed to fit the format.";
+    // 0x33, 0x66, 0x99 and 0xCC are 0.2, 0.4, 0.6 and 0.8 of 255.
+    const auto grey = [](const char* name, const char* part, const char* hex) {
+        return QByteArray("  \"") + name + "\": {\n    \"$type\": \"color\",\n    \"$value\": {\n" +
+               "      \"colorSpace\": \"srgb\",\n      \"components\": [" + part + ", " + part + ", " + part +
+               "],\n      \"hex\": \"#" + hex + "\"\n    }\n  }";
+    };
+    QTest::newRow("names the tokens format cannot hold")
+        << QByteArray("\"v1.2\",\"333333\"\r\n\"$x\",\"666666\"\r\n\"ok\",\"999999\"\r\n\"ok\",\"CCCCCC\"\r\n")
+        << "out.tokens.json" << 3
+        << "{\n  \"$schema\": \"https://www.designtokens.org/schemas/2025.10/format.json\",\n" +
+               grey("v1_2", "0.2", "333333") + ",\n" + grey("_x", "0.4", "666666") + ",\n" +
+               grey("ok", "0.6", "999999") + ",\n" + grey("ok-2", "0.8", "cccccc") + "\n}\n"
+        << "Exported 4 colors to out.tokens.json. 3 names were changed to fit the format.";
     QTest::newRow("one name's blanks dropped")
         << "\"Red \",\"FF0000\"\r\n\"Short\",\"FFF\"\r\n" + reds.sliced(15) << "out.gpl" << 0
         << QByteArray("GIMP Palette\nName: Huebench colors\n#\n255   0   0\tRed\n238   0   0\tred\n221   0   0\tRED\n")

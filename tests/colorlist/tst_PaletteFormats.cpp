@@ -56,6 +56,9 @@ void tst_PaletteFormats::formatComesFromTheExtension_data()
     QTest::newRow("upper case") << "COLORS.GPL" << int(PaletteFormat::Gimp);
     QTest::newRow("css") << "theme.Css" << int(PaletteFormat::Css);
     QTest::newRow("txt") << "notes.txt" << int(PaletteFormat::Text);
+    QTest::newRow("tokens.json") << "brand.Tokens.JSON" << int(PaletteFormat::Tokens);
+    QTest::newRow("tokens") << "brand.tokens" << int(PaletteFormat::Tokens);
+    QTest::newRow("any json") << "brand.json" << int(PaletteFormat::Tokens);
     QTest::newRow("other") << "colors.pal" << -1;
     QTest::newRow("a name without a dot") << "gpl" << -1;
     QTest::newRow("a second extension") << "colors.gpl.bak" << -1;
@@ -154,6 +157,14 @@ void tst_PaletteFormats::palettesReadAsShipped_data()
     QTest::newRow("garden-utf16be.txt") << fixture("garden-utf16be.txt") << PaletteFormat::Text << garden;
     QTest::newRow("garden-utf32le.gpl") << fixture("garden-utf32le.gpl") << PaletteFormat::Gimp << garden;
     QTest::newRow("garden-utf32be.txt") << fixture("garden-utf32be.txt") << PaletteFormat::Text << garden;
+    // The Design Tokens test suite's example of a $root token and an alias of it; 0.4, 0.7 and 0.8 of 255 are 102,
+    // 178.5 and 204.
+    QFile rootToken(QStringLiteral(HUEBENCH_DESIGN_TOKENS "/examples/test-suite/positive/references/"
+                                                          "curly-brace-root-token.json"));
+    QVERIFY(rootToken.open(QIODevice::ReadOnly));
+    QTest::newRow("curly-brace-root-token.json")
+        << rootToken.readAll() << PaletteFormat::Tokens
+        << QStringList{"0 102 204|colors.brand", "102 179 255|colors.brand.light", "0 102 204|aliases.primary"};
 }
 
 void tst_PaletteFormats::palettesReadAsShipped()
@@ -189,6 +200,10 @@ void tst_PaletteFormats::readingStopsAtTheFirstColorPastTheMost_data()
     QTest::newRow("CSS, across declarations and inside one")
         << PaletteFormat::Css << QByteArray("--a: #010101; b { c: #020202 #030303, rgb(4 4 4) } --e: #050505");
     QTest::newRow("text") << PaletteFormat::Text << QByteArray("#010101\n#020202\n#030303\n#040404\n#050505");
+    QTest::newRow("tokens, two in a group")
+        << PaletteFormat::Tokens << QByteArray(R"({"$type": "color", "a": {"$value": "#010101"},
+            "g": {"b": {"$value": "#020202"}, "c": {"$value": "#030303"}}, "d": {"$value": "#040404"},
+            "e": {"$value": "#050505"}})");
 }
 
 void tst_PaletteFormats::readingStopsAtTheFirstColorPastTheMost()

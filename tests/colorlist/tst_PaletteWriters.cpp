@@ -18,6 +18,8 @@ class tst_PaletteWriters : public QObject
 private slots:
     void cssNamesAreUniqueAndFollowTheRule_data();
     void cssNamesAreUniqueAndFollowTheRule();
+    void tokenNamesAreUniqueAndFollowTheFormatsRule_data();
+    void tokenNamesAreUniqueAndFollowTheFormatsRule();
     void identifiersAreSerialisedAsBrowsersDo_data();
     void identifiersAreSerialisedAsBrowsersDo();
     void writersGiveTheFormatsBytes_data();
@@ -51,6 +53,27 @@ void tst_PaletteWriters::cssNamesAreUniqueAndFollowTheRule()
     QFETCH(QStringList, names);
     QFETCH(QStringList, cssNames);
     QCOMPARE(colorlist::cssNames(names), cssNames);
+}
+
+// Worked by hand from the format's rule (no "$" at the start, no "{", "}" or "."): each such character as "_", every
+// other character kept, and -2, -3 for the second and third use of a name, letter case counting.
+void tst_PaletteWriters::tokenNamesAreUniqueAndFollowTheFormatsRule_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("tokenNames");
+    QTest::newRow("the rule") << QStringList{"$brand", "v1.2", "{a} b", "a $ and ~/\\\"", "Caf\u00E9 \U0001F600"}
+                              << QStringList{"_brand", "v1_2", "_a_ b", "a $ and ~/\\\"", "Caf\u00E9 \U0001F600"};
+    QTest::newRow("duplicates numbered, letter case counting")
+        << QStringList{"Red", "Red", "red", "Red"} << QStringList{"Red", "Red-2", "red", "Red-3"};
+    QTest::newRow("names that meet once spelled")
+        << QStringList{"a.b", "a_b", "a{b"} << QStringList{"a_b", "a_b-2", "a_b-3"};
+}
+
+void tst_PaletteWriters::tokenNamesAreUniqueAndFollowTheFormatsRule()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, tokenNames);
+    QCOMPARE(colorlist::tokenNames(names), tokenNames);
 }
 
 // The expected texts are Chromium's CSS.escape() of the same identifiers.
@@ -108,6 +131,21 @@ void tst_PaletteWriters::writersGiveTheFormatsBytes_data()
                          << QByteArray("#2E8B57 Sea green\n#0000FF 0000FF\n#87CEEB Sky \xC3\xA9t\xC3\xA9\n"
                                        "#00FF00 Sea  green\n#112233 Padded\n")
                          << qsizetype(1);
+    // Each component the byte divided by 255, written as JavaScript's JSON.stringify writes the number.
+    const auto token = [](const char* name, const char* components, const char* hex) {
+        return QByteArray("  \"") + name + "\": {\n    \"$type\": \"color\",\n    \"$value\": {\n" +
+               "      \"colorSpace\": \"srgb\",\n      \"components\": [" + components + "],\n      \"hex\": \"#" +
+               hex + "\"\n    }\n  }";
+    };
+    QTest::newRow("tokens")
+        << PaletteFormat::Tokens
+        << "{\n  \"$schema\": \"https://www.designtokens.org/schemas/2025.10/format.json\",\n" +
+               token("Sea green", "0.1803921568627451, 0.5450980392156862, 0.3411764705882353", "2e8b57") + ",\n" +
+               token("0000FF", "0, 0, 1", "0000ff") + ",\n" +
+               token("Sky \xC3\xA9t\xC3\xA9", "0.5294117647058824, 0.807843137254902, 0.9215686274509803", "87ceeb") +
+               ",\n" + token("Sea  green", "0, 1, 0", "00ff00") + ",\n" +
+               token(" Padded\\t", "0.06666666666666667, 0.13333333333333333, 0.2", "112233") + "\n}\n"
+        << qsizetype(0);
 }
 
 void tst_PaletteWriters::writersGiveTheFormatsBytes()
@@ -133,6 +171,7 @@ void tst_PaletteWriters::whatIsWrittenReadsBack_data()
     QTest::newRow("gpl") << PaletteFormat::Gimp;
     QTest::newRow("css") << PaletteFormat::Css;
     QTest::newRow("txt") << PaletteFormat::Text;
+    QTest::newRow("tokens") << PaletteFormat::Tokens;
 }
 
 void tst_PaletteWriters::whatIsWrittenReadsBack()
@@ -149,11 +188,14 @@ void tst_PaletteWriters::whatIsWrittenReadsBack()
     // WHEN the list is written and the file read back
     const ColorList read =
         colorlist::importedEntries(colorlist::readPalette(format, colorlist::writePalette(format, entries).bytes));
-    // THEN every value comes back in upper case, and every name, as an identifier through CSS
+    // THEN every value comes back in upper case, and every name, as an identifier through CSS and as a token's name
+    // through Design Tokens
     QCOMPARE(values(read), (QStringList{"2E8B57", "2E8B57", "000000", "FFFFFF", "0A0B0C", "010203", "FF0000", "ABCDEF",
                                         "123456", "00FF00", "654321", "00FF00"}));
     const QStringList written = names(entries);
-    QCOMPARE(names(read), format == PaletteFormat::Css ? colorlist::cssNames(written) : written);
+    QCOMPARE(names(read), format == PaletteFormat::Css      ? colorlist::cssNames(written)
+                          : format == PaletteFormat::Tokens ? colorlist::tokenNames(written)
+                                                            : written);
 }
 
 QTEST_MAIN(tst_PaletteWriters)

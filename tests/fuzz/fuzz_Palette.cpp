@@ -33,16 +33,17 @@ bool isUpperHex(const QString& value)
     return true;
 }
 
-// The names an export in the format gives back to an import: the entries' own, or through CSS their CSS names,
-// which the import cuts as it cuts any name (lower case can make a name longer).
+// The names an export in the format gives back to an import: the entries' own, or through CSS their CSS names and
+// through Design Tokens their token names, which the import cuts as it cuts any name (lower case can make a name
+// longer, and a number added to make it unique too).
 QStringList namesReadBack(PaletteFormat format, const ColorList& entries)
 {
-    if (format != PaletteFormat::Css)
+    if (format != PaletteFormat::Css && format != PaletteFormat::Tokens)
         return names(entries);
-    QStringList css = cssNames(names(entries));
-    for (qsizetype i = 0; i < css.size(); ++i)
-        css[i] = importedName(css[i], entries[i].value);
-    return css;
+    QStringList spelled = format == PaletteFormat::Css ? cssNames(names(entries)) : tokenNames(names(entries));
+    for (qsizetype i = 0; i < spelled.size(); ++i)
+        spelled[i] = importedName(spelled[i], entries[i].value);
+    return spelled;
 }
 
 } // namespace
@@ -50,7 +51,8 @@ QStringList namesReadBack(PaletteFormat format, const ColorList& entries)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const PaletteFormat formats[] = {PaletteFormat::Gimp, PaletteFormat::Css, PaletteFormat::Text};
+    const PaletteFormat formats[] = {PaletteFormat::Gimp, PaletteFormat::Css, PaletteFormat::Text,
+                                     PaletteFormat::Tokens};
     for (PaletteFormat read : formats) {
         const ColorList entries = importedEntries(readPalette(read, bytes));
         for (const ColorEntry& entry : entries) {
