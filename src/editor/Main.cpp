@@ -14,7 +14,9 @@
 #include "page/HTMLForm.h"
 #include "page/PageColorsModel.h"
 #include "page/PageColorsPanel.h"
+#include "page/PageColorsSteps.h"
 #include "page/PagePreview.h"
+#include "page/ThemeCommands.h"
 #include "picker/PicForm.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/drawing/ProgramIcon.h"
@@ -165,6 +167,12 @@ void Main::bindCommands()
             [this] { colorlist::addCurrentColor(*m_saved, m_context.dialogs, *this, this, m_undo); });
     connect(m_actions->modifyList(), &QAction::triggered, this, [this] { listForm()->showWindow(); });
     connect(m_actions->importColors(), &QAction::triggered, this, &Main::importColors);
+    connect(m_actions->importPageTheme(), &QAction::triggered, this, &Main::importPageTheme);
+    connect(m_actions->exportPageTheme(), &QAction::triggered, this, [this] {
+        if (const auto done =
+                page::exportPageTheme(m_pageColors->theme(), m_context.folder.dataPath(), m_context.dialogs, this))
+            showStatusText(*done);
+    });
     connect(m_actions->exportList(), &QAction::triggered, this, [this] {
         if (const auto done = colorlist::exportList(*m_saved, m_context.dialogs, this))
             showStatusText(*done);
@@ -254,6 +262,18 @@ void Main::showHelpFor(const QWidget* window)
 void Main::openPictureFile(const QString& path)
 {
     m_drops->openPicture(path);
+}
+
+// Both schemes take the theme read in one undo step.
+void Main::importPageTheme()
+{
+    const auto imported = page::importPageTheme(m_pageColors->theme(), m_context.dialogs, this);
+    if (!imported)
+        return;
+    //: An undo step, as the Edit menu names it: "Undo Import Page Theme".
+    page::recordPageColors(*m_undo, *m_pageColors, tr("Import Page Theme"),
+                           [&] { m_pageColors->setTheme(imported->theme); });
+    showStatusText(imported->status);
 }
 
 // The colours imported are shown where they are in the list, which the import makes when there is none.

@@ -67,7 +67,8 @@ protected:
 
 private:
     void buildClient();
-        void importColors();
+    void importColors();
+    void importPageTheme();
     void showHelpFor(const QWidget* window);
     PagePreview& pagePreview();
     void bindCommands();

@@ -92,6 +92,8 @@ void MainActions::buildMenus(QMainWindow* window, QUndoStack& undoStack)
     m_import = entry(m_edit, "MImport", tr("&Import Colors..."));
     m_export = entry(m_edit, "MExport", tr("&Export List..."));
     m_export->setEnabled(false);
+    m_importTheme = entry(m_edit, "MImportTheme", tr("Import Page &Theme..."));
+    m_exportTheme = entry(m_edit, "MExportTheme", tr("Export Page T&heme..."));
     m_recent = m_edit->addMenu(tr("Rece&nt Colors"));
     m_recent->setObjectName(QStringLiteral("MRecentColors"));
 

@@ -36,6 +36,8 @@ public:
     QAction* about() const { return m_about; }
     QAction* importColors() const { return m_import; }
     QAction* exportList() const { return m_export; }
+    QAction* importPageTheme() const { return m_importTheme; }
+    QAction* exportPageTheme() const { return m_exportTheme; }
     // The Edit menu; the colour box's commands, given here, go after Undo and Redo.
     QMenu* editMenu() const { return m_edit; }
     void addColorCommands(QAction* copy, QMenu* copyAs, QAction* paste, QAction* pick);
@@ -62,6 +64,8 @@ private:
     QMenu* m_recent = nullptr;
     QAction* m_import = nullptr;
     QAction* m_export = nullptr;
+    QAction* m_importTheme = nullptr;
+    QAction* m_exportTheme = nullptr;
     QAction* m_open = nullptr;
     QAction* m_generate = nullptr;
     QAction* m_viewHtml = nullptr;

@@ -1,5 +1,7 @@
 #include "HTMLForm.h"
 
+#include "page/PageTheme.h"
+
 #include "platform/dialogs/Dialogs.h"
 #include "platform/drawing/ProgramIcon.h"
 #include "platform/widgets/CaptionFit.h"
@@ -115,7 +117,7 @@ void HTMLForm::copy()
 
 void HTMLForm::copyAsCss()
 {
-    putOnClipboard(page::buildPageCss(m_pageColors));
+    putOnClipboard(page::themeCss(m_theme));
 }
 
 // The box's own menu (Copy, Select All) with Copy as CSS below it, and the Page Preview last.

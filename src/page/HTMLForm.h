@@ -24,8 +24,8 @@ public:
     const QString& codeText() const { return m_codeText; }
     void setCodeText(const QString& text);
     void setColorText(const QString& text);
-    // The page colours of the document shown, for the document box's Copy as CSS.
-    void setPageColors(const page::PageColors& colors) { m_pageColors = colors; }
+    // The page theme of the document shown, for the document box's Copy as CSS.
+    void setPageTheme(const page::PageTheme& theme) { m_theme = theme; }
 
     // The box Copy copies from: the one that had the focus last.
     enum class CopyTarget { BodyTag, Document };
@@ -49,7 +49,7 @@ private:
     QPlainTextEdit* m_codeBox;
     QString m_codeText;
     QString m_colorSelection;
-    page::PageColors m_pageColors;
+    page::PageTheme m_theme;
     CopyTarget m_copyTarget = CopyTarget::BodyTag;
     bool m_shownBefore = false;
 };

@@ -159,7 +159,7 @@ PagePreview::PagePreview(page::PageColorsModel& colors, QUndoStack& undoStack,
         const std::size_t i = rowOf(role);
         const QString rowName = QLatin1String(page::rowObjectName(role));
         m_rows[i] = new QLabel(this);
-                m_rows[i]->setObjectName(rowName);
+        m_rows[i]->setObjectName(rowName);
         m_rows[i]->setTextFormat(Qt::PlainText);
         // A long row wraps rather than widening the window.
         m_rows[i]->setWordWrap(true);
@@ -386,7 +386,7 @@ void PagePreview::showRows()
         const std::size_t i = rowOf(role);
         const colour::Components color = colour::paddedHexComponents(own[role]);
         QString row = page::readabilityText(role, color, background, readers);
-                //: A row of the Page Preview after Fix All: %1 is the row as it reads, the sentence after it why its
+        //: A row of the Page Preview after Fix All: %1 is the row as it reads, the sentence after it why its
         //: colour was left as it is.
         if (m_cannotPass[std::size_t(role)])
             row = tr("%1 · Fix All found no color that passes all of this role's rows.").arg(row);

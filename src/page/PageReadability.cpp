@@ -29,8 +29,6 @@ PageColors seenAs(const PageColors& colors, colour::Sight vision)
     return seen;
 }
 
-
-
 QString readabilityText(PageRole role, colour::Components color, colour::Components background, colour::Sight vision)
 {
     const double ratio =

@@ -10,20 +10,9 @@
 #include <array>
 #include <optional>
 
-// The page theme: the five page colours for a light colour scheme and for a dark one, and the texts it is carried
-// out to other tools in, a style sheet and a W3C Design Tokens file.
+// The texts the page theme (PageColors.h) is carried out to other tools in, a style sheet and a W3C Design Tokens
+// file, and reading it back.
 namespace page {
-
-// The colours a browser gives a page with "color-scheme: dark" whose style names none (Chromium's Canvas,
-// CanvasText, LinkText, VisitedText and ActiveText): #121212, #FFFFFF, #9E9EFF, #D0ADF0, #FF0000.
-inline constexpr PageColors defaultDarkPageColors{{0x121212, 0xFFFFFF, 0xFF9E9E, 0xF0ADD0, 0x0000FF}};
-
-struct PageTheme
-{
-    PageColors light = defaultPageColors;
-    PageColors dark = defaultDarkPageColors;
-    friend bool operator==(const PageTheme&, const PageTheme&) = default;
-};
 
 // The name a role's colour has in both texts: "background", "text", "link", "visited-link" or "active-link".
 QString themeName(PageRole role);

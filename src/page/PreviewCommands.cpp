@@ -45,7 +45,7 @@ void PreviewCommands::generatePreview()
     const QString page = page::datedPreviewDocument(m_colors.colors(), m_clock());
     page::passThroughPreviewFile(m_folder, page);
     ensureHtmlForm()->setCodeText(page);
-    m_htmlForm->setPageColors(m_colors.colors());
+    m_htmlForm->setPageTheme(m_colors.theme());
     const auto file =
         m_dialog.showSave(tr("Save As"), documentFilter(),
                           FileDialogFlag::LongNames | FileDialogFlag::NoReadOnlyBox | FileDialogFlag::ConfirmReplace);
@@ -62,6 +62,6 @@ void PreviewCommands::viewHtmlCode()
     HTMLForm* form = ensureHtmlForm();
     form->setCodeText(withoutFinalLineEnd(page));
     form->setColorText(page::buildBodyTag(m_colors.colors()));
-    form->setPageColors(m_colors.colors());
+    form->setPageTheme(m_colors.theme());
     form->showWindow();
 }

@@ -51,17 +51,6 @@ QString buildBodyTag(const PageColors& colors)
            attribute(PageRole::ActiveLink) + u'>';
 }
 
-QString buildPageCss(const PageColors& colors)
-{
-    const auto color = [&colors](PageRole role) {
-        return QStringLiteral("color: ") + colorAttribute(colors[role]) + u';';
-    };
-    return QStringLiteral("body { background-") + color(PageRole::Background) + u' ' + color(PageRole::Text) +
-           QStringLiteral(" }\n") + QStringLiteral("a:link { ") + color(PageRole::Link) + QStringLiteral(" }\n") +
-           QStringLiteral("a:visited { ") + color(PageRole::VisitedLink) + QStringLiteral(" }\n") +
-           QStringLiteral("a:active { ") + color(PageRole::ActiveLink) + QStringLiteral(" }\n");
-}
-
 QString buildPreviewDocument(const PageColors& colors, const QString& dateText, const QString& timeText)
 {
     const QStringList lines{

@@ -24,10 +24,6 @@ QString colorAttribute(colour::ColorValue value);
 // The BODY tag with the five colours, without a line end.
 QString buildBodyTag(const PageColors& colors);
 
-// The CSS rules that stand for the BODY tag's colour attributes, one rule a line, each ended by a line feed:
-// body { background-color: #…; color: #…; } and the a:link, a:visited and a:active colours.
-QString buildPageCss(const PageColors& colors);
-
 // The fifteen lines of the page, each ended by CR LF.
 QString buildPreviewDocument(const PageColors& colors, const QString& dateText, const QString& timeText);
 

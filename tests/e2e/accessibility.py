@@ -70,7 +70,7 @@ def no_access_marks(windows):
 MENUS = {
     "File": ["Open Picture...", "", "Generate Preview...", "View HTML Code...", "", "Exit"],
     "Edit": ["Undo", "Redo", "", "Copy", "Copy As", "Paste", "Pick from Screen", "", "Import Colors...",
-             "Export List...", "Recent Colors"],
+             "Export List...", "Import Page Theme...", "Export Page Theme...", "Recent Colors"],
     "View": ["Page Preview"],
     "Colors": ["Select Color...", "Add Current Color...", "Modify List...", "", "Sea green", "Teal"],
     "Help": ["Huebench Help...", "Using Help...", "", "About..."],

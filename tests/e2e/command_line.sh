@@ -38,7 +38,12 @@ pick() {
   shift
   env QT_QPA_PLATFORM=xcb "$program" --pick "$@" >"$work/out" 2>"$work/err" &
   local picker=$!
-  sleep 1
+  # The pick is under way once its loupe is on screen.
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --pid "$picker" >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  sleep 0.3
   xdotool mousemove 150 180
   sleep 0.2
   xdotool $action

@@ -1,6 +1,7 @@
 #include "editor/Main.h"
 
 #include "colorlist/ListForm.h"
+#include "page/PageColorsModel.h"
 #include "support/EditorFixture.h"
 #include "support/TestFiles.h"
 
@@ -54,6 +55,7 @@ private slots:
     void exportSaysWhatItWroteWhenNothingWasLeftOut();
     void recentColorsAreThoseBroughtInFromOutside();
     void recentColorsOutlastARestart();
+    void aPageThemeGoesOutAndComesBackAsOneStep();
 };
 
 void tst_EditMenu::editAndViewHoldTheSharedCommandsWithTheirKeys()
@@ -66,7 +68,8 @@ void tst_EditMenu::editAndViewHoldTheSharedCommandsWithTheirKeys()
     QCOMPARE(bar, (QStringList{"&File", "&Edit", "&View", "&Colors", "&Help"}));
     QCOMPARE(captions(menu(e, "MEdit")),
              (QStringList{"&Undo", "&Redo", "-", "&Copy", "Copy &As", "&Paste", "Pick from &Screen", "-",
-                          "&Import Colors...", "&Export List...", "Rece&nt Colors"}));
+                          "&Import Colors...", "&Export List...", "Import Page &Theme...", "Export Page T&heme...",
+                          "Rece&nt Colors"}));
     QCOMPARE(captions(menu(e, "MView")), QStringList{"Page Pre&view"});
     // The colour box's menu and the Edit menu run one action each: there is one of each name.
     for (const char* name : {"ColorBoxCopy", "ColorBoxPaste", "ColorBoxPick", "MPagePreview"})
@@ -184,6 +187,36 @@ void tst_EditMenu::recentColorsOutlastARestart()
     Editor again(QByteArray(), file);
     QVERIFY(menu(again, "MRecentColors")->isEnabled());
     QCOMPARE(captions(menu(again, "MRecentColors")), QStringList{"&1 #2E8B57"});
+}
+
+void tst_EditMenu::aPageThemeGoesOutAndComesBackAsOneStep()
+{
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("theme.tokens.json"));
+    page::PageTheme exported;
+    {
+        // GIVEN an editor whose dark scheme has a background of its own
+        Editor e;
+        auto* colors = e.main.findChild<page::PageColorsModel*>();
+        colors->setColor(page::PageRole::Background, 0x203040, page::Scheme::Dark);
+        exported = colors->theme();
+        // WHEN the user exports the page theme from the Edit menu as Design Tokens
+        e.dialogs.answerSaveWithFilter(file, 1);
+        e.action("MExportTheme")->trigger();
+        QVERIFY(e.dialogs.allAnswered());
+        QCOMPARE(status(e), QStringLiteral("Exported the page theme to theme.tokens.json."));
+    }
+    // AND another editor imports it
+    Editor e;
+    auto* colors = e.main.findChild<page::PageColorsModel*>();
+    e.dialogs.answerFile(Kind::OpenFile, file);
+    e.action("MImportTheme")->trigger();
+    QVERIFY(e.dialogs.allAnswered());
+    // THEN both schemes are the ones exported, and one undo takes the import back
+    QCOMPARE(colors->theme(), exported);
+    QCOMPARE(e.action("MUndo")->text(), QStringLiteral("&Undo Import Page Theme"));
+    e.action("MUndo")->trigger();
+    QCOMPARE(colors->theme(), page::PageTheme());
 }
 
 QTEST_MAIN(tst_EditMenu)

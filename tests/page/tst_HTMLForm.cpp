@@ -1,4 +1,5 @@
 #include "page/HTMLForm.h"
+#include "page/PageTheme.h"
 
 #include "platform/files/ProgramFolder.h"
 #include "platform/widgets/Twips.h"
@@ -43,12 +44,17 @@ const QString defaultDocument = QStringLiteral(
     "</BODY>\r\n"
     "</HTML>");
 
-// The default page colours but for a background of red 255, green 128, blue 10, and the CSS that stands for them.
+// The default page colours but for a light background of red 255, green 128, blue 10.
 const page::PageColors orangeBackground{0x0A80FF, 0x000000, 0xEE0000, 0x8B1A55, 0x0000EE};
-const QString orangeBackgroundCss = QStringLiteral("body { background-color: #FF800A; color: #000000; }\n"
-                                                   "a:link { color: #0000EE; }\n"
-                                                   "a:visited { color: #551A8B; }\n"
-                                                   "a:active { color: #EE0000; }\n");
+
+// Whether the style sheet on the clipboard is the theme of that light scheme and the default dark one.
+bool clipboardHoldsTheOrangeTheme()
+{
+    const QString css = QGuiApplication::clipboard()->text();
+    return css == page::themeCss({orangeBackground, page::defaultDarkPageColors}) &&
+           css.contains(QStringLiteral("--page-background: #FF800A;")) &&
+           css.contains(QStringLiteral("--page-background: #121212;"));
+}
 
 QLineEdit* colorText(HTMLForm* form)
 {
@@ -229,7 +235,7 @@ void tst_HTMLForm::copyAsCssFromTheDocumentMenu()
 {
     // GIVEN the window showing a page with a background of its own and the other four colours at their defaults
     CodeWindow w;
-    w.form->setPageColors(orangeBackground);
+    w.form->setPageTheme({orangeBackground, page::defaultDarkPageColors});
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     // WHEN the user opens the document box's context menu and chooses Copy as CSS, its last entry
     QMenu* menu = openDocumentMenu(w.form);
@@ -239,8 +245,8 @@ void tst_HTMLForm::copyAsCssFromTheDocumentMenu()
     QCOMPARE(css->text(), QStringLiteral("Copy as CSS"));
     css->trigger();
     menu->close();
-    // THEN the clipboard holds the five colours as CSS rules, one a line
-    QCOMPARE(QGuiApplication::clipboard()->text(), orangeBackgroundCss);
+    // THEN the clipboard holds the page's two schemes as a style sheet
+    QVERIFY(clipboardHoldsTheOrangeTheme());
 }
 
 void tst_HTMLForm::documentMenuEndsWithPagePreview()
@@ -319,7 +325,7 @@ void tst_HTMLForm::viewTakesThePageColorsOfTheSwatches()
     QVERIFY(css);
     css->trigger();
     menu->close();
-    QCOMPARE(QGuiApplication::clipboard()->text(), orangeBackgroundCss);
+    QVERIFY(clipboardHoldsTheOrangeTheme());
 }
 
 void tst_HTMLForm::hidesWhenAnotherProgramWindowBecomesActiveOnly()
