@@ -56,7 +56,7 @@ Request parse(const QStringList& arguments)
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption pick(
         QStringLiteral("pick"), CommandLineTexts::tr("Pick a color of the screen, print it and end, with no window."));
-        //: The name of --format's value, as the usage shows it: "--format <form>".
+    //: The name of --format's value, as the usage shows it: "--format <form>".
     const QString formName = CommandLineTexts::tr("form");
     const QCommandLineOption format(QStringLiteral("format"),
                                     CommandLineTexts::tr("The form --pick prints the color in: hex (the default), "

@@ -13,7 +13,7 @@
 namespace {
 
 // Far more than twelve lines need; a larger file is not a list of recent colours.
-constexpr qint64 recentColorsMaxBytes = 64 * 1024;
+constexpr qint64 recentColorsMaxBytes = qint64(64) << 10;
 
 std::optional<colour::Components> hexLine(QByteArrayView line)
 {
