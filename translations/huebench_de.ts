@@ -594,6 +594,11 @@ Rot: %1, Grün: %2, Blau: %3</translation>
         <source>Recent Color</source>
         <translation>Zuletzt verwendete Farbe</translation>
     </message>
+    <message>
+        <source>Import Page Theme</source>
+        <extracomment>An undo step, as the Edit menu names it: &quot;Undo Import Page Theme&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainActions</name>
@@ -711,6 +716,14 @@ Rot: %1, Grün: %2, Blau: %3</translation>
     <message>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Import Page &amp;Theme...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Page T&amp;heme...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1107,10 +1120,6 @@ Rot: %1, Grün: %2, Blau: %3</translation>
         <translation>%1 konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
-        <source>Could not import %1: its name does not end in .gpl, .css or .txt.</source>
-        <translation>%1 konnte nicht importiert werden: der Name endet nicht auf .gpl, .css oder .txt.</translation>
-    </message>
-    <message>
         <source>No colors found in %1.</source>
         <translation>In %1 wurden keine Farben gefunden.</translation>
     </message>
@@ -1145,6 +1154,14 @@ Rot: %1, Grün: %2, Blau: %3</translation>
             <numerusform>Import von %n Farbe</numerusform>
             <numerusform>Import von %n Farben</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Design Tokens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not import %1: its name does not end in .gpl, .css, .txt, .json or .tokens.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1337,65 @@ Rot: %1, Grün: %2, Blau: %3</translation>
     <message>
         <source>Ready.</source>
         <translation>Bereit.</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeCommands</name>
+    <message>
+        <source>Design Tokens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Page Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS Style Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not export the page theme to %1: %2.</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be written, in a few words (&quot;the disk is full&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported the page theme to %1.</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Page Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation type="unfinished">Alle Dateien</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation type="unfinished">die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2.</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be read, in a few words (&quot;it is a folder&quot;).</extracomment>
+        <translation type="unfinished">%1 konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not import %1: it holds no page theme.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n of the ten page colors; the others stay as they were.</source>
+        <extracomment>%1 is the file&apos;s name; the page theme has ten colors, five for each color scheme.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported the page theme from %1.</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

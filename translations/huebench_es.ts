@@ -594,6 +594,11 @@ Rojo: %1, verde: %2, azul: %3</translation>
         <source>Recent Color</source>
         <translation>Color reciente</translation>
     </message>
+    <message>
+        <source>Import Page Theme</source>
+        <extracomment>An undo step, as the Edit menu names it: &quot;Undo Import Page Theme&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainActions</name>
@@ -711,6 +716,14 @@ Rojo: %1, verde: %2, azul: %3</translation>
     <message>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Import Page &amp;Theme...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Page T&amp;heme...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1107,10 +1120,6 @@ Rojo: %1, verde: %2, azul: %3</translation>
         <translation>No se pudo leer %1: %2.</translation>
     </message>
     <message>
-        <source>Could not import %1: its name does not end in .gpl, .css or .txt.</source>
-        <translation>No se pudo importar %1: su nombre no termina en .gpl, .css ni .txt.</translation>
-    </message>
-    <message>
         <source>No colors found in %1.</source>
         <translation>No se encontró ningún color en %1.</translation>
     </message>
@@ -1145,6 +1154,14 @@ Rojo: %1, verde: %2, azul: %3</translation>
             <numerusform>Importar %n color</numerusform>
             <numerusform>Importar %n colores</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Design Tokens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not import %1: its name does not end in .gpl, .css, .txt, .json or .tokens.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1337,65 @@ Rojo: %1, verde: %2, azul: %3</translation>
     <message>
         <source>Ready.</source>
         <translation>Listo.</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeCommands</name>
+    <message>
+        <source>Design Tokens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Page Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS Style Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not export the page theme to %1: %2.</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be written, in a few words (&quot;the disk is full&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported the page theme to %1.</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Page Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation type="unfinished">Todos los archivos</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation type="unfinished">el archivo no existe</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2.</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be read, in a few words (&quot;it is a folder&quot;).</extracomment>
+        <translation type="unfinished">No se pudo leer %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not import %1: it holds no page theme.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n of the ten page colors; the others stay as they were.</source>
+        <extracomment>%1 is the file&apos;s name; the page theme has ten colors, five for each color scheme.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported the page theme from %1.</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
