@@ -47,9 +47,9 @@
     <message numerus="yes">
         <source>%1 gives %n of the ten page colors; the others stay as they were.</source>
         <extracomment>%1 is the file&apos;s name; the page theme has ten colors, five for each color scheme.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 gives %n of the ten page colors; the others stay as they were.</numerusform>
+            <numerusform>%1 gives %n of the ten page colors; the others stay as they were.</numerusform>
         </translation>
     </message>
 </context>
