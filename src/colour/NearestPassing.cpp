@@ -2,6 +2,7 @@
 
 #include "colour/Apca.h"
 #include "colour/ColorDifference.h"
+#include "colour/DifferenceBound.h"
 #include "colour/LinearLight.h"
 
 #include <sched.h>
@@ -13,7 +14,6 @@
 #include <functional>
 #include <limits>
 #include <mutex>
-#include <numbers>
 #include <numeric>
 #include <thread>
 #include <vector>
@@ -22,13 +22,14 @@ namespace colour {
 
 namespace {
 
-// The grid is searched in blocks of 8 x 8 x 8 levels. Each block gets a lower bound of the CIEDE2000 distance of its
-// colours; blocks are then opened nearest bound first, and none whose bound exceeds the best distance found so far.
+// The grid is searched in blocks of 16 x 16 x 16 levels. Each block gets a lower bound of the CIEDE2000 distance of its
+// colours, a rough one that is quick to work out; blocks are then opened nearest bound first, and none whose bound
+// exceeds the best distance found so far, nor whose closer bound does once it is opened.
 // An opened block is judged against every requirement for every reader from the range its colours' luminances can
 // take: a block where some requirement cannot be reached is closed at once, one where all are reached by every
 // colour needs no further judging. The rest is halved along each side, down to 2 x 2 x 2, the halves judged and
 // bounded the same way, nearest first. A requested stop is looked at before each block.
-constexpr int blockSide = 8;
+constexpr int blockSide = 16;
 constexpr int leafSide = 2;
 
 // Widening of every bound beyond what rounding in the conversions could move a value.
@@ -149,69 +150,6 @@ Verdict judge(const Check& check, const LinearRgb& lo, const LinearRgb& hi, cons
     return lowReaches && highReaches && oneSide ? Verdict::All : Verdict::Some;
 }
 
-double lightnessWeight(double lightnessMean)
-{
-    const double off2 = (lightnessMean - 50.0) * (lightnessMean - 50.0);
-    return 1.0 + 0.015 * off2 / std::sqrt(20.0 + off2);
-}
-
-double pow7(double x)
-{
-    const double x2 = x * x;
-    return x2 * x2 * x2 * x;
-}
-
-double distanceToRange(double x, double lo, double hi)
-{
-    return std::max({0.0, lo - x, x - hi});
-}
-
-// A lower bound of CIEDE2000 from `own` to any colour of a Lab box. The chroma and hue terms with the rotation
-// term form x^2 + y^2 + RT x y >= (1 - |RT| / 2)(x^2 + y^2), and x^2 + y^2 is at least the a'b' distance (no less
-// than the ab distance) over the largest chroma weight, which is never below the hue weight.
-double boundToBox(const Lab& own, double ownChroma, const std::array<Lab, 2>& box)
-{
-    const double deltaL = distanceToRange(own.lightness, box[0].lightness, box[1].lightness);
-    const double sl = std::max(lightnessWeight((own.lightness + box[0].lightness) / 2.0),
-                               lightnessWeight((own.lightness + box[1].lightness) / 2.0));
-    const double deltaA = distanceToRange(own.a, box[0].a, box[1].a);
-    const double deltaB = distanceToRange(own.b, box[0].b, box[1].b);
-
-    const double chromaMin =
-        std::hypot(distanceToRange(0.0, box[0].a, box[1].a), distanceToRange(0.0, box[0].b, box[1].b));
-    const double chromaMax =
-        std::hypot(std::max(std::abs(box[0].a), std::abs(box[1].a)), std::max(std::abs(box[0].b), std::abs(box[1].b)));
-    const double pow25To7 = pow7(25.0);
-    const double meanMin7 = pow7((ownChroma + chromaMin) / 2.0);
-    const double gMax = 0.5 * (1.0 - std::sqrt(meanMin7 / (meanMin7 + pow25To7)));
-    const double primeMeanMax = (std::hypot((1.0 + gMax) * own.a, own.b) + (1.0 + gMax) * chromaMax) / 2.0;
-    const double sc = 1.0 + 0.045 * primeMeanMax;
-    const double primeMean7 = pow7(primeMeanMax);
-    const double rtMax = 2.0 * std::sqrt(primeMean7 / (primeMean7 + pow25To7)) * std::sin(std::numbers::pi / 3.0);
-
-    const double l = deltaL / sl;
-    const double chromaHue2 = (1.0 - rtMax / 2.0) * (deltaA * deltaA + deltaB * deltaB) / (sc * sc);
-    return std::sqrt(l * l + chromaHue2) - margin;
-}
-
-// The Lab box of a box of colours: lightness and X, Y, Z each rise with every linear channel, so the corners bound
-// the f values, and a and b are differences of them.
-std::array<Lab, 2> labBox(const LinearRgb& lo, const LinearRgb& hi)
-{
-    const auto f = [](const LinearRgb& c) {
-        const Lab lab = labFromLinearSrgb(c.red, c.green, c.blue);
-        const double fy = (lab.lightness + 16.0) / 116.0;
-        return std::array<double, 3>{fy + lab.a / 500.0, fy, fy - lab.b / 200.0};
-    };
-    const std::array<double, 3> fLo = f(lo);
-    const std::array<double, 3> fHi = f(hi);
-    const Lab low{116.0 * fLo[1] - 16.0 - margin, 500.0 * (fLo[0] - fHi[1]) - margin,
-                  200.0 * (fLo[1] - fHi[2]) - margin};
-    const Lab high{116.0 * fHi[1] - 16.0 + margin, 500.0 * (fHi[0] - fLo[1]) + margin,
-                   200.0 * (fHi[1] - fLo[2]) + margin};
-    return {low, high};
-}
-
 struct Found
 {
     double distance = unreached;
@@ -250,7 +188,6 @@ struct Search
     const Grid& grid;
     std::vector<Check> checks;
     Lab ownLab;
-    double ownChroma = 0.0;
     std::atomic<double> bestDistance{unreached};
 
     LinearRgb linearAt(int r, int g, int b) const
@@ -263,11 +200,12 @@ struct Search
         const auto& enc = grid.encoded;
         return {enc[static_cast<std::size_t>(r)], enc[static_cast<std::size_t>(g)], enc[static_cast<std::size_t>(b)]};
     }
-    double bound(const Box& box) const
+    LabBox labsOf(const Box& box) const
     {
-        return boundToBox(ownLab, ownChroma,
-                          labBox(linearAt(box.lo[0], box.lo[1], box.lo[2]), linearAt(box.hi[0], box.hi[1], box.hi[2])));
+        return labBox(linearAt(box.lo[0], box.lo[1], box.lo[2]), linearAt(box.hi[0], box.hi[1], box.hi[2]));
     }
+    double bound(const Box& box) const { return differenceBound(ownLab, labsOf(box)); }
+    double roughBound(const Box& box) const { return roughDifferenceBound(ownLab, labsOf(box)); }
     double best() const { return bestDistance.load(std::memory_order_relaxed); }
 };
 
@@ -281,11 +219,15 @@ public:
         std::iota(m_order.begin(), m_order.end(), std::size_t{0});
     }
 
-    void walkBlock(const Box& block) { visit(block, m_order, 0); }
+    void walkBlock(const Box& block)
+    {
+        if (m_search.bound(block) <= m_search.best())
+            visit(block, m_order, 0);
+    }
     const Found& found() const { return m_found; }
 
 private:
-    static constexpr int depths = 3;
+    static constexpr int depths = 4;
 
     void visit(const Box& box, const std::vector<std::size_t>& parentOpen, int depth)
     {
@@ -416,7 +358,6 @@ std::optional<Components> nearestPassingColor(Components own, std::span<const Re
 
     const Grid grid(levels);
     Search search{grid, {}, labFromSrgb(own)};
-    search.ownChroma = std::hypot(search.ownLab.a, search.ownLab.b);
     for (const Requirement& requirement : requirements) {
         for (Sight reader : readers) {
             Check check{requirement, visionMatrix(reader), reader.vision() == Vision::Normal};
@@ -439,7 +380,7 @@ std::optional<Components> nearestPassingColor(Components own, std::span<const Re
                 box.lo[axis] = index[axis] * blockSide;
                 box.hi[axis] = std::min(box.lo[axis] + blockSide, grid.size()) - 1;
             }
-            blocks[static_cast<std::size_t>(i)] = {search.bound(box), box};
+            blocks[static_cast<std::size_t>(i)] = {search.roughBound(box), box};
         }
     });
     if (stop.stop_requested())

@@ -34,7 +34,7 @@ int allowedCpuCount();
 // Of all 16,777,216 colours, the one nearest to `own` by CIEDE2000 that reaches every requirement for every reader,
 // each judged as Requirement::reachedBy judges it; of equal distances the lower RRGGBB. `own` itself when it
 // reaches them all (so also when there are no requirements or no readers). Nothing when no colour does, and nothing
-// when a stop is requested while it searches: each thread then ends once it is through the 512 colours it is at.
+// when a stop is requested while it searches: each thread then ends once it is through the 4,096 colours it is at.
 // Runs on `threads` threads (at least one), the calling thread among them. With `levels` (rising, each 0 to 255) it
 // takes only the colours whose three components are all among them.
 std::optional<Components> nearestPassingColor(Components own, std::span<const Requirement> requirements,
