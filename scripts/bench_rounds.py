@@ -69,11 +69,25 @@ ADD = ["started", "start", "idle", "key", "alt+c", "shown", "menu", "key", "a", 
 # Suggest beside the failing active link colour, timed to the editor's swatch drawn in the colour found: the search
 # runs beside the windows, and the colour it brings back turns the swatch and the row to passing in one event. Then
 # the same change to a swatch without the search.
-SUGGEST = [*PAGE_PREVIEW, "clickshown", "341", "458", "redrawn", "first", "suggest", "idle",
+SUGGEST = [*PAGE_PREVIEW, "clickshown", "451", "366", "redrawn", "first", "suggest", "idle",
+           *SWATCH_CLICK["huebench"], "redrawn", "first", "swatch-main"]
+# The same for all 32 readers (For, Alt+O, set to All readers), and Fix All for them, which moves the active link
+# alone (no colour makes the links pass both their rows on the default colours); each timed to the editor's swatch
+# drawn in its new colour, beside the same change by a click on the swatch. The program runs on all the CPUs it
+# may use, or pinned to one.
+FOR_ALL_READERS = [*PAGE_PREVIEW, "key", "alt+o", "idle", "key", "Down", "idle"]
+SUGGEST_ALL = [*FOR_ALL_READERS, "clickshown", "451", "366", "redrawn", "first", "suggest-all", "idle",
+               *SWATCH_CLICK["huebench"], "redrawn", "first", "swatch-main"]
+FIX_ALL = [*FOR_ALL_READERS, "clickshown", "451", "457", "redrawn", "first", "fix-all", "idle",
            *SWATCH_CLICK["huebench"], "redrawn", "first", "swatch-main"]
 # The Page Preview's Scheme switched to Dark from the keyboard (Alt+C takes the focus to it), timed to the
 # preview drawn again in the dark scheme.
 SCHEME_SWITCH = [*PAGE_PREVIEW, "key", "alt+c", "idle", "key", "Down", "redrawn", "shown", "scheme"]
+
+
+def first_cpu():
+    """The first CPU this process may run on, for taskset."""
+    return str(min(os.sched_getaffinity(0)))
 
 
 def palette_file(colors):
@@ -149,8 +163,12 @@ def one_round(bench):
                                  bench.huebench(0)),
                     "Bpreview": ([*PAGE_PREVIEW, *SWATCH_CLICK["bare"], "redrawn", "shown", "swatch"],
                                  bench.bare_program())},
-                "suggest": {"Hsuggest": (SUGGEST, bench.huebench(0))},
+        "suggest": {"Hsuggest": (SUGGEST, bench.huebench(0))},
         "scheme": {"Hscheme": (SCHEME_SWITCH, bench.huebench(0))},
+        "readers": {"Hsuggestall": (SUGGEST_ALL, bench.huebench(0)),
+                    "Hfixall": (FIX_ALL, bench.huebench(0)),
+                    "Hsuggestall1": (SUGGEST_ALL, ["taskset", "-c", first_cpu(), *bench.huebench(0)]),
+                    "Hfixall1": (FIX_ALL, ["taskset", "-c", first_cpu(), *bench.huebench(0)])},
         "import": {"Himport": (IMPORT, lambda: bench.huebench(20000)), "Hadd": (ADD, lambda: bench.huebench(30000))},
         "step": {"Hstep": (SLIDER_STEP["huebench"], bench.huebench(0)),
                  "Bstep": (SLIDER_STEP["bare"], bench.bare_program())},
@@ -203,11 +221,21 @@ def rows():
         ("Page Preview following a swatch click: the click to the page drawn again",
          lambda r: r["Hpreview"]["swatch"], lambda r: r["Bpreview"]["swatch"],
          "that QTextBrowser given the page in new colours after a click", "ms"),
-                ("Page Preview's Scheme switched to Dark: the key to the page drawn again", lambda r: r["Hscheme"]["scheme"],
-         lambda r: r["Bpreview"]["swatch"], "the bare QTextBrowser given the page in new colours after a click",
-         "ms"),
+        ("Page Preview's Scheme switched to Dark: the key to the page drawn again",
+         lambda r: r["Hscheme"]["scheme"], lambda r: r["Bpreview"]["swatch"],
+         "the bare QTextBrowser given the page in new colours after a click", "ms"),
         ("Suggest: the click to the swatch drawn in its new colour", lambda r: r["Hsuggest"]["suggest"],
          lambda r: r["Hsuggest"]["swatch-main"], "a click on a swatch, the same change without the search", "ms"),
+        ("Suggest for all 32 readers: the click to the swatch drawn in its new colour",
+         lambda r: r["Hsuggestall"]["suggest-all"], lambda r: r["Hsuggestall"]["swatch-main"],
+         "a click on a swatch, the same change without the search", "ms"),
+        ("Fix All for all 32 readers: the click to the swatch drawn in its new colour",
+         lambda r: r["Hfixall"]["fix-all"], lambda r: r["Hfixall"]["swatch-main"],
+         "a click on a swatch, the same change without the search", "ms"),
+        ("Suggest for all 32 readers, the program on one CPU", lambda r: r["Hsuggestall1"]["suggest-all"],
+         lambda r: r["Hsuggestall1"]["swatch-main"], "a click on a swatch on one CPU, without the search", "ms"),
+        ("Fix All for all 32 readers, the program on one CPU", lambda r: r["Hfixall1"]["fix-all"],
+         lambda r: r["Hfixall1"]["swatch-main"], "a click on a swatch on one CPU, without the search", "ms"),
         ("Red slider step from the keyboard, Right to the window drawn again", lambda r: r["Hstep"]["step"],
          lambda r: r["Bstep"]["step"],
          "a bare QSlider whose step fills two line boxes and paints a box with the colour as tool tip", "ms"),
