@@ -247,7 +247,8 @@ void tst_AllTextsTranslated::everyTextShownIsTranslated()
                      QStringLiteral("huebench@example.invalid"),
                      QStringLiteral("http://www.huebench.invalid/"),
                      w.folder.path()};
-    for (const char* extension : {"gpl", "css", "txt", "html", "htm", "bmp", "dib", "jpg", "gif", "ico"})
+    for (const char* extension :
+         {"gpl", "css", "txt", "tokens", "json", "html", "htm", "bmp", "dib", "jpg", "gif", "ico"})
         data << QString::fromLatin1(extension);
     data << colour::cssFormTexts({0, 0, 0});
     QStringList escaped;
