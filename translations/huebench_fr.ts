@@ -345,33 +345,33 @@ Rouge&#xa0;: %1, vert&#xa0;: %2, bleu&#xa0;: %3</translation>
     <message>
         <source>%1:1 for %2, fails AA</source>
         <extracomment>%1 is the lowest contrast ratio over a set of readers, %2 the reader it is for (&quot;deuteranomaly (90 %)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:1 en %2, non conforme AA</translation>
     </message>
     <message>
         <source>%1:1 for %2, passes AA, fails AAA</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:1 en %2, conforme AA, non conforme AAA</translation>
     </message>
     <message>
         <source>%1:1 for %2, passes AA, passes AAA</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:1 en %2, conforme AA, conforme AAA</translation>
     </message>
     <message>
         <source>%1:1, fails 3:1</source>
         <extracomment>%1 is the contrast ratio of a link to the body text; 3:1 is the least that tells a link by its color alone.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:1, non conforme à 3:1</translation>
     </message>
     <message>
         <source>%1:1, passes 3:1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:1, conforme à 3:1</translation>
     </message>
     <message>
         <source>%1:1 for %2, fails 3:1</source>
         <extracomment>%1 is the lowest contrast ratio of a link to the body text over a set of readers, %2 the reader it is for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:1 en %2, non conforme à 3:1</translation>
     </message>
     <message>
         <source>%1:1 for %2, passes 3:1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:1 en %2, conforme à 3:1</translation>
     </message>
 </context>
 <context>
@@ -597,7 +597,7 @@ Rouge&#xa0;: %1, vert&#xa0;: %2, bleu&#xa0;: %3</translation>
     <message>
         <source>Import Page Theme</source>
         <extracomment>An undo step, as the Edit menu names it: &quot;Undo Import Page Theme&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Importer le thème de la page</translation>
     </message>
 </context>
 <context>
@@ -719,11 +719,11 @@ Rouge&#xa0;: %1, vert&#xa0;: %2, bleu&#xa0;: %3</translation>
     </message>
     <message>
         <source>Import Page &amp;Theme...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer le &amp;thème de la page...</translation>
     </message>
     <message>
         <source>Export Page T&amp;heme...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le t&amp;hème de la page...</translation>
     </message>
 </context>
 <context>
@@ -761,11 +761,11 @@ Rouge&#xa0;: %1, vert&#xa0;: %2, bleu&#xa0;: %3</translation>
     </message>
     <message>
         <source>Light scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode clair</translation>
     </message>
     <message>
         <source>Dark scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode sombre</translation>
     </message>
 </context>
 <context>
@@ -826,90 +826,90 @@ Rouge&#xa0;: %1, vert&#xa0;: %2, bleu&#xa0;: %3</translation>
     </message>
     <message>
         <source>Protanomaly (weak red cones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Protanomalie (cônes rouges faibles)</translation>
     </message>
     <message>
         <source>Deuteranomaly (weak green cones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutéranomalie (cônes verts faibles)</translation>
     </message>
     <message>
         <source>Tritanomaly (weak blue cones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tritanomalie (cônes bleus faibles)</translation>
     </message>
     <message>
         <source>All readers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les lecteurs</translation>
     </message>
     <message>
         <source>Se&amp;verity:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gravité&#xa0;:</translation>
     </message>
     <message>
         <source>%1 %</source>
         <extracomment>A severity of a colour-vision deficiency, %1 in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>S&amp;cheme:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mode&#xa0;:</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Clair</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombre</translation>
     </message>
     <message>
         <source>&amp;Target:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cible&#xa0;:</translation>
     </message>
     <message>
         <source>AA, 4.5:1</source>
-        <translation type="unfinished"></translation>
+        <translation>AA, 4,5:1</translation>
     </message>
     <message>
         <source>AAA, 7:1</source>
-        <translation type="unfinished"></translation>
+        <translation>AAA, 7:1</translation>
     </message>
     <message>
         <source>APCA Lc 60</source>
-        <translation type="unfinished"></translation>
+        <translation>APCA Lc 60</translation>
     </message>
     <message>
         <source>APCA Lc 75</source>
-        <translation type="unfinished"></translation>
+        <translation>APCA Lc 75</translation>
     </message>
     <message>
         <source>APCA Lc 90</source>
-        <translation type="unfinished"></translation>
+        <translation>APCA Lc 90</translation>
     </message>
     <message>
         <source>F&amp;or:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pour&#xa0;:</translation>
     </message>
     <message>
         <source>The reader shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lecteur affiché</translation>
     </message>
     <message>
         <source>&amp;Fix All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout corriger</translation>
     </message>
     <message>
         <source>%1 · Fix All found no color that passes all of this role&apos;s rows.</source>
         <extracomment>A row of the Page Preview after Fix All: %1 is the row as it reads, the sentence after it why its colour was left as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Tout corriger n&apos;a trouvé aucune couleur conforme à toutes les lignes de ce rôle.</translation>
     </message>
     <message>
         <source>Fixing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction...</translation>
     </message>
     <message>
         <source>Fix All</source>
         <extracomment>An undo step, as the Edit menu names it: &quot;Undo Fix All&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tout corriger</translation>
     </message>
 </context>
 <context>
@@ -922,45 +922,45 @@ Rouge&#xa0;: %1, vert&#xa0;: %2, bleu&#xa0;: %3</translation>
     <message>
         <source>protanomaly (%1 %)</source>
         <extracomment>A reader in part colour-blind, %1 the severity in percent: &quot;deuteranomaly (60 %)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>protanomalie (%1&#xa0;%)</translation>
     </message>
     <message>
         <source>deuteranomaly (%1 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>deutéranomalie (%1&#xa0;%)</translation>
     </message>
     <message>
         <source>tritanomaly (%1 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>tritanomalie (%1&#xa0;%)</translation>
     </message>
     <message>
         <source>normal vision</source>
-        <translation type="unfinished"></translation>
+        <translation>vision normale</translation>
     </message>
     <message>
         <source>protanopia</source>
-        <translation type="unfinished"></translation>
+        <translation>protanopie</translation>
     </message>
     <message>
         <source>deuteranopia</source>
-        <translation type="unfinished"></translation>
+        <translation>deutéranopie</translation>
     </message>
     <message>
         <source>tritanopia</source>
-        <translation type="unfinished"></translation>
+        <translation>tritanopie</translation>
     </message>
     <message>
         <source>achromatopsia</source>
-        <translation type="unfinished"></translation>
+        <translation>achromatopsie</translation>
     </message>
     <message>
         <source>%1: %2 · APCA Lc %3 for %4</source>
         <extracomment>A row of the Page Preview for all readers: %1 is the role, %2 its lowest ratio with its reader and verdict (&quot;3.9:1 for deuteranomaly (90 %), fails AA&quot;), %3 its lowest APCA lightness contrast and %4 that one&apos;s reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 · APCA Lc %3 en %4</translation>
     </message>
     <message>
         <source>%1 against text: %2 (needed where links are told from text by color alone; the sample page underlines its links, which meets it)</source>
         <extracomment>A row of the Page Preview: %1 is the link&apos;s role (&quot;Visited link&quot;), %2 its ratio to the body text with its verdict (&quot;2.3:1, fails 3:1&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 par rapport au texte&#xa0;: %2 (requis là où seule la couleur distingue les liens du texte&#xa0;; la page d&apos;exemple souligne ses liens, ce qui y satisfait)</translation>
     </message>
 </context>
 <context>
@@ -1157,11 +1157,11 @@ Rouge&#xa0;: %1, vert&#xa0;: %2, bleu&#xa0;: %3</translation>
     </message>
     <message>
         <source>Design Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Design Tokens</translation>
     </message>
     <message>
         <source>Could not import %1: its name does not end in .gpl, .css, .txt, .json or .tokens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer %1&#xa0;: son nom ne se termine pas par .gpl, .css, .txt, .json ou .tokens.</translation>
     </message>
 </context>
 <context>
@@ -1343,59 +1343,59 @@ Rouge&#xa0;: %1, vert&#xa0;: %2, bleu&#xa0;: %3</translation>
     <name>ThemeCommands</name>
     <message>
         <source>Design Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Design Tokens</translation>
     </message>
     <message>
         <source>Export Page Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le thème de la page</translation>
     </message>
     <message>
         <source>CSS Style Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuille de style CSS</translation>
     </message>
     <message>
         <source>Could not export the page theme to %1: %2.</source>
         <extracomment>%1 is the file&apos;s name, %2 why it could not be written, in a few words (&quot;the disk is full&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exporter le thème de la page vers %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Exported the page theme to %1.</source>
         <extracomment>%1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Thème de la page exporté vers %1.</translation>
     </message>
     <message>
         <source>Import Page Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer le thème de la page</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished">Tous les fichiers</translation>
+        <translation>Tous les fichiers</translation>
     </message>
     <message>
         <source>there is no such file</source>
-        <translation type="unfinished">ce fichier n&apos;existe pas</translation>
+        <translation>ce fichier n&apos;existe pas</translation>
     </message>
     <message>
         <source>Could not read %1: %2.</source>
         <extracomment>%1 is the file&apos;s name, %2 why it could not be read, in a few words (&quot;it is a folder&quot;).</extracomment>
-        <translation type="unfinished">Impossible de lire %1&#xa0;: %2.</translation>
+        <translation>Impossible de lire %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Could not import %1: it holds no page theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer %1&#xa0;: il ne contient aucun thème de page.</translation>
     </message>
     <message numerus="yes">
         <source>%1 gives %n of the ten page colors; the others stay as they were.</source>
         <extracomment>%1 is the file&apos;s name; the page theme has ten colors, five for each color scheme.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 fournit %n des dix couleurs de la page&#xa0;; les autres restent inchangées.</numerusform>
+            <numerusform>%1 fournit %n des dix couleurs de la page&#xa0;; les autres restent inchangées.</numerusform>
         </translation>
     </message>
     <message>
         <source>Imported the page theme from %1.</source>
         <extracomment>%1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Thème de la page importé depuis %1.</translation>
     </message>
 </context>
 <context>
