@@ -345,33 +345,33 @@ Rojo: %1, verde: %2, azul: %3</translation>
     <message>
         <source>%1:1 for %2, fails AA</source>
         <extracomment>%1 is the lowest contrast ratio over a set of readers, %2 the reader it is for (&quot;deuteranomaly (90 %)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:1 con %2, no cumple AA</translation>
     </message>
     <message>
         <source>%1:1 for %2, passes AA, fails AAA</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:1 con %2, cumple AA, no cumple AAA</translation>
     </message>
     <message>
         <source>%1:1 for %2, passes AA, passes AAA</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:1 con %2, cumple AA, cumple AAA</translation>
     </message>
     <message>
         <source>%1:1, fails 3:1</source>
         <extracomment>%1 is the contrast ratio of a link to the body text; 3:1 is the least that tells a link by its color alone.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:1, no cumple 3:1</translation>
     </message>
     <message>
         <source>%1:1, passes 3:1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:1, cumple 3:1</translation>
     </message>
     <message>
         <source>%1:1 for %2, fails 3:1</source>
         <extracomment>%1 is the lowest contrast ratio of a link to the body text over a set of readers, %2 the reader it is for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:1 con %2, no cumple 3:1</translation>
     </message>
     <message>
         <source>%1:1 for %2, passes 3:1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:1 con %2, cumple 3:1</translation>
     </message>
 </context>
 <context>
@@ -597,7 +597,7 @@ Rojo: %1, verde: %2, azul: %3</translation>
     <message>
         <source>Import Page Theme</source>
         <extracomment>An undo step, as the Edit menu names it: &quot;Undo Import Page Theme&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Importar el tema de la página</translation>
     </message>
 </context>
 <context>
@@ -719,11 +719,11 @@ Rojo: %1, verde: %2, azul: %3</translation>
     </message>
     <message>
         <source>Import Page &amp;Theme...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar el te&amp;ma de la página…</translation>
     </message>
     <message>
         <source>Export Page T&amp;heme...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar el tema de la página…</translation>
     </message>
 </context>
 <context>
@@ -761,11 +761,11 @@ Rojo: %1, verde: %2, azul: %3</translation>
     </message>
     <message>
         <source>Light scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquema claro</translation>
     </message>
     <message>
         <source>Dark scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquema oscuro</translation>
     </message>
 </context>
 <context>
@@ -826,90 +826,90 @@ Rojo: %1, verde: %2, azul: %3</translation>
     </message>
     <message>
         <source>Protanomaly (weak red cones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Protanomalía (conos rojos débiles)</translation>
     </message>
     <message>
         <source>Deuteranomaly (weak green cones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuteranomalía (conos verdes débiles)</translation>
     </message>
     <message>
         <source>Tritanomaly (weak blue cones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tritanomalía (conos azules débiles)</translation>
     </message>
     <message>
         <source>All readers</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los lectores</translation>
     </message>
     <message>
         <source>Se&amp;verity:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gravedad:</translation>
     </message>
     <message>
         <source>%1 %</source>
         <extracomment>A severity of a colour-vision deficiency, %1 in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>S&amp;cheme:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esquema:</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscuro</translation>
     </message>
     <message>
         <source>&amp;Target:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Objetivo:</translation>
     </message>
     <message>
         <source>AA, 4.5:1</source>
-        <translation type="unfinished"></translation>
+        <translation>AA (4,5:1)</translation>
     </message>
     <message>
         <source>AAA, 7:1</source>
-        <translation type="unfinished"></translation>
+        <translation>AAA (7:1)</translation>
     </message>
     <message>
         <source>APCA Lc 60</source>
-        <translation type="unfinished"></translation>
+        <translation>APCA Lc 60</translation>
     </message>
     <message>
         <source>APCA Lc 75</source>
-        <translation type="unfinished"></translation>
+        <translation>APCA Lc 75</translation>
     </message>
     <message>
         <source>APCA Lc 90</source>
-        <translation type="unfinished"></translation>
+        <translation>APCA Lc 90</translation>
     </message>
     <message>
         <source>F&amp;or:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Para:</translation>
     </message>
     <message>
         <source>The reader shown</source>
-        <translation type="unfinished"></translation>
+        <translation>El lector mostrado</translation>
     </message>
     <message>
         <source>&amp;Fix All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Corregir todo</translation>
     </message>
     <message>
         <source>%1 · Fix All found no color that passes all of this role&apos;s rows.</source>
         <extracomment>A row of the Page Preview after Fix All: %1 is the row as it reads, the sentence after it why its colour was left as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Corregir todo no encontró ningún color que cumpla en todas sus filas.</translation>
     </message>
     <message>
         <source>Fixing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigiendo…</translation>
     </message>
     <message>
         <source>Fix All</source>
         <extracomment>An undo step, as the Edit menu names it: &quot;Undo Fix All&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Corregir todo</translation>
     </message>
 </context>
 <context>
@@ -922,45 +922,45 @@ Rojo: %1, verde: %2, azul: %3</translation>
     <message>
         <source>protanomaly (%1 %)</source>
         <extracomment>A reader in part colour-blind, %1 the severity in percent: &quot;deuteranomaly (60 %)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>protanomalía (%1 %)</translation>
     </message>
     <message>
         <source>deuteranomaly (%1 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>deuteranomalía (%1 %)</translation>
     </message>
     <message>
         <source>tritanomaly (%1 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>tritanomalía (%1 %)</translation>
     </message>
     <message>
         <source>normal vision</source>
-        <translation type="unfinished"></translation>
+        <translation>visión normal</translation>
     </message>
     <message>
         <source>protanopia</source>
-        <translation type="unfinished"></translation>
+        <translation>protanopía</translation>
     </message>
     <message>
         <source>deuteranopia</source>
-        <translation type="unfinished"></translation>
+        <translation>deuteranopía</translation>
     </message>
     <message>
         <source>tritanopia</source>
-        <translation type="unfinished"></translation>
+        <translation>tritanopía</translation>
     </message>
     <message>
         <source>achromatopsia</source>
-        <translation type="unfinished"></translation>
+        <translation>acromatopsia</translation>
     </message>
     <message>
         <source>%1: %2 · APCA Lc %3 for %4</source>
         <extracomment>A row of the Page Preview for all readers: %1 is the role, %2 its lowest ratio with its reader and verdict (&quot;3.9:1 for deuteranomaly (90 %), fails AA&quot;), %3 its lowest APCA lightness contrast and %4 that one&apos;s reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 · APCA Lc %3 con %4</translation>
     </message>
     <message>
         <source>%1 against text: %2 (needed where links are told from text by color alone; the sample page underlines its links, which meets it)</source>
         <extracomment>A row of the Page Preview: %1 is the link&apos;s role (&quot;Visited link&quot;), %2 its ratio to the body text with its verdict (&quot;2.3:1, fails 3:1&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 frente al texto: %2 (hace falta donde los enlaces solo se distinguen del texto por el color; la página de muestra subraya sus enlaces, con lo que ya lo cumple)</translation>
     </message>
 </context>
 <context>
@@ -1157,11 +1157,11 @@ Rojo: %1, verde: %2, azul: %3</translation>
     </message>
     <message>
         <source>Design Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Design Tokens</translation>
     </message>
     <message>
         <source>Could not import %1: its name does not end in .gpl, .css, .txt, .json or .tokens.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo importar %1: su nombre no termina en .gpl, .css, .txt, .json ni .tokens.</translation>
     </message>
 </context>
 <context>
@@ -1343,59 +1343,59 @@ Rojo: %1, verde: %2, azul: %3</translation>
     <name>ThemeCommands</name>
     <message>
         <source>Design Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Design Tokens</translation>
     </message>
     <message>
         <source>Export Page Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar el tema de la página</translation>
     </message>
     <message>
         <source>CSS Style Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de estilo CSS</translation>
     </message>
     <message>
         <source>Could not export the page theme to %1: %2.</source>
         <extracomment>%1 is the file&apos;s name, %2 why it could not be written, in a few words (&quot;the disk is full&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo exportar el tema de la página a %1: %2.</translation>
     </message>
     <message>
         <source>Exported the page theme to %1.</source>
         <extracomment>%1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se exportó el tema de la página a %1.</translation>
     </message>
     <message>
         <source>Import Page Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar el tema de la página</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished">Todos los archivos</translation>
+        <translation>Todos los archivos</translation>
     </message>
     <message>
         <source>there is no such file</source>
-        <translation type="unfinished">el archivo no existe</translation>
+        <translation>el archivo no existe</translation>
     </message>
     <message>
         <source>Could not read %1: %2.</source>
         <extracomment>%1 is the file&apos;s name, %2 why it could not be read, in a few words (&quot;it is a folder&quot;).</extracomment>
-        <translation type="unfinished">No se pudo leer %1: %2.</translation>
+        <translation>No se pudo leer %1: %2.</translation>
     </message>
     <message>
         <source>Could not import %1: it holds no page theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo importar %1: no contiene ningún tema de la página.</translation>
     </message>
     <message numerus="yes">
         <source>%1 gives %n of the ten page colors; the others stay as they were.</source>
         <extracomment>%1 is the file&apos;s name; the page theme has ten colors, five for each color scheme.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 aporta %n de los diez colores de la página; los demás se quedan como estaban.</numerusform>
+            <numerusform>%1 aporta %n de los diez colores de la página; los demás se quedan como estaban.</numerusform>
         </translation>
     </message>
     <message>
         <source>Imported the page theme from %1.</source>
         <extracomment>%1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se importó el tema de la página desde %1.</translation>
     </message>
 </context>
 <context>
