@@ -6,24 +6,8 @@
 set -euo pipefail
 writer=$1
 
-chromium=$(command -v chromium || true)
-if [ -z "$chromium" ]; then
-  echo "SKIP: chromium is not on PATH (Debian package chromium); the exported style sheet cannot be loaded in a browser"
-  exit 77
-fi
-
-work=$(mktemp -d)
-browser=
-cleanup() {
-  # Chromium runs in its own session: end the whole group, helpers and renderers too.
-  if [ -n "$browser" ]; then
-    kill -TERM -- "-$browser" 2>/dev/null || true
-    sleep 0.2
-    kill -KILL -- "-$browser" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../support/headless_chromium.sh"
+chromium_or_skip "the exported style sheet"
 
 if ! "$writer" "$work/palette.css" >"$work/expected.txt"; then
   echo "FAIL: the program's CSS reader does not read back what its writer wrote"
@@ -31,7 +15,7 @@ if ! "$writer" "$work/palette.css" >"$work/expected.txt"; then
 fi
 
 # The page lists each property of the style sheet's one rule as Chromium declares it, with the value the root
-# element computes for it, and writes the lines into its own DOM, which --dump-dom prints.
+# element computes for it, and writes the lines into its own DOM.
 cat >"$work/wrapper.html" <<'HTML'
 <!DOCTYPE html>
 <html><head><meta charset="utf-8"><link rel="stylesheet" href="palette.css"><script>
@@ -57,27 +41,8 @@ function report() {
 </body></html>
 HTML
 
-flags=(--headless --disable-gpu --disable-quic --no-first-run --disable-background-networking
-  --disable-component-update --disable-sync --user-data-dir="$work/profile"
-  --allow-file-access-from-files --virtual-time-budget=5000)
-[ "$(id -u)" -eq 0 ] && flags+=(--no-sandbox)
-mkdir "$work/profile"
-
-XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache \
-  setsid timeout -k 2 25 "$chromium" "${flags[@]}" --dump-dom "file://$work/wrapper.html" \
-  >"$work/dom.html" 2>"$work/chromium.log" </dev/null &
-browser=$!
-status=0
-wait "$browser" || status=$?
-if [ "$status" -ne 0 ]; then
-  echo "FAIL: chromium exited with $status"
-  tail -n 20 "$work/chromium.log"
-  exit 1
-fi
-
-sed -n '/<pre id="result">/,/<\/pre>/p' "$work/dom.html" | sed -e 's/.*<pre id="result">//' -e 's/<\/pre>.*//' \
-  >"$work/chromium.txt"
-if ! diff -u "$work/expected.txt" "$work/chromium.txt"; then
+load_page wrapper.html
+if ! diff -u "$work/expected.txt" "$work/result.txt"; then
   echo "FAIL: chromium reads the exported properties otherwise than Huebench (- Huebench, + chromium)"
   exit 1
 fi

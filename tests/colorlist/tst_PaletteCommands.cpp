@@ -86,16 +86,7 @@ struct Commands
             dialogs.expectInformation();
         colorlist::importColors(saved, dialogs, nullptr);
     }
-    // The one message the command gave after its dialog, or the test fails.
-    QString message() const
-    {
-        const QList<FakeDialogs::Question>& asked = dialogs.questions();
-        if (asked.size() != 2 || (asked.last().kind != Kind::Error && asked.last().kind != Kind::Information)) {
-            QTest::qFail("the command did not give one message after its dialog", __FILE__, __LINE__);
-            return {};
-        }
-        return asked.last().text;
-    }
+    QString message() const { return dialogs.messageAfterDialog(); }
 };
 
 } // namespace

@@ -6,24 +6,8 @@
 set -euo pipefail
 writer=$1
 
-chromium=$(command -v chromium || true)
-if [ -z "$chromium" ]; then
-  echo "SKIP: chromium is not on PATH (Debian package chromium); the saved page cannot be loaded in a browser"
-  exit 77
-fi
-
-work=$(mktemp -d)
-browser=
-cleanup() {
-  # Chromium runs in its own session: end the whole group, helpers and renderers too.
-  if [ -n "$browser" ]; then
-    kill -TERM -- "-$browser" 2>/dev/null || true
-    sleep 0.2
-    kill -KILL -- "-$browser" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../support/headless_chromium.sh"
+chromium_or_skip "the saved page"
 
 # Colour values 0x00BBGGRR, all different, none the same read red-first as blue-first, none a browser default.
 background=0x123456
@@ -44,7 +28,7 @@ case "$address" in
 esac
 
 # The wrapper reads the page's computed styles through the iframe (same origin only with
-# --allow-file-access-from-files) and writes them into its own DOM, which --dump-dom prints.
+# --allow-file-access-from-files) and writes them into its own DOM.
 cat >"$work/wrapper.html" <<EOF
 <!DOCTYPE html>
 <html><head><meta charset="utf-8"><script>
@@ -70,25 +54,8 @@ function report() {
 </body></html>
 EOF
 
-flags=(--headless --disable-gpu --disable-quic --no-first-run --disable-background-networking
-  --disable-component-update --disable-sync --user-data-dir="$work/profile"
-  --allow-file-access-from-files --virtual-time-budget=5000)
-[ "$(id -u)" -eq 0 ] && flags+=(--no-sandbox)
-mkdir "$work/profile"
-
-XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache \
-  setsid timeout -k 2 25 "$chromium" "${flags[@]}" --dump-dom "file://$work/wrapper.html" \
-  >"$work/dom.html" 2>"$work/chromium.log" </dev/null &
-browser=$!
-status=0
-wait "$browser" || status=$?
-if [ "$status" -ne 0 ]; then
-  echo "FAIL: chromium exited with $status"
-  tail -n 20 "$work/chromium.log"
-  exit 1
-fi
-
-result=$(sed -n 's/.*<pre id="result">\([^<]*\)<\/pre>.*/\1/p' "$work/dom.html")
+load_page wrapper.html
+result=$(cat "$work/result.txt")
 want="background=$(expected_rgb "$background");text=$(expected_rgb "$text");link=$(expected_rgb "$link");"
 if [ "$result" != "$want" ]; then
   echo "FAIL: saved page shows '$result'"

@@ -8,28 +8,12 @@
 set -euo pipefail
 writer=$1
 
-chromium=$(command -v chromium || true)
-if [ -z "$chromium" ]; then
-  echo "SKIP: chromium is not on PATH (Debian package chromium); the theme's style sheet cannot be loaded in a browser"
-  exit 77
-fi
-
-work=$(mktemp -d)
-browser=
-cleanup() {
-  # Chromium runs in its own session: end the whole group, helpers and renderers too.
-  if [ -n "$browser" ]; then
-    kill -TERM -- "-$browser" 2>/dev/null || true
-    sleep 0.2
-    kill -KILL -- "-$browser" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../support/headless_chromium.sh"
+chromium_or_skip "the theme's style sheet"
 
 "$writer" "$work/theme.css" >"$work/expected.txt"
 
-# The page writes what it computes into its own DOM, which --dump-dom prints.
+# The page writes what it computes into its own DOM.
 cat >"$work/page.html" <<'HTML'
 <!DOCTYPE html>
 <html><head><meta charset="utf-8"><link rel="stylesheet" href="theme.css"><script>
@@ -57,31 +41,12 @@ function report() {
 </body></html>
 HTML
 
-flags=(--headless --disable-gpu --disable-quic --no-first-run --disable-background-networking
-  --disable-component-update --disable-sync --user-data-dir="$work/profile"
-  --allow-file-access-from-files --virtual-time-budget=5000)
-[ "$(id -u)" -eq 0 ] && flags+=(--no-sandbox)
-mkdir "$work/profile"
-
 # Blink's preferred colour scheme: 0 is dark, 1 light.
 for scheme in light dark; do
   preference=1
   [ "$scheme" = dark ] && preference=0
-  XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache \
-    setsid timeout -k 2 25 "$chromium" "${flags[@]}" --blink-settings=preferredColorScheme=$preference \
-    --dump-dom "file://$work/page.html" >"$work/dom.html" 2>"$work/chromium.log" </dev/null &
-  browser=$!
-  status=0
-  wait "$browser" || status=$?
-  browser=
-  if [ "$status" -ne 0 ]; then
-    echo "FAIL: chromium exited with $status"
-    tail -n 20 "$work/chromium.log"
-    exit 1
-  fi
-  sed -n '/<pre id="result">/,/<\/pre>/p' "$work/dom.html" | sed -e 's/.*<pre id="result">//' -e 's/<\/pre>.*//' \
-    >"$work/chromium-$scheme.txt"
-  if ! diff -u <(grep -E "^($scheme|system) " "$work/expected.txt") "$work/chromium-$scheme.txt"; then
+  load_page page.html --blink-settings=preferredColorScheme=$preference
+  if ! diff -u <(grep -E "^($scheme|system) " "$work/expected.txt") "$work/result.txt"; then
     echo "FAIL: with a $scheme preference chromium computes the page otherwise than the theme says (- theme, + chromium)"
     exit 1
   fi

@@ -40,16 +40,7 @@ struct Commands
     // The commands, answered by the answers queued before: the file first.
     std::optional<QString> exportTheme() { return page::exportPageTheme(someTheme, data.path(), dialogs, nullptr); }
     std::optional<page::ImportedTheme> importTheme() { return page::importPageTheme(someTheme, dialogs, nullptr); }
-    // The one message the command gave after its dialog, or the test fails.
-    QString message() const
-    {
-        const QList<FakeDialogs::Question>& asked = dialogs.questions();
-        if (asked.size() != 2 || (asked.last().kind != Kind::Error && asked.last().kind != Kind::Information)) {
-            QTest::qFail("the command did not give one message after its dialog", __FILE__, __LINE__);
-            return {};
-        }
-        return asked.last().text;
-    }
+    QString message() const { return dialogs.messageAfterDialog(); }
 };
 
 } // namespace

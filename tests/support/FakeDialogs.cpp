@@ -112,3 +112,13 @@ QString FakeDialogs::askText(const TextRequest& request)
         .kind = Kind::Text, .title = request.title, .text = request.prompt, .initialText = request.initial};
     return take(Kind::Text).toString();
 }
+
+QString FakeDialogs::messageAfterDialog() const
+{
+    if (m_questions.size() != 2 ||
+        (m_questions.last().kind != Kind::Error && m_questions.last().kind != Kind::Information)) {
+        QTest::qFail("the command did not give one message after its dialog", __FILE__, __LINE__);
+        return {};
+    }
+    return m_questions.last().text;
+}

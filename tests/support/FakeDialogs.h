@@ -56,6 +56,8 @@ public:
     QString askText(const TextRequest& request) override;
 
     const QList<Question>& questions() const { return m_questions; }
+    // The one message (an error or a notice) a command gave after its file dialog, or the test fails.
+    QString messageAfterDialog() const;
     bool allAnswered() const { return m_answers.empty(); }
 
 private:
