@@ -1,5 +1,7 @@
 #include "colour/NearestPassing.h"
 
+#include "support/PlainSearch.h"
+
 #include "colour/ColorDifference.h"
 #include "colour/Contrast.h"
 #include "colour/LinearLight.h"
@@ -18,6 +20,9 @@
 #include <sched.h>
 
 using namespace colour;
+using plain::everyNth;
+using plain::everyone;
+using plain::plainSearch;
 
 Q_DECLARE_METATYPE(colour::Components)
 Q_DECLARE_METATYPE(colour::Vision)
@@ -40,71 +45,6 @@ namespace {
 Components rgb(int rrggbb)
 {
     return {rrggbb >> 16, rrggbb >> 8 & 0xFF, rrggbb & 0xFF};
-}
-
-// Every `step`th level from `first`, and 255 when `step` divides 255.
-QList<int> everyNth(int step, int first = 0)
-{
-    QList<int> levels;
-    for (int level = first; level <= 255; level += step)
-        levels << level;
-    return levels;
-}
-
-// The rule itself, colour by colour over every colour of the levels (all 256 when there are none): the nearest to
-// `own` by CIEDE2000 of those that reach every requirement for every reader, `own` when it does. Spread over the
-// cores by red level; each thread takes rising keys and keeps the first of equal distances, and the merge keeps the
-// lowest key of the best distance.
-std::optional<Components> plainSearch(Components own, const QList<Requirement>& requirements,
-                                      const QList<Sight>& readers, const QList<int>& levels = {})
-{
-    const auto passes = [&](Components c) {
-        for (const Requirement& requirement : requirements)
-            for (const Sight& reader : readers)
-                if (!requirement.reachedBy(c, reader))
-                    return false;
-        return true;
-    };
-    if (passes(own))
-        return own;
-    const QList<int> values = levels.isEmpty() ? everyNth(1) : levels;
-    const Lab ownLab = labFromSrgb(own);
-    const int threadCount = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    struct Best
-    {
-        double distance = std::numeric_limits<double>::infinity();
-        int key = -1;
-    };
-    std::vector<Best> bests(static_cast<std::size_t>(threadCount));
-    std::vector<std::thread> threads;
-    for (int t = 0; t < threadCount; ++t) {
-        threads.emplace_back([&, t] {
-            Best& best = bests[static_cast<std::size_t>(t)];
-            for (qsizetype r = t; r < values.size(); r += threadCount) {
-                for (int g : values) {
-                    for (int b : values) {
-                        const Components c{values[r], g, b};
-                        const double d = deltaE2000(ownLab, labFromSrgb(c));
-                        if (d < best.distance && passes(c))
-                            best = {d, c.red << 16 | g << 8 | b};
-                    }
-                }
-            }
-        });
-    }
-    for (std::thread& thread : threads)
-        thread.join();
-    const Best best = *std::min_element(bests.begin(), bests.end(), [](const Best& x, const Best& y) {
-        return x.distance < y.distance || (x.distance == y.distance && x.key < y.key);
-    });
-    if (best.key < 0)
-        return std::nullopt;
-    return rgb(best.key);
-}
-
-QList<Sight> everyone()
-{
-    return {allReaders().begin(), allReaders().end()};
 }
 
 // The CPUs the kernel says the process may run on, counted from its "Cpus_allowed_list: 0-3,8" line.

@@ -1,5 +1,7 @@
 #include "page/SchemeFix.h"
 
+#include "support/PlainSearch.h"
+
 #include "colour/ColorDifference.h"
 #include "colour/NearestPassing.h"
 
@@ -48,50 +50,6 @@ Components components(const PageColors& colors, PageRole role)
     return colour::paddedHexComponents(colors[role]);
 }
 
-QList<int> everyNth(int step)
-{
-    QList<int> levels;
-    for (int level = 0; level <= 255; level += step)
-        levels << level;
-    return levels;
-}
-
-QList<Sight> everyone()
-{
-    return {colour::allReaders().begin(), colour::allReaders().end()};
-}
-
-// The nearest colour of the levels to `own` by CIEDE2000 whose every requirement is reached for every reader, over
-// every colour in rising RRGGBB; `own` when it reaches them.
-std::optional<Components> plainNearest(Components own, const QList<Requirement>& requirements,
-                                       const QList<Sight>& readers, const QList<int>& levels)
-{
-    const auto passes = [&](Components c) {
-        for (const Requirement& requirement : requirements)
-            for (const Sight& reader : readers)
-                if (!requirement.reachedBy(c, reader))
-                    return false;
-        return true;
-    };
-    if (passes(own))
-        return own;
-    const colour::Lab ownLab = colour::labFromSrgb(own);
-    double best = std::numeric_limits<double>::infinity();
-    std::optional<Components> found;
-    for (int r : levels) {
-        for (int g : levels) {
-            for (int b : levels) {
-                const double d = colour::deltaE2000(ownLab, colour::labFromSrgb({r, g, b}));
-                if (d < best && passes({r, g, b})) {
-                    best = d;
-                    found = Components{r, g, b};
-                }
-            }
-        }
-    }
-    return found;
-}
-
 // Fix All written out: the text on the background, then each link on the background and, the link and the visited
 // link, 3:1 from the text as fixed.
 SchemeFix plainFix(const PageColors& colors, Target target, const QList<Sight>& readers, const QList<int>& levels)
@@ -103,7 +61,7 @@ SchemeFix plainFix(const PageColors& colors, Target target, const QList<Sight>& 
         if (role == PageRole::Link || role == PageRole::VisitedLink)
             requirements << Requirement{components(fix.colors, PageRole::Text), Measure::WcagRatio, 3.0};
         const Components own = components(colors, role);
-        const std::optional<Components> found = plainNearest(own, requirements, readers, levels);
+        const std::optional<Components> found = plain::plainSearch(own, requirements, readers, levels);
         RoleFix& outcome = fix.fixes[static_cast<std::size_t>(role)];
         if (!found) {
             outcome = RoleFix::CannotPass;
@@ -167,15 +125,18 @@ void tst_SchemeFix::agreesWithAPlainFix_data()
     QTest::addColumn<QList<int>>("levels");
     const PageColors defaults = page::defaultPageColors;
     const PageColors dark = scheme(0x202020, 0xA0A0A0, 0x6699FF, 0xCC88FF, 0xFF6666);
-    QTest::newRow("defaults, AA, all readers") << defaults << Target::WcagAA << everyone() << everyNth(17);
-    QTest::newRow("defaults, Lc 60, all readers") << defaults << Target::ApcaLc60 << everyone() << everyNth(17);
-    QTest::newRow("dark, AAA, all readers") << dark << Target::WcagAAA << everyone() << everyNth(15);
+    QTest::newRow("defaults, AA, all readers")
+        << defaults << Target::WcagAA << plain::everyone() << plain::everyNth(17);
+    QTest::newRow("defaults, Lc 60, all readers")
+        << defaults << Target::ApcaLc60 << plain::everyone() << plain::everyNth(17);
+    QTest::newRow("dark, AAA, all readers") << dark << Target::WcagAAA << plain::everyone() << plain::everyNth(15);
     QTest::newRow("dark, Lc 75, deuteranomaly 60")
-        << dark << Target::ApcaLc75 << QList{Sight(Vision::Deuteranopia, 60)} << everyNth(5);
-    QTest::newRow("pale on white, AA, tritanopia") << scheme(0xFFFFFF, 0x999999, 0x66AAFF, 0xCC99CC, 0xFF9999)
-                                                   << Target::WcagAA << QList{Sight(Vision::Tritanopia)} << everyNth(5);
-    QTest::newRow("mid grey, Lc 90: nothing passes")
-        << scheme(0x777777, 0x000000, 0x0000EE, 0x551A8B, 0xEE0000) << Target::ApcaLc90 << everyone() << everyNth(17);
+        << dark << Target::ApcaLc75 << QList{Sight(Vision::Deuteranopia, 60)} << plain::everyNth(5);
+    QTest::newRow("pale on white, AA, tritanopia")
+        << scheme(0xFFFFFF, 0x999999, 0x66AAFF, 0xCC99CC, 0xFF9999) << Target::WcagAA
+        << QList{Sight(Vision::Tritanopia)} << plain::everyNth(5);
+    QTest::newRow("mid grey, Lc 90: nothing passes") << scheme(0x777777, 0x000000, 0x0000EE, 0x551A8B, 0xEE0000)
+                                                     << Target::ApcaLc90 << plain::everyone() << plain::everyNth(17);
 }
 
 void tst_SchemeFix::agreesWithAPlainFix()
