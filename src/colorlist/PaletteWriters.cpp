@@ -108,14 +108,15 @@ QString cssName(QStringView name)
     return spelled;
 }
 
-QStringList uniqueNames(const QStringList& names)
+QStringList uniqueNames(const QStringList& names, QString (*spell)(QStringView))
 {
     QStringList unique;
     unique.reserve(names.size());
     QSet<QString> taken;
     // The next number to try for each name, so that many uses of one name number in linear time.
     QHash<QString, int> nextNumber;
-    for (const QString& base : names) {
+    for (const QString& name : names) {
+        const QString base = spell(name);
         QString spelled = base;
         if (taken.contains(spelled)) {
             int& number = nextNumber[base];
@@ -132,11 +133,7 @@ QStringList uniqueNames(const QStringList& names)
 
 QStringList cssNames(const QStringList& names)
 {
-    QStringList spelled;
-    spelled.reserve(names.size());
-    for (const QString& name : names)
-        spelled << cssName(name);
-    return uniqueNames(spelled);
+    return uniqueNames(names, cssName);
 }
 
 QString tokenName(QStringView name)
@@ -151,11 +148,7 @@ QString tokenName(QStringView name)
 
 QStringList tokenNames(const QStringList& names)
 {
-    QStringList spelled;
-    spelled.reserve(names.size());
-    for (const QString& name : names)
-        spelled << tokenName(name);
-    return uniqueNames(spelled);
+    return uniqueNames(names, tokenName);
 }
 
 QString serializedIdentifier(QStringView identifier)

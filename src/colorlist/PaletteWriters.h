@@ -38,9 +38,9 @@ PaletteExport writePalette(PaletteFormat format, const ColorList& entries);
 // other character kept. The CSS reader gives it back from what writePalette writes.
 QString cssName(QStringView name);
 
-// The names in order, each made unique: the second and later uses of one get "-2", "-3" and so on, skipping any
-// that another name already gave.
-QStringList uniqueNames(const QStringList& names);
+// The names in order, each spelled by `spell` and made unique: the second and later uses of one spelling get "-2",
+// "-3" and so on, skipping any that another name already gave.
+QStringList uniqueNames(const QStringList& names, QString (*spell)(QStringView));
 
 // The CSS names of the names in order, made unique.
 QStringList cssNames(const QStringList& names);
