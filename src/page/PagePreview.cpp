@@ -24,6 +24,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextFrame>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -336,13 +337,20 @@ void PagePreview::followChange()
     cancelSearch();
     if (!m_applyingFix)
         m_cannotPass.fill(false);
-    showPage();
+    showColors();
 }
 
+// The page written again, dated now.
 void PagePreview::showPage()
 {
+    m_page->setHtml(page::datedPreviewDocument(page::seenAs(shownColors(), pageReader()), m_clock()));
+    showColors();
+}
+
+// The page as written, in the colours as the reader sees them, and the rows for them.
+void PagePreview::showColors()
+{
     m_seen = page::seenAs(shownColors(), pageReader());
-    m_page->setHtml(page::datedPreviewDocument(m_seen, m_clock()));
     QPalette palette = m_page->palette();
     palette.setColor(QPalette::Base, toQColor(m_seen[page::PageRole::Background]));
     palette.setColor(QPalette::Text, toQColor(m_seen[page::PageRole::Text]));
@@ -353,7 +361,7 @@ void PagePreview::showPage()
 
 // Qt's rich text reads the BODY tag's background but not its text and link colours: each stretch takes its
 // colour here, the followed link the visited colour, the other link the active colour while the left button is
-// held on it.
+// held on it. The background is set here too, for a change of colours that leaves the page as it was written.
 void PagePreview::colorPage(const page::PageColors& seen)
 {
     QTextDocument& document = *m_page->document();
@@ -361,6 +369,9 @@ void PagePreview::colorPage(const page::PageColors& seen)
     // In one edit block the page is laid out again once, not once a stretch.
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
+    QTextFrameFormat body = document.rootFrame()->frameFormat();
+    body.setBackground(toQColor(seen[page::PageRole::Background]));
+    document.rootFrame()->setFrameFormat(body);
     for (const Range& range : ranges(document)) {
         page::PageRole role = page::PageRole::Text;
         if (range.href == QStringLiteral("#"))

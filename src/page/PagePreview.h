@@ -80,6 +80,7 @@ private:
                      std::function<void(int, std::optional<Result>)> found);
     void followChange();
     void showPage();
+    void showColors();
     void colorPage(const page::PageColors& seen);
     void showRows();
     void showSuggestButtons();
