@@ -8,6 +8,7 @@
 #include "platform/widgets/ColorSwatch.h"
 #include "platform/widgets/QtColor.h"
 #include "platform/widgets/Twips.h"
+#include "platform/widgets/WrappedLabel.h"
 #include "platform/windows/ShowWindow.h"
 #include "platform/windows/WindowKeys.h"
 
@@ -159,11 +160,9 @@ PagePreview::PagePreview(page::PageColorsModel& colors, QUndoStack& undoStack,
     for (page::PageRole role : page::foregroundRoles) {
         const std::size_t i = rowOf(role);
         const QString rowName = QLatin1String(page::rowObjectName(role));
-        m_rows[i] = new QLabel(this);
-        m_rows[i]->setObjectName(rowName);
-        m_rows[i]->setTextFormat(Qt::PlainText);
         // A long row wraps rather than widening the window.
-        m_rows[i]->setWordWrap(true);
+        m_rows[i] = new WrappedLabel(this);
+        m_rows[i]->setObjectName(rowName);
         m_suggest[i] = new QPushButton(tr("Searching..."), this);
         m_suggest[i]->setObjectName(rowName + QStringLiteral("Suggest"));
         m_suggest[i]->setAutoDefault(false);
@@ -178,10 +177,8 @@ PagePreview::PagePreview(page::PageColorsModel& colors, QUndoStack& undoStack,
         connect(m_suggest[i], &QPushButton::clicked, this, [this, role] { suggest(role); });
     }
     for (std::size_t i = 0; i < m_textRows.size(); ++i) {
-        m_textRows[i] = new QLabel(this);
+        m_textRows[i] = new WrappedLabel(this);
         m_textRows[i]->setObjectName(i == 0 ? QStringLiteral("LinkTextRow") : QStringLiteral("VisitedLinkTextRow"));
-        m_textRows[i]->setTextFormat(Qt::PlainText);
-        m_textRows[i]->setWordWrap(true);
         rows->addWidget(m_textRows[i], int(m_rows.size() + i), 0, 1, 2);
     }
     rows->setColumnStretch(0, 1);
