@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QLocale>
@@ -254,6 +255,9 @@ void PagePreview::prepare()
     ensurePolished();
     if (QLayout* controls = layout())
         controls->activate();
+    // Drawn once off screen, so that the glyphs and the style's pictures its first showing needs are at hand.
+    QImage drawn(size(), QImage::Format_ARGB32_Premultiplied);
+    render(&drawn);
 }
 
 // The first time it opens beside its owner, not over it, since the user mixes colours with it open.
@@ -337,10 +341,24 @@ void PagePreview::followChange()
     showColors();
 }
 
-// The page written again, dated now.
+// The page dated now. It is written whole once; after that only its date and time change, which costs far less
+// than writing it again.
 void PagePreview::showPage()
 {
-    m_page->setHtml(page::datedPreviewDocument(page::seenAs(shownColors(), pageReader()), m_clock()));
+    const QDateTime now = m_clock();
+    const QLocale locale = QLocale::system();
+    // The page's text runs its white space together, as HTML does.
+    const QString dated = (page::previewDateText(now, locale) + u' ' + page::previewTimeText(now, locale)).simplified();
+    QTextCursor date;
+    if (!m_datedAs.isEmpty())
+        date = m_page->document()->find(m_datedAs, 0, QTextDocument::FindCaseSensitively);
+    if (date.isNull()) {
+        m_page->setHtml(page::datedPreviewDocument(page::seenAs(shownColors(), pageReader()), now));
+        m_page->document()->setUndoRedoEnabled(false);
+    } else {
+        date.insertText(dated);
+    }
+    m_datedAs = dated;
     showColors();
 }
 

@@ -50,7 +50,7 @@ signals:
     void colorTaken(colour::Components color);
 
 public:
-    // Does beforehand, while hidden, what its first showing would do: styles and lays out its controls.
+    // Does beforehand, while hidden, what its first showing would do: styles, lays out and draws its controls.
     void prepare();
     // Shows the window in front and active, beside its owner the first time, the page dated anew when it was
     // hidden.
@@ -93,6 +93,8 @@ private:
     page::PageColorsModel& m_colors;
     QUndoStack& m_undo;
     page::Clock m_clock;
+    // The date and time the page shows, as its text reads.
+    QString m_datedAs;
     QComboBox* m_seenAs;
     QComboBox* m_severity;
     QComboBox* m_scheme;

@@ -207,11 +207,26 @@ void tst_PagePreview::datedWhenShownAgain()
     auto* window = new PagePreview(
         p.colors, p.undo, [] { return colour::ColorValue(0); }, [&now] { return now; }, &p.owner);
     window->prepare();
+    const QString madeAt = page::previewTimeText(now, QLocale::system());
+    auto* view = window->findChild<QTextBrowser*>(QStringLiteral("PageView"));
+    const int sizeMadeAt = view->document()->find(madeAt).charFormat().font().pointSize();
     now = now.addSecs(3600);
     // WHEN it is shown THEN the page is dated then, not when the window was made
     window->showWindow();
-    const QString text = window->findChild<QTextBrowser*>(QStringLiteral("PageView"))->toPlainText();
-    QVERIFY2(text.contains(page::previewTimeText(now, QLocale::system())), qPrintable(text));
+    const QString shownAt = page::previewTimeText(now, QLocale::system());
+    QString text = view->toPlainText();
+    QVERIFY2(text.contains(shownAt) && !text.contains(madeAt), qPrintable(text));
+    // AND the date keeps its small print
+    QCOMPARE(view->document()->find(shownAt).charFormat().font().pointSize(), sizeMadeAt);
+    // AND shown again after a change of colours and a day, it is dated again
+    window->hide();
+    p.colors.setColor(page::PageRole::Text, 0x0000FF);
+    now = now.addDays(1).addSecs(61);
+    window->showWindow();
+    text = view->toPlainText();
+    QVERIFY2(text.contains(page::previewDateText(now, QLocale::system())) &&
+                 text.contains(page::previewTimeText(now, QLocale::system())) && !text.contains(shownAt),
+             qPrintable(text));
 }
 
 void tst_PagePreview::drawsThePageAsTheChosenReaderSeesIt_data()
