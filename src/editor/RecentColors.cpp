@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include <algorithm>
 #include <cctype>
@@ -14,6 +15,8 @@ namespace {
 
 // Far more than twelve lines need; a larger file is not a list of recent colours.
 constexpr qint64 recentColorsMaxBytes = qint64(64) << 10;
+// Another copy holds the lock only while it reads and writes a few lines.
+constexpr int lockWaitMs = 500;
 
 std::optional<colour::Components> hexLine(QByteArrayView line)
 {
@@ -45,21 +48,19 @@ bool RecentColors::read()
 
 void RecentColors::add(colour::Components color)
 {
-    // A file that could not be read is read again first, so that what it holds is never lost.
-    if (!m_readable) {
-        const QList<colour::Components> seen = m_colors;
+    // Every copy of the program keeps its colours in the one file, so it is read again under its lock before it
+    // is written: what the others added stays, and a file that could not be read before is read again, so that
+    // what it holds is never lost. The list is a convenience: when the file cannot be locked, read or written,
+    // the colours are still kept for this run.
+    QLockFile lock(m_path + QStringLiteral(".lock"));
+    const bool locked = !m_path.isEmpty() && QDir().mkpath(QFileInfo(m_path).path()) && lock.tryLock(lockWaitMs);
+    if (locked)
         m_readable = read();
-        if (!m_readable)
-            m_colors = seen;
-    }
     m_colors.removeAll(color);
     m_colors.prepend(color);
     if (m_colors.size() > capacity)
         m_colors.resize(capacity);
-    if (m_path.isEmpty() || !m_readable)
-        return;
-    // The list is a convenience: when it cannot be written, the colours are still kept for this run.
-    if (QDir().mkpath(QFileInfo(m_path).path()))
+    if (locked && m_readable)
         (void)writeWholeFile(m_path, serializeRecentColors(m_colors));
 }
 

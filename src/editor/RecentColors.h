@@ -8,8 +8,9 @@
 #include <QString>
 
 // The colours that came into the editor from outside last, newest first, each once. They are kept across runs in
-// a file of their own, one "#RRGGBB" a line, written whole each time one comes in. A file that cannot be read is
-// left alone, without a word, until it can be read again.
+// a file of their own, one "#RRGGBB" a line, read again under its lock and written whole each time one comes in,
+// so that copies of the program running at once keep each other's. A file that cannot be read is left alone,
+// without a word, until it can be read again.
 class RecentColors
 {
 public:
@@ -20,7 +21,8 @@ public:
     explicit RecentColors(QString path);
 
     const QList<colour::Components>& colors() const { return m_colors; }
-    // Puts the colour first, drops it from further down and the oldest past the capacity, and writes the file.
+    // Takes the colours from the file again, puts the colour first, drops it from further down and the oldest past
+    // the capacity, and writes the file.
     void add(colour::Components color);
 
 private:

@@ -43,6 +43,7 @@ private slots:
     void aColorComesFirstOnceAndTheOldestGo();
     void theColorsOutlastARestartAndTheFileIsWhole();
     void anUnreadableFileIsLeftAloneUntilItCanBeRead();
+    void twoProgramsKeepEachOthersColors();
     void theFileGoesUnderTheStateHome_data();
     void theFileGoesUnderTheStateHome();
 };
@@ -124,6 +125,24 @@ void tst_RecentColors::anUnreadableFileIsLeftAloneUntilItCanBeRead()
     recent.add({4, 5, 6});
     QCOMPARE(recent.colors(), (QList<Components>{{4, 5, 6}, {0xAB, 0xCD, 0xEF}}));
     QCOMPARE(fileBytes(path), QByteArray("#040506\n#ABCDEF\n"));
+}
+
+void tst_RecentColors::twoProgramsKeepEachOthersColors()
+{
+    QTemporaryDir state;
+    const QString path = state.filePath(QStringLiteral("recent-colors"));
+    // GIVEN two copies of the program, both started on the same empty list
+    RecentColors first(path);
+    RecentColors second(path);
+    // WHEN each brings a colour in, the second after the first
+    first.add({1, 2, 3});
+    second.add({4, 5, 6});
+    // THEN the file keeps both, the newest first, and so does the second copy
+    const QList<Components> both{{4, 5, 6}, {1, 2, 3}};
+    QCOMPARE(RecentColors(path).colors(), both);
+    QCOMPARE(second.colors(), both);
+    // AND no lock is left beside the file
+    QCOMPARE(QDir(state.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"recent-colors"});
 }
 
 void tst_RecentColors::theFileGoesUnderTheStateHome_data()
