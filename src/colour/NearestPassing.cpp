@@ -412,11 +412,4 @@ std::optional<Components> nearestPassingColor(Components own, std::span<const Re
     return Components{best.key >> 16, best.key >> 8 & 0xFF, best.key & 0xFF};
 }
 
-std::optional<Components> nearestPassingColor(Components own, Components background, const ContrastGoal& goal,
-                                              int threads, const std::stop_token& stop)
-{
-    const Requirement requirement{background, Measure::WcagRatio, goal.minimumRatio};
-    return nearestPassingColor(own, {&requirement, 1}, {&goal.vision, 1}, threads, stop);
-}
-
 } // namespace colour
