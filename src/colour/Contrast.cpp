@@ -17,9 +17,6 @@ struct ContrastTexts
     Q_DECLARE_TR_FUNCTIONS(Contrast)
 };
 
-constexpr double aaaRatio = 7.0;
-constexpr double linkFromTextRatio = 3.0;
-
 // Cut rather than rounded, so that a pair below a threshold never reads as the threshold: the shown tenths are
 // never more than the ratio, even where the product with ten rounds up to the next whole number.
 double cutToTenths(double ratio)

@@ -7,8 +7,11 @@
 
 namespace colour {
 
-// The least contrast ratio of normal text that passes WCAG level AA.
+// The least contrast ratio of normal text that passes WCAG level AA, and level AAA.
 inline constexpr double aaRatio = 4.5;
+inline constexpr double aaaRatio = 7.0;
+// The least contrast ratio of a link to the body text that tells the link by its color alone.
+inline constexpr double linkFromTextRatio = 3.0;
 
 // The relative luminance of an sRGB colour, 0 (black) to 1 (white): each component linearised by the sRGB curve,
 // whose 0.04045 threshold and WCAG's 0.03928 part no 8-bit value, then weighted 0.2126 red, 0.7152 green, 0.0722

@@ -35,4 +35,9 @@ EncodedRgb encodedFromComponents(Components color)
     return {color.red / 255.0, color.green / 255.0, color.blue / 255.0};
 }
 
+EncodedRgb encodedFromLinearRgb(const LinearRgb& linear)
+{
+    return {encodedFromLinear(linear.red), encodedFromLinear(linear.green), encodedFromLinear(linear.blue)};
+}
+
 } // namespace colour

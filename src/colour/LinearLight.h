@@ -37,4 +37,7 @@ int componentFromLinear(double linear);
 LinearRgb linearFromComponents(Components color);
 EncodedRgb encodedFromComponents(Components color);
 
+// Each channel of 0 and up encoded by the sRGB curve, not rounded.
+EncodedRgb encodedFromLinearRgb(const LinearRgb& linear);
+
 } // namespace colour

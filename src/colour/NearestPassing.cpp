@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cmath>
 #include <functional>
 #include <limits>
 #include <mutex>
@@ -81,19 +80,20 @@ bool isWcag(const Check& check)
     return check.requirement.measure == Measure::WcagRatio;
 }
 
-EncodedRgb encoded(const LinearRgb& c)
+// The luminance a check compares of a colour as its reader sees it, in linear light: the relative luminance for a
+// ratio, the screen luminance of the colour encoded for Lc.
+double seenCheckLuminance(const Check& check, const LinearRgb& seen)
 {
-    return {encodedFromLinear(c.red), encodedFromLinear(c.green), encodedFromLinear(c.blue)};
+    return isWcag(check) ? relativeLuminance(seen) : apcaScreenLuminance(encodedFromLinearRgb(seen));
 }
 
-// The luminance a check compares, computed as seenContrast computes it: the seen relative luminance for a ratio, the
-// seen colour's screen luminance for Lc.
+// The luminance a check compares, computed as seenContrast computes it. Normal vision takes the colour's own
+// encoding, as seenEncoded gives it, not one decoded and encoded again.
 double checkLuminance(const Check& check, const LinearRgb& linear, const EncodedRgb& own)
 {
     if (check.normal)
         return isWcag(check) ? relativeLuminance(linear) : apcaScreenLuminance(own);
-    const LinearRgb seen = seenLinear(linear, check.matrix);
-    return isWcag(check) ? relativeLuminance(seen) : apcaScreenLuminance(encoded(seen));
+    return seenCheckLuminance(check, seenLinear(linear, check.matrix));
 }
 
 bool reachedAt(const Check& check, double luminance)
@@ -135,10 +135,8 @@ Verdict judge(const Check& check, const LinearRgb& lo, const LinearRgb& hi, cons
             seenLow[row] = std::clamp(seenLow[row] - margin, 0.0, 1.0);
             seenHigh[row] = std::clamp(seenHigh[row] + margin, 0.0, 1.0);
         }
-        const LinearRgb l{seenLow[0], seenLow[1], seenLow[2]};
-        const LinearRgb h{seenHigh[0], seenHigh[1], seenHigh[2]};
-        low = isWcag(check) ? relativeLuminance(l) : apcaScreenLuminance(encoded(l));
-        high = isWcag(check) ? relativeLuminance(h) : apcaScreenLuminance(encoded(h));
+        low = seenCheckLuminance(check, {seenLow[0], seenLow[1], seenLow[2]});
+        high = seenCheckLuminance(check, {seenHigh[0], seenHigh[1], seenHigh[2]});
     }
     low -= margin;
     high += margin;
@@ -412,13 +410,6 @@ std::optional<Components> nearestPassingColor(Components own, std::span<const Re
     if (best.key == std::numeric_limits<int>::max())
         return std::nullopt;
     return Components{best.key >> 16, best.key >> 8 & 0xFF, best.key & 0xFF};
-}
-
-std::optional<Components> nearestPassingColor(Components own, Components background, const ContrastGoal& goal,
-                                              int threads, const std::stop_token& stop)
-{
-    const Requirement requirement{background, Measure::WcagRatio, goal.minimumRatio};
-    return nearestPassingColor(own, {&requirement, 1}, {&goal.vision, 1}, threads, stop);
 }
 
 } // namespace colour

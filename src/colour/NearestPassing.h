@@ -1,7 +1,6 @@
 #pragma once
 
 #include "colour/ColorRules.h"
-#include "colour/Contrast.h"
 #include "colour/ReaderContrast.h"
 #include "colour/VisionSimulation.h"
 
@@ -10,19 +9,6 @@
 #include <stop_token>
 
 namespace colour {
-
-// What a colour is to reach against the background: a WCAG contrast ratio of at least `minimumRatio` as the
-// reader sees both, the ratio taken from their seen luminances before rounding.
-struct ContrastGoal
-{
-    Sight vision;
-    double minimumRatio = aaRatio;
-
-    bool reachedBy(Components color, Components background) const
-    {
-        return Requirement{background, Measure::WcagRatio, minimumRatio}.reachedBy(color, vision);
-    }
-};
 
 // The threads a search takes when the process may run on `allowedCpus` CPUs: one a CPU, and at least one.
 int searchThreadCount(int allowedCpus);
@@ -40,9 +26,5 @@ int allowedCpuCount();
 std::optional<Components> nearestPassingColor(Components own, std::span<const Requirement> requirements,
                                               std::span<const Sight> readers, int threads,
                                               const std::stop_token& stop = {}, std::span<const int> levels = {});
-
-// The same for one WCAG goal on the background, for the goal's one reader.
-std::optional<Components> nearestPassingColor(Components own, Components background, const ContrastGoal& goal,
-                                              int threads, const std::stop_token& stop = {});
 
 } // namespace colour

@@ -28,7 +28,7 @@ Requirement targetRequirement(Target target, Components background)
 {
     switch (target) {
     case Target::WcagAAA:
-        return {background, Measure::WcagRatio, 7.0};
+        return {background, Measure::WcagRatio, aaaRatio};
     case Target::ApcaLc60:
         return {background, Measure::ApcaLc, 60.0};
     case Target::ApcaLc75:
@@ -43,7 +43,7 @@ Requirement targetRequirement(Target target, Components background)
 
 Requirement linkFromTextRequirement(Components text)
 {
-    return {text, Measure::WcagRatio, 3.0};
+    return {text, Measure::WcagRatio, linkFromTextRatio};
 }
 
 LowestContrast lowestContrast(Measure measure, Components text, Components background, std::span<const Sight> readers)

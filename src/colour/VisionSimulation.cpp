@@ -144,8 +144,7 @@ EncodedRgb seenEncoded(Components color, Sight sight)
 {
     if (sight.vision() == Vision::Normal)
         return encodedFromComponents(color);
-    const LinearRgb seen = seenLinear(color, sight);
-    return {encodedFromLinear(seen.red), encodedFromLinear(seen.green), encodedFromLinear(seen.blue)};
+    return encodedFromLinearRgb(seenLinear(color, sight));
 }
 
 double seenLuminance(Components color, Sight sight)

@@ -66,6 +66,14 @@ int cpusAllowedByTheKernel()
     qFatal("no Cpus_allowed_list in /proc/self/status");
 }
 
+// The nearest colour that reaches a WCAG ratio on the background for one reader.
+std::optional<Components> nearestForOne(Components own, Components background, Sight reader, double minimumRatio,
+                                        int threads, const std::stop_token& stop = {})
+{
+    const Requirement requirement{background, Measure::WcagRatio, minimumRatio};
+    return nearestPassingColor(own, {&requirement, 1}, {&reader, 1}, threads, stop);
+}
+
 } // namespace
 
 class tst_NearestPassing : public QObject
@@ -130,9 +138,8 @@ void tst_NearestPassing::nearest()
     QFETCH(Vision, vision);
     QFETCH(double, minimumRatio);
     QFETCH(std::optional<Components>, nearest);
-    QCOMPARE(nearestPassingColor(own, background, {vision, minimumRatio}, searchThreadCount(allowedCpuCount())),
-             nearest);
-    QCOMPARE(nearestPassingColor(own, background, {vision, minimumRatio}, 1), nearest);
+    QCOMPARE(nearestForOne(own, background, vision, minimumRatio, searchThreadCount(allowedCpuCount())), nearest);
+    QCOMPARE(nearestForOne(own, background, vision, minimumRatio, 1), nearest);
 }
 
 void tst_NearestPassing::searchAgreesWithAFullScan_data()
@@ -242,11 +249,11 @@ void tst_NearestPassing::aRequestedStopEndsTheSearch()
     // on one thread and on several.
     std::stop_source stop;
     stop.request_stop();
-    const ContrastGoal goal{Vision::Protanopia, 4.5};
-    QCOMPARE(nearestPassingColor(rgb(0xEE0000), rgb(0xC0C0C0), goal, 1, stop.get_token()), std::nullopt);
-    QCOMPARE(nearestPassingColor(rgb(0xEE0000), rgb(0xC0C0C0), goal, 4, stop.get_token()), std::nullopt);
+    const Sight protanopia(Vision::Protanopia);
+    QCOMPARE(nearestForOne(rgb(0xEE0000), rgb(0xC0C0C0), protanopia, 4.5, 1, stop.get_token()), std::nullopt);
+    QCOMPARE(nearestForOne(rgb(0xEE0000), rgb(0xC0C0C0), protanopia, 4.5, 4, stop.get_token()), std::nullopt);
     // A colour that passes as it is needs no search.
-    QCOMPARE(nearestPassingColor(rgb(0x000000), rgb(0xC0C0C0), goal, 1, stop.get_token()), rgb(0x000000));
+    QCOMPARE(nearestForOne(rgb(0x000000), rgb(0xC0C0C0), protanopia, 4.5, 1, stop.get_token()), rgb(0x000000));
 }
 
 void tst_NearestPassing::oneThreadAPermittedCpu_data()

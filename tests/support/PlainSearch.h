@@ -31,8 +31,8 @@ inline QList<int> everyNth(int step, int first = 0)
 
 // The rule itself, colour by colour over every colour of the levels (all 256 when there are none): the nearest to
 // `own` by CIEDE2000 of those that reach every requirement for every reader, `own` when it does. Spread over the
-// cores by red level; each thread takes rising keys and keeps the first of equal distances, and the merge keeps the
-// lowest key of the best distance.
+// CPUs the process may use by red level; each thread takes rising keys and keeps the first of equal distances, and the
+// merge keeps the lowest key of the best distance.
 inline std::optional<Components> plainSearch(Components own, const QList<Requirement>& requirements,
                                              const QList<Sight>& readers, const QList<int>& levels = {})
 {
@@ -47,7 +47,7 @@ inline std::optional<Components> plainSearch(Components own, const QList<Require
         return own;
     const QList<int> values = levels.isEmpty() ? everyNth(1) : levels;
     const Lab ownLab = colour::labFromSrgb(own);
-    const int threadCount = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int threadCount = colour::searchThreadCount(colour::allowedCpuCount());
     struct Best
     {
         double distance = std::numeric_limits<double>::infinity();
