@@ -2,7 +2,6 @@
 
 #include "colour/CssColor.h"
 #include "editor/ColorEditor.h"
-#include "platform/widgets/ColorSwatch.h"
 #include "platform/widgets/QtColor.h"
 
 #include <QColor>

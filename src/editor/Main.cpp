@@ -222,7 +222,7 @@ void Main::load()
 void Main::showListState()
 {
     m_actions->setListEnabled(m_saved->rowCount() > 0);
-    refreshListButtonImage();
+    m_actions->refreshListButtonImage();
 }
 
 ListForm* Main::listForm()
@@ -281,11 +281,6 @@ void Main::importColors()
 {
     if (const auto first = colorlist::importColors(*m_saved, m_context.dialogs, this, m_undo))
         listForm()->showEntry(*first);
-}
-
-void Main::refreshListButtonImage()
-{
-    m_actions->refreshListButtonImage();
 }
 
 void Main::activate()
@@ -372,7 +367,7 @@ PicForm* Main::picForm()
     // The picker is made on first use, and anew after the user closed it from its title bar.
     if (!m_picForm) {
         m_picForm = new PicForm(*this, m_context.registry, this);
-        connect(m_picForm, &PicForm::pictureChanged, this, &Main::refreshListButtonImage);
+        connect(m_picForm, &PicForm::pictureChanged, m_actions, &MainActions::refreshListButtonImage);
     }
     return m_picForm;
 }

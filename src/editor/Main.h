@@ -80,7 +80,6 @@ private:
     PicForm* picForm();
     void showAbout();
     void showPagePreview();
-    void refreshListButtonImage();
     void addRecentColor(colour::Components color);
     void fillRecentColors();
 

@@ -9,9 +9,9 @@
 #include <QUndoStack>
 
 MainActions::MainActions(QMainWindow* window, QToolBar* toolbar, QAction* pagePreview, QUndoStack& undoStack)
-    : QObject(window), m_toolbar(toolbar), m_pagePreview(pagePreview)
+    : QObject(window), m_toolbar(toolbar)
 {
-    buildMenus(window, undoStack);
+    buildMenus(window, pagePreview, undoStack);
     buildToolbar();
 }
 
@@ -42,7 +42,7 @@ void nameStep(QAction* action, QString step)
 
 } // namespace
 
-void MainActions::buildMenus(QMainWindow* window, QUndoStack& undoStack)
+void MainActions::buildMenus(QMainWindow* window, QAction* pagePreview, QUndoStack& undoStack)
 {
     const auto menu = [window](const char* name, const QString& caption) {
         QMenu* m = window->menuBar()->addMenu(caption);
@@ -98,7 +98,7 @@ void MainActions::buildMenus(QMainWindow* window, QUndoStack& undoStack)
     m_recent->setObjectName(QStringLiteral("MRecentColors"));
 
     QMenu* view = menu("MView", tr("&View"));
-    view->addAction(m_pagePreview);
+    view->addAction(pagePreview);
 
     m_colors = menu("MColors", tr("&Colors"));
     m_choose = entry(m_colors, "MChoose", tr("&Select Color..."));

@@ -52,12 +52,11 @@ public:
     void refreshListButtonImage();
 
 private:
-    void buildMenus(QMainWindow* window, QUndoStack& undoStack);
+    void buildMenus(QMainWindow* window, QAction* pagePreview, QUndoStack& undoStack);
     void buildToolbar();
     void buttonClick(QAction* button);
 
     QToolBar* m_toolbar;
-    QAction* m_pagePreview;
     QMenu* m_edit = nullptr;
     QAction* m_colorCommandsEnd = nullptr;
     QMenu* m_colors = nullptr;

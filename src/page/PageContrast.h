@@ -1,6 +1,6 @@
 #pragma once
 
-#include "page/PreviewDocument.h"
+#include "page/PageColors.h"
 
 #include <QString>
 

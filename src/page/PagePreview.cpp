@@ -4,8 +4,8 @@
 #include "page/PageColorsModel.h"
 #include "page/PageColorsPanel.h"
 #include "page/PageColorsSteps.h"
+#include "page/PageReadability.h"
 #include "platform/drawing/ProgramIcon.h"
-#include "platform/widgets/ColorSwatch.h"
 #include "platform/widgets/QtColor.h"
 #include "platform/widgets/Twips.h"
 #include "platform/widgets/WrappedLabel.h"
@@ -332,7 +332,7 @@ const page::PageColors& PagePreview::shownColors() const
 }
 
 // A search started before the change looked for a colour that may no longer be wanted, and what Fix All could not
-// do is told only until the next change.
+// do is told only until the next change. The rows shown anew bring the buttons along.
 void PagePreview::followChange()
 {
     cancelSearch();
@@ -522,7 +522,6 @@ void PagePreview::cancelSearch()
     m_searching.reset();
     m_fixing = false;
     m_search.request_stop();
-    showSuggestButtons();
 }
 
 // Every role Fix All moved takes its colour in one step; the roles no colour makes pass say so in their rows.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "colour/ReaderContrast.h"
 #include "colour/VisionSimulation.h"
-#include "page/PageReadability.h"
 #include "page/PreviewDocument.h"
 #include "page/SchemeFix.h"
 

@@ -101,8 +101,11 @@ ThemeColors readThemeTokens(QByteArrayView bytes)
             continue;
         const QString scheme = token.path[0].toLower();
         auto* colors = scheme == u"light" ? &read.light : scheme == u"dark" ? &read.dark : nullptr;
+        if (!colors)
+            continue;
+        const QString name = matched(token.path[1]);
         for (PageRole role : pageRoles) {
-            if (colors && matched(token.path[1]) == matched(themeName(role)))
+            if (name == matched(themeName(role)))
                 (*colors)[static_cast<std::size_t>(role)] = colour::composeColor(token.color);
         }
     }

@@ -40,12 +40,20 @@ HTMLForm* PreviewCommands::ensureHtmlForm()
     return m_htmlForm;
 }
 
+// Both commands start alike: the page built afresh, passed through the data folder's file, and the code window
+// given the theme it was built from.
+QString PreviewCommands::freshPage()
+{
+    QString page = page::datedPreviewDocument(m_colors.colors(), m_clock());
+    page::passThroughPreviewFile(m_folder, page);
+    ensureHtmlForm()->setPageTheme(m_colors.theme());
+    return page;
+}
+
 void PreviewCommands::generatePreview()
 {
-    const QString page = page::datedPreviewDocument(m_colors.colors(), m_clock());
-    page::passThroughPreviewFile(m_folder, page);
+    const QString page = freshPage();
     ensureHtmlForm()->setCodeText(page);
-    m_htmlForm->setPageTheme(m_colors.theme());
     const auto file =
         m_dialog.showSave(tr("Save As"), documentFilter(),
                           FileDialogFlag::LongNames | FileDialogFlag::NoReadOnlyBox | FileDialogFlag::ConfirmReplace);
@@ -57,11 +65,9 @@ void PreviewCommands::generatePreview()
 
 void PreviewCommands::viewHtmlCode()
 {
-    const QString page = page::datedPreviewDocument(m_colors.colors(), m_clock());
-    page::passThroughPreviewFile(m_folder, page);
+    const QString page = freshPage();
     HTMLForm* form = ensureHtmlForm();
     form->setCodeText(withoutFinalLineEnd(page));
     form->setColorText(page::buildBodyTag(m_colors.colors()));
-    form->setPageTheme(m_colors.theme());
     form->showWindow();
 }

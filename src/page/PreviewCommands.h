@@ -39,6 +39,7 @@ public:
 
 private:
     HTMLForm* ensureHtmlForm();
+    QString freshPage();
 
     const page::PageColorsModel& m_colors;
     Dialogs& m_dialogs;
