@@ -7,7 +7,6 @@
 #include "platform/files/WholeFile.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStringEncoder>

@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRandomGenerator>

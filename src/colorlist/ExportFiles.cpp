@@ -2,6 +2,7 @@
 
 #include "colorlist/ColorListFile.h"
 #include "colorlist/ColorListLock.h"
+#include "platform/files/FilePaths.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/WholeFile.h"
 
@@ -43,7 +44,7 @@ std::optional<QString> ownFileRefusal(const QString& dataFolder, const QString& 
 {
     if (writesOnto(path, colorFilePath(dataFolder)))
         return ExportTexts::tr("Could not export to %1: it is the color list itself.").arg(file);
-    for (const QString& kept : {colorFileLockPath(dataFolder), ProgramFolder(dataFolder).file(previewTempName)}) {
+    for (const QString& kept : {colorFileLockPath(dataFolder), joinedPath(dataFolder, previewTempName)}) {
         if (writesOnto(path, kept))
             return ExportTexts::tr("Could not export to %1: it is a file Huebench keeps for itself.").arg(file);
     }

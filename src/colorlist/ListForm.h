@@ -21,10 +21,9 @@ class SavedColors;
 
 // The Modify Color List window, a view of the saved colours showing their names; Change, Rename and Delete act on
 // the current entry, rewrite the colours file and reload the saved colours from it. Every reload leaves no entry
-// current. The current entry is set by
-// selecting a row, and after a Delete it can be the first entry while no row is highlighted. The list's context
-// menu (also the Menu key and Shift+F10) imports colours from a palette file and exports the list to one. Each
-// rewrite is one step of the undo stack.
+// current. The current entry is set by selecting a row, and after a Delete it can be the first entry while no row
+// is highlighted. The list's context menu (also the Menu key and Shift+F10) imports colours from a palette file and
+// exports the list to one. Each rewrite is one step of the undo stack.
 // It hides when closed (Close, Ctrl+W or its title bar), and when another of the program's windows becomes active
 // after it.
 class ListForm : public QWidget

@@ -40,6 +40,31 @@ bool isAsciiLetterOrDigit(QChar c)
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
 }
 
+// The names in order, each spelled by `spell` and made unique: the second and later uses of one spelling get "-2",
+// "-3" and so on, skipping any that another name already gave.
+QStringList uniqueNames(const QStringList& names, QString (*spell)(QStringView))
+{
+    QStringList unique;
+    unique.reserve(names.size());
+    QSet<QString> taken;
+    // The next number to try for each name, so that many uses of one name number in linear time.
+    QHash<QString, int> nextNumber;
+    for (const QString& name : names) {
+        const QString base = spell(name);
+        QString spelled = base;
+        if (taken.contains(spelled)) {
+            int& number = nextNumber[base];
+            number = std::max(number, 2);
+            do {
+                spelled = base + u'-' + QString::number(number++);
+            } while (taken.contains(spelled));
+        }
+        taken.insert(spelled);
+        unique << spelled;
+    }
+    return unique;
+}
+
 } // namespace
 
 PaletteExport writePalette(PaletteFormat format, const ColorList& entries)
@@ -106,29 +131,6 @@ QString cssName(QStringView name)
             c = u'-';
     }
     return spelled;
-}
-
-QStringList uniqueNames(const QStringList& names, QString (*spell)(QStringView))
-{
-    QStringList unique;
-    unique.reserve(names.size());
-    QSet<QString> taken;
-    // The next number to try for each name, so that many uses of one name number in linear time.
-    QHash<QString, int> nextNumber;
-    for (const QString& name : names) {
-        const QString base = spell(name);
-        QString spelled = base;
-        if (taken.contains(spelled)) {
-            int& number = nextNumber[base];
-            number = std::max(number, 2);
-            do {
-                spelled = base + u'-' + QString::number(number++);
-            } while (taken.contains(spelled));
-        }
-        taken.insert(spelled);
-        unique << spelled;
-    }
-    return unique;
 }
 
 QStringList cssNames(const QStringList& names)

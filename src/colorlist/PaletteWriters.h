@@ -38,18 +38,15 @@ PaletteExport writePalette(PaletteFormat format, const ColorList& entries);
 // other character kept. The CSS reader gives it back from what writePalette writes.
 QString cssName(QStringView name);
 
-// The names in order, each spelled by `spell` and made unique: the second and later uses of one spelling get "-2",
-// "-3" and so on, skipping any that another name already gave.
-QStringList uniqueNames(const QStringList& names, QString (*spell)(QStringView));
-
-// The CSS names of the names in order, made unique.
+// The CSS names of the names in order, each made unique: the second and later uses of one get "-2", "-3" and so
+// on, skipping any that another name already gave.
 QStringList cssNames(const QStringList& names);
 
 // A name as a Design Tokens name may be: a "$" at its start and each "{", "}" and "." as "_", every other character
 // kept.
 QString tokenName(QStringView name);
 
-// The token names of the names in order, made unique.
+// The token names of the names in order, each made unique as cssNames makes them.
 QStringList tokenNames(const QStringList& names);
 
 // The identifier as CSS serialises one (CSSOM's "serialize an identifier", as CSS.escape() gives it): NUL as

@@ -1,7 +1,6 @@
 #include "ImageBox.h"
 
 #include "picker/Picture.h"
-#include "platform/widgets/ColorSwatch.h"
 #include "platform/widgets/QtColor.h"
 
 #include <QKeyEvent>

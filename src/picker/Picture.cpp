@@ -2,7 +2,6 @@
 
 #include "platform/drawing/PictureDecoding.h"
 #include "platform/files/WholeFile.h"
-#include "platform/widgets/ColorSwatch.h"
 #include "platform/widgets/QtColor.h"
 
 #include <QImageReader>

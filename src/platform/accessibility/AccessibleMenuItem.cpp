@@ -1,6 +1,6 @@
 #include "AccessibleMenuItem.h"
 
-#include "platform/accessibility/Accessibility.h"
+#include "platform/widgets/AccessMarks.h"
 
 #include <QAction>
 #include <QMenu>

@@ -3,7 +3,6 @@
 #include "platform/drawing/PictureDecoding.h"
 #include "platform/files/WholeFile.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 

@@ -8,8 +8,6 @@
 #include "platform/windows/WindowKeys.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>

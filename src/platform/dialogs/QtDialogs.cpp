@@ -1,7 +1,6 @@
 #include "QtDialogs.h"
 
 #include "platform/dialogs/HelpViewer.h"
-#include "platform/widgets/ColorSwatch.h"
 #include "platform/widgets/QtColor.h"
 
 #include <QApplication>

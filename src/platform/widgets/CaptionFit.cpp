@@ -1,5 +1,7 @@
 #include "CaptionFit.h"
 
+#include "platform/widgets/AccessMarks.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,21 +12,9 @@
 
 namespace {
 
-// A caption as it is drawn: an "&" marks the access key and is not drawn, "&&" is drawn as one "&".
-QString drawnText(const QString& caption)
-{
-    QString text;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&' && i + 1 < caption.size())
-            ++i;
-        text += caption[i];
-    }
-    return text;
-}
-
 int ink(const QWidget* control, const QString& caption)
 {
-    return control->fontMetrics().tightBoundingRect(drawnText(caption)).width();
+    return control->fontMetrics().tightBoundingRect(withoutAccessMarks(caption)).width();
 }
 
 // The narrowest a caption is drawn: letters nine tenths apart, then down to nine pixels high.

@@ -1,6 +1,5 @@
 #include "Line.h"
 
-#include "platform/widgets/ColorSwatch.h"
 #include "platform/widgets/QtColor.h"
 #include "platform/widgets/Twips.h"
 

@@ -1,4 +1,5 @@
 #include "platform/accessibility/Accessibility.h"
+#include "platform/widgets/AccessMarks.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
